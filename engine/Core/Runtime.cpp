@@ -1,0 +1,83 @@
+#include "engine/Core/Runtime.h"
+
+#include <algorithm>
+#include <chrono>
+#include <stdexcept>
+
+namespace Engine {
+namespace {
+Runtime* g_current = nullptr;
+
+std::int64_t SteadyNanos() {
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(
+               std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+} // namespace
+
+SystemClock::SystemClock() : _lastNanos(SteadyNanos()) {}
+
+double SystemClock::NextDelta() {
+    const auto now = SteadyNanos();
+    const double delta = static_cast<double>(now - _lastNanos) * 1e-9;
+    _lastNanos = now;
+    return delta;
+}
+
+Runtime::Runtime(std::unique_ptr<IClock> clock) : _clock(std::move(clock)), _previous(g_current) {
+    g_current = this;
+}
+
+Runtime::~Runtime() {
+    if (g_current == this) g_current = _previous;
+}
+
+Runtime& Runtime::Current() {
+    if (!g_current) throw std::logic_error("no engine runtime is running");
+    return *g_current;
+}
+
+bool Runtime::HasCurrent() { return g_current != nullptr; }
+
+void Runtime::Tick() {
+    const double raw = _clock->NextDelta();
+    _delta = _clock->IsManual() ? raw : std::min(raw, MaxDelta);
+    ++_frames;
+    if (_clock->IsManual()) {
+        // Derived from the frame count so that 42 frames are exactly 0.7 s.
+        _time = static_cast<double>(_frames) * ManualClock::FrameSeconds;
+        _realTime = _time;
+    } else {
+        _time += _delta;
+        _realTime += raw;
+    }
+    for (auto& stage : _hooks) {
+        // Hooks added during this stage run from the next frame.
+        const auto snapshot = stage;
+        for (const auto& entry : snapshot) {
+            const bool present = std::any_of(stage.begin(), stage.end(),
+                                             [&](const Entry& e) { return e.id == entry.id; });
+            if (present) entry.hook();
+        }
+    }
+}
+
+Runtime::HookId Runtime::AddHook(Stage stage, Hook hook) {
+    const HookId id = ++_nextId;
+    _hooks[static_cast<int>(stage)].push_back({id, std::move(hook)});
+    return id;
+}
+
+void Runtime::RemoveHook(HookId id) {
+    for (auto& stage : _hooks)
+        std::erase_if(stage, [id](const Entry& e) { return e.id == id; });
+}
+
+namespace Time {
+double Now() { return Runtime::Current().Time(); }
+double RealSinceStart() { return Runtime::Current().RealTime(); }
+double Delta() { return Runtime::Current().DeltaTime(); }
+std::uint64_t Frame() { return Runtime::Current().FrameCount(); }
+} // namespace Time
+
+} // namespace Engine
