@@ -1,0 +1,74 @@
+#pragma once
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <optional>
+#include <set>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <variant>
+#include <vector>
+
+namespace Engine {
+
+// Raised when a store cannot be opened or written; the message names the file.
+class PrefsError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// The key-value preference store: string keys, 32-bit integer or text values,
+// in one SQLite file (WAL mode) that this process holds exclusively.
+// Reads and writes work on memory; Flush() writes every pending change in one
+// transaction, so a crash at any moment leaves the last flushed state. Changes
+// not flushed when the store is destroyed are dropped, as on a crash: the
+// application flushes at exit.
+class Prefs {
+public:
+    using Value = std::variant<std::int32_t, std::string>;
+
+    // Opens or creates the store (and its folder). Throws PrefsError when the
+    // file is not a store or another process holds it; nothing is overwritten.
+    explicit Prefs(std::filesystem::path file);
+    ~Prefs();
+    Prefs(const Prefs&) = delete;
+    Prefs& operator=(const Prefs&) = delete;
+
+    // A value of the other type reads as absent (the default).
+    std::int32_t GetInt(std::string_view key, std::int32_t defaultValue = 0) const;
+    std::string GetString(std::string_view key, std::string_view defaultValue = {}) const;
+    void SetInt(std::string_view key, std::int32_t value);
+    void SetString(std::string_view key, std::string_view value);
+    bool HasKey(std::string_view key) const;
+    void DeleteKey(std::string_view key);
+    void DeleteAll();
+
+    // Writes pending changes in one transaction. Throws PrefsError on a disk
+    // failure; the changes then stay pending.
+    void Flush();
+    bool HasPendingChanges() const;
+
+    // Every key with its value, sorted by key (the harness dump).
+    std::vector<std::pair<std::string, Value>> Snapshot() const;
+    std::vector<std::string> AllKeys() const;
+    const std::filesystem::path& Path() const { return _path; }
+
+    // The store the application opened. Current() throws std::logic_error when
+    // none is set. The pointer is not owned; a store clears it when destroyed.
+    static Prefs& Current();
+    static bool HasCurrent();
+    static void SetCurrent(Prefs* store);
+
+private:
+    struct Db;
+    std::filesystem::path _path;
+    std::unique_ptr<Db> _db;
+    std::map<std::string, Value, std::less<>> _values;
+    std::set<std::string, std::less<>> _dirty;
+    bool _clearAll = false;
+};
+
+} // namespace Engine
