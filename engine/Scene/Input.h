@@ -1,0 +1,13 @@
+#pragma once
+#include "engine/Core/Math.h"
+
+namespace Engine::Input {
+
+// A tap at a screen point (origin top-left, logical units), delivered at the next frame's
+// Input stage to whatever is front-most under it.
+void Tap(Vector2 screenPoint);
+// The device back key: BackPressedThisFrame() is true during the next frame only.
+void PressBack();
+bool BackPressedThisFrame();
+
+} // namespace Engine::Input
