@@ -1,0 +1,23 @@
+#pragma once
+#include "core/RemoteConfigs/InstanceMember.h"
+
+#include <vector>
+
+namespace Modules::Core::Scripts::RemoteConfigs {
+
+class TypeExtension;
+
+// Base of configuration assets whose marked fields are overwritten by remote values. Without
+// reflection each asset lists its own fields; an override appends after calling its base's, so
+// the most basic type's fields come first.
+class RemoteConfig {
+public:
+    virtual ~RemoteConfig() = default;
+
+protected:
+    virtual void AppendInstanceMembers(std::vector<InstanceMember>& members) { (void)members; }
+
+    friend class TypeExtension;
+};
+
+} // namespace Modules::Core::Scripts::RemoteConfigs
