@@ -1,0 +1,68 @@
+#include "game/GameplayStrategy/QuadrixLevelFault.h"
+
+#include "game/GameplayStrategy/TextCase.h"
+
+#include <cstdlib>
+
+namespace Quadrix {
+namespace {
+
+std::string Describe(QuadrixLevelFault::Kind kind, const QuadrixLevelInfo& info, int wordIndex) {
+    const std::string word = "word " + std::to_string(wordIndex);
+    switch (kind) {
+    case QuadrixLevelFault::Kind::SizeNotPositive:
+        return "grid size " + std::to_string(info.FieldSize) + " is not positive";
+    case QuadrixLevelFault::Kind::FieldLength:
+        return "field has " + std::to_string(DecodeUtf8(info.Field).size()) + " letters, expected " +
+               std::to_string(static_cast<std::int64_t>(info.FieldSize) * info.FieldSize);
+    case QuadrixLevelFault::Kind::EmptyWord:
+        return word + " is empty";
+    case QuadrixLevelFault::Kind::IndexOutOfRange:
+        return word + " has a cell index outside the grid";
+    case QuadrixLevelFault::Kind::NotStraightLine:
+        return word + " is not laid on consecutive cells of one straight line from its first cell";
+    }
+    return {};
+}
+
+QuadrixLevelFault MakeFault(const QuadrixLevelInfo& info, QuadrixLevelFault::Kind kind, int wordIndex) {
+    return {info.Key(), kind, wordIndex, "level " + info.Key() + ": " + Describe(kind, info, wordIndex)};
+}
+
+} // namespace
+
+std::optional<QuadrixLevelFault::Kind> ValidateWordCells(const std::vector<std::int32_t>& cells,
+                                                         std::int32_t fieldSize, std::int64_t cellCount) {
+    using Kind = QuadrixLevelFault::Kind;
+    if (cells.empty()) return Kind::EmptyWord;
+    if (fieldSize < 1) return Kind::IndexOutOfRange;
+    for (std::int32_t cell : cells)
+        if (cell < 0 || cell >= cellCount) return Kind::IndexOutOfRange;
+    if (cells.size() == 1) return std::nullopt;
+    const std::int32_t n = fieldSize;
+    const int row = cells[0] / n, column = cells[0] % n;
+    const int rowStep = cells[1] / n - row, columnStep = cells[1] % n - column;
+    if (std::abs(rowStep) > 1 || std::abs(columnStep) > 1 || (rowStep == 0 && columnStep == 0))
+        return Kind::NotStraightLine;
+    for (std::size_t j = 2; j < cells.size(); ++j) {
+        const auto k = static_cast<int>(j);
+        if (cells[j] / n != row + k * rowStep || cells[j] % n != column + k * columnStep)
+            return Kind::NotStraightLine;
+    }
+    return std::nullopt;
+}
+
+std::optional<QuadrixLevelFault> ValidateLevelInfo(const QuadrixLevelInfo& info) {
+    using Kind = QuadrixLevelFault::Kind;
+    if (info.FieldSize < 1) return MakeFault(info, Kind::SizeNotPositive, -1);
+    const auto cellCount = static_cast<std::int64_t>(info.FieldSize) * info.FieldSize;
+    if (static_cast<std::int64_t>(DecodeUtf8(info.Field).size()) != cellCount)
+        return MakeFault(info, Kind::FieldLength, -1);
+    for (std::size_t w = 0; w < info.Words.size(); ++w) {
+        if (auto kind = ValidateWordCells(info.Words[w], info.FieldSize, cellCount))
+            return MakeFault(info, *kind, static_cast<int>(w));
+    }
+    return std::nullopt;
+}
+
+} // namespace Quadrix
