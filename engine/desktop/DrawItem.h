@@ -1,7 +1,9 @@
 #pragma once
 #include "engine/Core/Math.h"
+#include "engine/Scene/Sprite.h"
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 namespace Engine::Desktop {
@@ -51,11 +53,14 @@ struct DrawItem {
     Color borderColor = Color::Clear();
     float borderWidth = 0;
 
-    // Image: PNG path; tinted by fill's alpha only.
-    std::string image;
+    // Image: the sprite, tinted by fill; drawn as the plain shape when it cannot be loaded.
+    std::shared_ptr<const Sprite> sprite;
+    float fillAmount = 1;      // share of the rect shown from the left
+    bool preserveAspect = false;
 
     // Text.
     std::string text;
+    std::string fontFamily = "DejaVu Sans";
     float fontSize = 16;
     bool bold = false;
     bool wrap = true;

@@ -38,12 +38,16 @@ std::uint64_t ContentHash(const DrawItem& item) {
     Hasher h;
     h.Add(static_cast<std::uint64_t>(item.kind)).Add(item.rect).Add(item.fill);
     switch (item.kind) {
-    case DrawItem::Kind::Image: h.Add(std::string_view(item.image)); [[fallthrough]];
+    case DrawItem::Kind::Image:
+        h.Add(static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(item.sprite.get())))
+            .Add(item.fillAmount).Add(static_cast<std::uint64_t>(item.preserveAspect));
+        [[fallthrough]];
     case DrawItem::Kind::Shape: h.Add(item.radius).Add(item.borderColor).Add(item.borderWidth); break;
     case DrawItem::Kind::Text:
         h.Add(std::string_view(item.text)).Add(item.fontSize).Add(static_cast<std::uint64_t>(item.bold))
             .Add(static_cast<std::uint64_t>(item.wrap)).Add(static_cast<std::uint64_t>(item.align))
-            .Add(static_cast<std::uint64_t>(item.valign)).Add(item.textColor);
+            .Add(static_cast<std::uint64_t>(item.valign)).Add(item.textColor)
+            .Add(std::string_view(item.fontFamily));
         break;
     default: break;
     }

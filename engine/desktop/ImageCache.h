@@ -1,4 +1,6 @@
 #pragma once
+#include "engine/Scene/Sprite.h"
+
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -7,8 +9,9 @@ typedef struct _cairo_surface cairo_surface_t;
 
 namespace Engine::Desktop {
 
-// Decoded PNG images by path. Relative paths resolve against the assets folder.
-// A file that cannot be read is logged once and reads as none from then on.
+// Decoded sprite images: PNG files by path (relative paths resolve against the assets
+// folder) and in-memory pixels by sprite. A file that cannot be read is logged once
+// and reads as none from then on.
 class ImageCache {
 public:
     explicit ImageCache(std::string assetsDir = {});
@@ -18,13 +21,19 @@ public:
 
     void SetAssetsDir(std::string dir) { _assetsDir = std::move(dir); }
     // The decoded image, or null when it is missing or broken.
-    cairo_surface_t* Get(const std::string& path);
+    cairo_surface_t* Get(const std::shared_ptr<const Sprite>& sprite);
 
 private:
+    struct Decoded {
+        std::weak_ptr<const Sprite> owner; // pixel sprites only
+        cairo_surface_t* surface = nullptr;
+    };
+    cairo_surface_t* FromFile(const std::string& path);
     std::string Resolve(const std::string& path) const;
 
     std::string _assetsDir;
-    std::unordered_map<std::string, cairo_surface_t*> _images;
+    std::unordered_map<std::string, cairo_surface_t*> _files;
+    std::unordered_map<const Sprite*, Decoded> _pixels;
 };
 
 } // namespace Engine::Desktop

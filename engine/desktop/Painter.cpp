@@ -50,12 +50,20 @@ Rect Painter::LocalInk(const DrawItem& item) {
 }
 
 void Painter::Paint(cairo_t* cr, const DrawItem& item) {
+    const bool partial = item.fillAmount < 1 && item.kind != DrawItem::Kind::Text;
+    if (partial) {
+        if (item.fillAmount <= 0) return;
+        cairo_save(cr);
+        cairo_rectangle(cr, item.rect.x, item.rect.y, item.rect.width * item.fillAmount, item.rect.height);
+        cairo_clip(cr);
+    }
     switch (item.kind) {
     case DrawItem::Kind::Shape: PaintShape(cr, item); break;
     case DrawItem::Kind::Image: PaintImage(cr, item); break;
     case DrawItem::Kind::Text: PaintText(cr, item); break;
     default: break;
     }
+    if (partial) cairo_restore(cr);
 }
 
 void Painter::PaintShape(cairo_t* cr, const DrawItem& item) {
@@ -78,20 +86,39 @@ void Painter::PaintShape(cairo_t* cr, const DrawItem& item) {
 }
 
 void Painter::PaintImage(cairo_t* cr, const DrawItem& item) {
-    cairo_surface_t* image = _images.Get(item.image);
+    cairo_surface_t* image = _images.Get(item.sprite);
     if (!image) {
         PaintShape(cr, item);
         return;
     }
-    const int w = cairo_image_surface_get_width(image), h = cairo_image_surface_get_height(image);
+    const double w = cairo_image_surface_get_width(image), h = cairo_image_surface_get_height(image);
     if (w <= 0 || h <= 0 || item.rect.width <= 0 || item.rect.height <= 0) return;
+    double sx = item.rect.width / w, sy = item.rect.height / h;
+    double x = item.rect.x, y = item.rect.y;
+    if (item.preserveAspect) {
+        sx = sy = std::min(sx, sy);
+        x += (item.rect.width - w * sx) / 2;
+        y += (item.rect.height - h * sy) / 2;
+    }
     cairo_save(cr);
     RoundedRectPath(cr, item.rect, item.radius);
     cairo_clip(cr);
-    cairo_translate(cr, item.rect.x, item.rect.y);
-    cairo_scale(cr, item.rect.width / w, item.rect.height / h);
-    cairo_set_source_surface(cr, image, 0, 0);
-    cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_GOOD);
+    cairo_translate(cr, x, y);
+    cairo_scale(cr, sx, sy);
+    const bool tinted = item.fill.r < 1 || item.fill.g < 1 || item.fill.b < 1;
+    if (tinted) {
+        // Multiply the picture by the colour, keeping the picture's own transparency.
+        cairo_push_group(cr);
+        cairo_set_source_surface(cr, image, 0, 0);
+        cairo_paint(cr);
+        cairo_set_operator(cr, CAIRO_OPERATOR_MULTIPLY);
+        cairo_set_source_rgb(cr, item.fill.r, item.fill.g, item.fill.b);
+        cairo_mask_surface(cr, image, 0, 0);
+        cairo_pop_group_to_source(cr);
+    } else {
+        cairo_set_source_surface(cr, image, 0, 0);
+        cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_GOOD);
+    }
     cairo_paint_with_alpha(cr, item.fill.a);
     cairo_restore(cr);
 }

@@ -15,6 +15,7 @@ std::string Key(const DrawItem& item) {
     key.reserve(item.text.size() + 48);
     key += item.text;
     key += '\x1f';
+    key += item.fontFamily;
     char buf[96];
     std::snprintf(buf, sizeof buf, "%g|%d|%d|%d|%d|%g|%g", item.fontSize, item.bold, item.wrap,
                   static_cast<int>(item.align), static_cast<int>(item.valign), item.rect.width, item.rect.height);
@@ -66,7 +67,7 @@ const TextCache::Entry& TextCache::Get(const DrawItem& item) {
         Entry entry;
         entry.layout = pango_layout_new(_context);
         PangoFontDescription* font = pango_font_description_new();
-        pango_font_description_set_family_static(font, FontFamily);
+        pango_font_description_set_family(font, item.fontFamily.empty() ? FontFamily : item.fontFamily.c_str());
         pango_font_description_set_weight(font, item.bold ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
         pango_font_description_set_absolute_size(font, item.fontSize * PANGO_SCALE);
         pango_layout_set_font_description(entry.layout, font);
