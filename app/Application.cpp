@@ -1,0 +1,94 @@
+#include "app/Application.h"
+
+#include "engine/Core/Log.h"
+#include "engine/Core/Runtime.h"
+#include "engine/Device/DesktopDevice.h"
+#include "engine/Device/DesktopReachability.h"
+#include "engine/Device/DesktopUrlOpener.h"
+#include "engine/Device/DeviceServices.h"
+#include "engine/Device/RecordingUrlOpener.h"
+#include "engine/Device/ScriptedDevice.h"
+#include "engine/Device/ScriptedReachability.h"
+#include "engine/Io/Files.h"
+#include "engine/Io/Prefs.h"
+#include "engine/Io/Settings.h"
+#include "engine/Scene/Scene.h"
+
+namespace App {
+
+void ApplyProcessOptions(const LaunchOptions& options) {
+    if (options.assetsDir) Engine::Files::SetAssetsDir(*options.assetsDir);
+    if (options.dataDir) Engine::Files::SetDataDir(*options.dataDir);
+    const auto settingsFile = options.settingsFile.value_or(Engine::Settings::DefaultFile());
+    Engine::Settings::SetCurrent(Engine::Settings::FromFile(settingsFile));
+}
+
+Application::Application(const LaunchOptions& options, SceneSetup setup) {
+    std::unique_ptr<Engine::IClock> clock;
+    if (options.headless) clock = std::make_unique<Engine::ManualClock>();
+    else clock = std::make_unique<Engine::SystemClock>();
+    _runtime = std::make_unique<Engine::Runtime>(std::move(clock));
+
+    InstallDeviceServices(options);
+    Engine::Files::CreateFolders(Engine::Files::DataDir());
+    _prefs = std::make_unique<Engine::Prefs>(Engine::Files::DataDir() / "prefs.db");
+    Engine::Prefs::SetCurrent(_prefs.get());
+
+    _scene = std::make_unique<Engine::Scene>();
+    if (setup) setup();
+}
+
+Application::~Application() {
+    // Components may still write player data while they are torn down.
+    _scene.reset();
+    try {
+        _prefs->Flush();
+    } catch (const std::exception& e) {
+        Engine::Log::Error(e.what());
+    }
+    Engine::Prefs::SetCurrent(nullptr);
+    _prefs.reset();
+    Engine::DeviceServices::Reset();
+    _runtime.reset();
+}
+
+void Application::Tick() { _runtime->Tick(); }
+
+void Application::Pause(bool paused) {
+    _scene->BroadcastApplicationPause(paused);
+    if (paused) {
+        // The system may end a backgrounded process without warning.
+        try {
+            _prefs->Flush();
+        } catch (const std::exception& e) {
+            Engine::Log::Error(e.what());
+        }
+    }
+}
+
+void Application::InstallDeviceServices(const LaunchOptions& options) {
+    Engine::DeviceServices services;
+    if (options.headless) {
+        auto device = std::make_shared<Engine::ScriptedDevice>();
+        device->screen = {750, 1624};
+        device->safeArea = {0, 0, 750, 1624};
+        device->productName = Engine::Settings::Current().String("product_name", "Quadrix");
+        device->version = Engine::Settings::Current().String("version", "1.0");
+        device->bundleId = Engine::Settings::Current().String("bundle_id");
+        if (options.locale) device->locale = *options.locale;
+        services.device = device;
+        _reachability = std::make_shared<Engine::ScriptedReachability>();
+        _urlOpener = std::make_shared<Engine::RecordingUrlOpener>();
+        services.reachability = _reachability;
+        services.urlOpener = _urlOpener;
+    } else {
+        auto device = std::make_shared<Engine::DesktopDevice>();
+        if (options.locale) device->SetLocale(*options.locale);
+        services.device = device;
+        services.reachability = std::make_shared<Engine::DesktopReachability>();
+        services.urlOpener = std::make_shared<Engine::DesktopUrlOpener>();
+    }
+    Engine::DeviceServices::SetCurrent(std::move(services));
+}
+
+} // namespace App

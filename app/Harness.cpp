@@ -1,0 +1,252 @@
+#include "app/Harness.h"
+
+#include "app/Application.h"
+#include "engine/Core/Runtime.h"
+#include "engine/Device/ScriptedReachability.h"
+#include "engine/Io/Prefs.h"
+#include "engine/Scene/GameObject.h"
+#include "engine/Scene/Input.h"
+#include "engine/Scene/RectTransform.h"
+#include "engine/Scene/Selectable.h"
+#include "engine/Scene/Text.h"
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <cmath>
+#include <istream>
+#include <ostream>
+#include <sstream>
+
+namespace App {
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+std::vector<std::string> Split(const std::string& text, char separator) {
+    std::vector<std::string> parts;
+    std::string part;
+    std::istringstream in(text);
+    while (std::getline(in, part, separator))
+        if (!part.empty()) parts.push_back(part);
+    return parts;
+}
+
+void CollectNamed(Engine::GameObject& from, const std::string& name, std::vector<Engine::GameObject*>& out) {
+    for (const auto& child : from.Children()) {
+        if (child->Name() == name) out.push_back(child.get());
+        CollectNamed(*child, name, out);
+    }
+}
+
+// Objects matching a path "A/B/C": each segment anywhere below the previous one.
+std::vector<Engine::GameObject*> FindPath(Engine::GameObject& root, const std::string& path) {
+    std::vector<Engine::GameObject*> current{&root};
+    const auto segments = Split(path, '/');
+    for (std::size_t i = 0; i < segments.size(); ++i) {
+        std::vector<Engine::GameObject*> next;
+        for (auto* object : current) {
+            if (i == 0 && object->Name() == segments[i]) next.push_back(object);
+            CollectNamed(*object, segments[i], next);
+        }
+        current = std::move(next);
+    }
+    return current;
+}
+
+bool IsTappable(const Engine::GameObject& object) {
+    if (!object.ActiveInHierarchy()) return false;
+    const auto* selectable = object.GetComponent<Engine::Selectable>();
+    return selectable && selectable->IsInteractableInHierarchy();
+}
+
+void CollectTexts(const Engine::GameObject& object, Json& texts) {
+    if (!object.ActiveInHierarchy()) return;
+    if (const auto* text = object.GetComponent<Engine::Text>()) texts[object.Name()] = text->GetText();
+    for (const auto& child : object.Children()) CollectTexts(*child, texts);
+}
+
+Json PrefsJson() {
+    Json prefs = Json::object();
+    if (!Engine::Prefs::HasCurrent()) return prefs;
+    for (const auto& [key, value] : Engine::Prefs::Current().Snapshot()) {
+        if (const auto* number = std::get_if<std::int32_t>(&value)) prefs[key] = *number;
+        else prefs[key] = std::get<std::string>(value);
+    }
+    return prefs;
+}
+
+} // namespace
+
+Harness::Harness(Launcher launcher, HookBinder binder, std::ostream& out, std::ostream& err)
+    : _launcher(std::move(launcher)), _binder(std::move(binder)), _out(out), _err(err) {
+    Launch();
+}
+
+Harness::~Harness() = default;
+
+void Harness::Launch() {
+    _hooks = {};
+    _app.reset();
+    _app = _launcher();
+    _targetTime = 0;
+    _hooks = _binder ? _binder(*_app) : HarnessHooks{};
+}
+
+int Harness::Run(std::istream& script) {
+    std::string line;
+    while (!_quit && std::getline(script, line)) {
+        if (!Execute(line)) return _quit ? 0 : 1;
+    }
+    return 0;
+}
+
+bool Harness::Fail(const std::string& message) {
+    _err << "error: " << message << std::endl;
+    return false;
+}
+
+bool Harness::Execute(const std::string& rawLine) {
+    const auto hash = rawLine.find('#');
+    std::istringstream in(rawLine.substr(0, hash));
+    std::string command;
+    if (!(in >> command)) return true;
+    std::string arg;
+    std::getline(in >> std::ws, arg);
+    while (!arg.empty() && std::isspace(static_cast<unsigned char>(arg.back()))) arg.pop_back();
+
+    if (command == "advance") {
+        char* end = nullptr;
+        const double seconds = std::strtod(arg.c_str(), &end);
+        if (arg.empty() || *end != '\0' || !(seconds >= 0)) return Fail("advance needs seconds: " + arg);
+        return Advance(seconds);
+    }
+    if (command == "frames") {
+        char* end = nullptr;
+        const long count = std::strtol(arg.c_str(), &end, 10);
+        if (arg.empty() || *end != '\0' || count < 0) return Fail("frames needs a count: " + arg);
+        return Frames(count);
+    }
+    if (command == "tap") return arg.empty() ? Fail("tap needs a name") : TapName(arg);
+    if (command == "tap-cell") return TapIndexed(_hooks.cellObject, arg, command);
+    if (command == "tap-word") return TapIndexed(_hooks.wordObject, arg, command);
+    if (command == "back") {
+        Engine::Input::PressBack();
+        return Frames(1);
+    }
+    if (command == "pause" || command == "resume") {
+        _app->Pause(command == "pause");
+        return true;
+    }
+    if (command == "online") return Online(arg);
+    if (command == "dump") {
+        _out << Dump() << std::endl;
+        return true;
+    }
+    if (command == "screenshot") {
+        if (arg.empty()) return Fail("screenshot needs a file");
+        if (!_hooks.screenshot) return Fail("screenshot is not available yet");
+        std::string error;
+        return _hooks.screenshot(arg, error) ? true : Fail("screenshot " + arg + ": " + error);
+    }
+    if (command == "relaunch") {
+        Launch();
+        return true;
+    }
+    if (command == "quit") {
+        _quit = true;
+        return false;
+    }
+    if (command == "expect") return Expect(arg);
+    return Fail("unknown command: " + command);
+}
+
+bool Harness::Advance(double seconds) {
+    // Frames never overshoot the requested time; what is left over carries into the
+    // next advance, so "advance 0.69" then "advance 0.01" ends exactly at 0.7 s.
+    auto& runtime = _app->Runtime();
+    _targetTime = std::max(_targetTime, runtime.Time()) + seconds;
+    while (runtime.Time() + Engine::ManualClock::FrameSeconds <= _targetTime + 1e-9) _app->Tick();
+    return true;
+}
+
+bool Harness::Frames(long count) {
+    for (long i = 0; i < count; ++i) _app->Tick();
+    return true;
+}
+
+bool Harness::TapObject(Engine::GameObject* object, const std::string& what) {
+    if (!object || !object->ActiveInHierarchy()) return Fail(what + " is not there or not active");
+    const auto center = object->transform().ScreenRect().Center();
+    Engine::Input::Tap(center);
+    return Frames(1);
+}
+
+bool Harness::TapName(const std::string& name) {
+    if (!_hooks.openWindows) return Fail("tap " + name + ": no window framework");
+    const auto windows = _hooks.openWindows();
+    bool seen = false;
+    for (auto it = windows.rbegin(); it != windows.rend(); ++it) {
+        if (!it->root) continue;
+        for (auto* object : FindPath(*it->root, name)) {
+            if (IsTappable(*object)) return TapObject(object, "tap " + name);
+            seen = true;
+        }
+    }
+    return Fail("tap " + name + (seen ? ": not active or not interactable" : ": no such element"));
+}
+
+bool Harness::TapIndexed(const std::function<Engine::GameObject*(int)>& lookup, const std::string& arg,
+                         const std::string& command) {
+    if (!lookup) return Fail(command + " is not available yet");
+    char* end = nullptr;
+    const long index = std::strtol(arg.c_str(), &end, 10);
+    if (arg.empty() || *end != '\0' || index < 0) return Fail(command + " needs an index: " + arg);
+    return TapObject(lookup(static_cast<int>(index)), command + " " + arg);
+}
+
+bool Harness::Online(const std::string& arg) {
+    if (arg != "on" && arg != "off") return Fail("online needs on or off: " + arg);
+    if (!_app->Reachability()) return Fail("online is not available in this run");
+    _app->Reachability()->online = arg == "on";
+    return true;
+}
+
+std::string Harness::Dump() const {
+    Json dump = Json::object();
+    dump["time"] = _app->Runtime().Time();
+    Json windows = Json::array();
+    Json texts = Json::object();
+    if (_hooks.openWindows) {
+        const auto open = _hooks.openWindows();
+        for (const auto& window : open) windows.push_back(window.className);
+        if (!open.empty() && open.back().root) CollectTexts(*open.back().root, texts);
+    }
+    dump["windows"] = std::move(windows);
+    dump["prefs"] = PrefsJson();
+    const auto level = _hooks.levelJson ? _hooks.levelJson() : std::nullopt;
+    dump["level"] = level ? Json::parse(*level) : Json(nullptr);
+    dump["texts"] = std::move(texts);
+    return dump.dump();
+}
+
+// Our addition for scenario files: "expect /json/pointer <json value>" checks the dump.
+bool Harness::Expect(const std::string& rest) {
+    const auto space = rest.find(' ');
+    if (rest.empty() || rest[0] != '/' || space == std::string::npos)
+        return Fail("expect needs a JSON pointer and a value: " + rest);
+    const std::string pointer = rest.substr(0, space);
+    const Json wanted = Json::parse(rest.substr(space + 1), nullptr, false);
+    if (wanted.is_discarded()) return Fail("expect: the value is not JSON: " + rest.substr(space + 1));
+    const Json dump = Json::parse(Dump());
+    Json actual;
+    try {
+        actual = dump.at(Json::json_pointer(pointer));
+    } catch (const std::exception&) {
+        return Fail("expect " + pointer + ": not in the dump");
+    }
+    if (actual != wanted) return Fail("expect " + pointer + ": wanted " + wanted.dump() + ", got " + actual.dump());
+    return true;
+}
+
+} // namespace App

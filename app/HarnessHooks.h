@@ -1,0 +1,31 @@
+#pragma once
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace Engine {
+class GameObject;
+}
+
+namespace App {
+
+// What the harness needs to know of the game on screen. Hooks left empty make their
+// commands report that they are not available.
+struct HarnessHooks {
+    // The open windows, bottom first: class name and root object.
+    struct Window {
+        std::string className;
+        Engine::GameObject* root;
+    };
+    std::function<std::vector<Window>()> openWindows;
+    // The "level" member of dump as compact JSON, or none while no level is on screen.
+    std::function<std::optional<std::string>()> levelJson;
+    // The object to tap for cell index i / words-list row i of the level on screen.
+    std::function<Engine::GameObject*(int)> cellObject;
+    std::function<Engine::GameObject*(int)> wordObject;
+    // Renders the current frame to a PNG; false with error filled on failure.
+    std::function<bool(const std::string& file, std::string& error)> screenshot;
+};
+
+} // namespace App
