@@ -50,6 +50,7 @@ protected:
 private:
     friend class GameObject;
     friend class Scene;
+    friend GameObject& Instantiate(const GameObject& original, GameObject* parent);
     void SyncLive(bool objectLive);
     void RunUpdate();
     void RunDestroy();

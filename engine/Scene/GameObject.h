@@ -2,6 +2,7 @@
 #include "engine/Core/Object.h"
 #include "engine/Scene/Component.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -34,7 +35,7 @@ public:
     bool ActiveInHierarchy() const;
     void SetActive(bool active);
     // Destroy() was called and the end of the frame has not come yet, or it has.
-    bool IsDestroying() const { return _destroying; }
+    bool IsDestroying() const { return _destroyQueued || _destroying; }
 
     GameObject* Parent() const { return _parent; }
     const std::vector<std::unique_ptr<GameObject>>& Children() const { return _children; }
@@ -103,19 +104,25 @@ private:
     friend class Scene;
     friend class Component;
     friend class CloneContext;
+    friend void Destroy(GameObject& obj);
+    friend GameObject& Instantiate(const GameObject& original, GameObject* parent);
     struct NoTransform {};
     GameObject(std::string name, NoTransform);
 
     void Attach(std::unique_ptr<Component> component);
     // Brings every component's live state in line with the object's (lifecycle calls).
     void SyncSubtree();
-    void MarkDestroying();
+    void SyncSubtree(bool parentLive);
+    // Active in the hierarchy, under the scene root and not being destroyed.
+    bool IsLive() const;
     void RunDestroy();
-    void TransformTreeChanged();
+    void ForEachComponentDeep(const std::function<void(Component&)>& f);
 
     std::string _name;
     bool _activeSelf = true;
     bool _destroying = false;
+    bool _sceneRoot = false;
+    bool _destroyQueued = false;
     GameObject* _parent = nullptr;
     RectTransform* _transform = nullptr;
     std::vector<std::unique_ptr<GameObject>> _children;

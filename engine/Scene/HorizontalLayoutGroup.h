@@ -35,6 +35,10 @@ public:
     // Places the children now (also run by the Scene every frame while live).
     void Rebuild();
 
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
 private:
     float _spacing = 0;
     Engine::Padding _padding;

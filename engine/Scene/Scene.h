@@ -3,6 +3,7 @@
 #include "engine/Core/Ref.h"
 #include "engine/Core/Runtime.h"
 #include "engine/Core/Signal.h"
+#include "engine/Scene/Component.h"
 
 #include <cstdint>
 #include <functional>
@@ -12,6 +13,7 @@
 namespace Engine {
 
 class GameObject;
+class Component;
 class Image;
 class Text;
 class ParticleEffect;
@@ -80,7 +82,11 @@ private:
     void RunDestroys();
     void RunLayout();
 
+public:
     struct Layer;
+
+private:
+    static void UpdateTree(GameObject& o);
     void CollectLayers(std::vector<Layer>& layers) const;
 
     std::unique_ptr<GameObject> _root;
@@ -89,6 +95,7 @@ private:
     bool _backPending = false;
     bool _backThisFrame = false;
     std::vector<Ref<GameObject>> _destroyQueue;
+    std::vector<Ref<HorizontalLayoutGroup>> _layouts;
     std::vector<Runtime::HookId> _hooks;
     Scene* _previous = nullptr;
 };
