@@ -151,11 +151,15 @@ std::vector<DrawItem> SceneRenderer::BuildList(const Scene& scene, int width, in
     return items;
 }
 
+bool SceneRenderer::IsCurrent(int width, int height) const {
+    return _drawnOnce && width == _width && height == _height && Scene::Version() == _drawnVersion;
+}
+
 std::vector<PixelRect> SceneRenderer::Render(const Scene& scene, cairo_surface_t* target, bool force) {
     const int w = cairo_image_surface_get_width(target), h = cairo_image_surface_get_height(target);
     const bool resized = w != _width || h != _height;
     const std::uint64_t version = Scene::Version();
-    if (!force && !resized && _drawnOnce && version == _drawnVersion) return {};
+    if (!force && IsCurrent(w, h)) return {};
     std::vector<DrawItem> items = BuildList(scene, w, h);
     _frames->Prepare(items);
     auto regions = _frames->Render(target, std::move(items), force || resized);

@@ -33,6 +33,9 @@ public:
     // is new). Returns the regions drawn; empty when the scene did not change.
     std::vector<PixelRect> Render(const Scene& scene, cairo_surface_t* target, bool force = false);
 
+    // True when Render would draw nothing for a target of this size.
+    bool IsCurrent(int width, int height) const;
+
     FrameRenderer& Frames() { return *_frames; }
 
 private:

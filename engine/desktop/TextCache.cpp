@@ -30,6 +30,23 @@ PangoAlignment PangoAlign(TextAlign a) {
     return a == TextAlign::Left ? PANGO_ALIGN_LEFT : a == TextAlign::Center ? PANGO_ALIGN_CENTER : PANGO_ALIGN_RIGHT;
 }
 
+void Configure(PangoLayout* layout, const DrawItem& item) {
+    PangoFontDescription* font = pango_font_description_new();
+    pango_font_description_set_family(font, item.fontFamily.empty() ? TextCache::FontFamily : item.fontFamily.c_str());
+    pango_font_description_set_weight(font, item.bold ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
+    pango_font_description_set_absolute_size(font, item.fontSize * PANGO_SCALE);
+    pango_layout_set_font_description(layout, font);
+    pango_font_description_free(font);
+    if (item.wrap && item.rect.width > 0) {
+        pango_layout_set_width(layout, static_cast<int>(item.rect.width * PANGO_SCALE));
+        pango_layout_set_wrap(layout, PANGO_WRAP_WORD_CHAR);
+        pango_layout_set_alignment(layout, PangoAlign(item.align));
+    } else {
+        pango_layout_set_width(layout, -1);
+    }
+    pango_layout_set_text(layout, item.text.data(), static_cast<int>(item.text.size()));
+}
+
 } // namespace
 
 TextCache::TextCache() {
@@ -41,10 +58,19 @@ TextCache::TextCache() {
     cairo_font_options_set_antialias(options, CAIRO_ANTIALIAS_GRAY);
     pango_cairo_context_set_font_options(_context, options);
     cairo_font_options_destroy(options);
+    _measureLayout = pango_layout_new(_context);
+}
+
+Vector2 TextCache::Measure(const DrawItem& item) {
+    Configure(_measureLayout, item);
+    PangoRectangle logical;
+    pango_layout_get_extents(_measureLayout, nullptr, &logical);
+    return {static_cast<float>(logical.width) / PANGO_SCALE, static_cast<float>(logical.height) / PANGO_SCALE};
 }
 
 TextCache::~TextCache() {
     for (auto& [key, entry] : _entries) g_object_unref(entry.layout);
+    g_object_unref(_measureLayout);
     g_object_unref(_context);
 }
 
@@ -66,18 +92,7 @@ const TextCache::Entry& TextCache::Get(const DrawItem& item) {
     if (it == _entries.end()) {
         Entry entry;
         entry.layout = pango_layout_new(_context);
-        PangoFontDescription* font = pango_font_description_new();
-        pango_font_description_set_family(font, item.fontFamily.empty() ? FontFamily : item.fontFamily.c_str());
-        pango_font_description_set_weight(font, item.bold ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
-        pango_font_description_set_absolute_size(font, item.fontSize * PANGO_SCALE);
-        pango_layout_set_font_description(entry.layout, font);
-        pango_font_description_free(font);
-        if (item.wrap && item.rect.width > 0) {
-            pango_layout_set_width(entry.layout, static_cast<int>(item.rect.width * PANGO_SCALE));
-            pango_layout_set_wrap(entry.layout, PANGO_WRAP_WORD_CHAR);
-            pango_layout_set_alignment(entry.layout, PangoAlign(item.align));
-        }
-        pango_layout_set_text(entry.layout, item.text.data(), static_cast<int>(item.text.size()));
+        Configure(entry.layout, item);
 
         PangoRectangle ink, logical;
         pango_layout_get_extents(entry.layout, &ink, &logical);

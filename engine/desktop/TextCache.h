@@ -34,6 +34,8 @@ public:
     static std::optional<std::string> MissingFontError();
 
     const Entry& Get(const DrawItem& item);
+    // The size the text needs (its logical extents), without caching a layout.
+    Vector2 Measure(const DrawItem& item);
     // Drops layouts unused for the last few frames.
     void EndFrame();
     std::size_t Size() const { return _entries.size(); }
@@ -41,6 +43,7 @@ public:
 private:
     std::uint64_t _frame = 0;
     PangoContext* _context = nullptr;
+    PangoLayout* _measureLayout = nullptr;
     std::unordered_map<std::string, Entry> _entries;
 };
 

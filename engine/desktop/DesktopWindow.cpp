@@ -1,0 +1,236 @@
+#include "engine/Core/Log.h"
+#include "engine/Core/Runtime.h"
+#include "engine/Device/DesktopDevice.h"
+#include "engine/Device/DeviceServices.h"
+#include "engine/Io/Settings.h"
+#include "engine/Scene/Input.h"
+#include "engine/Scene/Scene.h"
+#include "engine/desktop/Desktop.h"
+#include "engine/desktop/FrameRenderer.h"
+#include "engine/desktop/SceneRenderer.h"
+
+#include <SDL.h>
+#include <cairo.h>
+
+#include <algorithm>
+#include <cmath>
+#include <iostream>
+
+namespace Engine::Desktop {
+namespace {
+
+constexpr double FrameSeconds = 1.0 / 60.0;
+
+// Where the letterboxed content sits in the window's pixels.
+struct Viewport {
+    SDL_Rect dst{0, 0, 1, 1};
+    double scale = 1; // window pixels per logical unit
+};
+
+Viewport Fit(Vector2 logical, int outW, int outH) {
+    Viewport v;
+    v.scale = std::max(1e-3, std::min(outW / double(logical.x), outH / double(logical.y)));
+    v.dst.w = std::max(1, static_cast<int>(std::floor(logical.x * v.scale)));
+    v.dst.h = std::max(1, static_cast<int>(std::floor(logical.y * v.scale)));
+    v.dst.x = (outW - v.dst.w) / 2;
+    v.dst.y = (outH - v.dst.h) / 2;
+    return v;
+}
+
+// Scale 2 like a phone, unless the display is too short for that.
+void InitialSize(Vector2 logical, const WindowOptions& options, int& w, int& h) {
+    if (options.width > 0 && options.height > 0) {
+        w = options.width, h = options.height;
+        return;
+    }
+    double scale = 2;
+    SDL_Rect usable;
+    if (SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.h > 0)
+        scale = std::min(scale, (usable.h - 48) / double(logical.y));
+    scale = std::max(scale, 0.25);
+    w = static_cast<int>(std::lround(logical.x * scale));
+    h = static_cast<int>(std::lround(logical.y * scale));
+}
+
+std::string Title(const WindowOptions& options) {
+    if (!options.title.empty()) return options.title;
+    return Settings::Current().String("product_name", "Quadrix");
+}
+
+class Window {
+public:
+    Window(Runtime& runtime, Scene& scene, const WindowOptions& options)
+        : _runtime(runtime), _scene(scene), _options(options), _renderer(options.assetsDir) {
+        _renderer.Frames().SetBackground(options.background);
+    }
+    ~Window() {
+        if (_texture) SDL_DestroyTexture(_texture);
+        if (_sdlRenderer) SDL_DestroyRenderer(_sdlRenderer);
+        if (_window) SDL_DestroyWindow(_window);
+    }
+
+    bool Open() {
+        int w = 0, h = 0;
+        InitialSize(_scene.ScreenSize(), _options, w, h);
+        _window = SDL_CreateWindow(Title(_options).c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
+                                   SDL_WINDOW_RESIZABLE);
+        if (!_window) return Fail("window");
+        _sdlRenderer = SDL_CreateRenderer(_window, -1, SDL_RENDERER_SOFTWARE);
+        if (!_sdlRenderer) return Fail("renderer");
+        return Resize();
+    }
+
+    int Run() {
+        for (std::uint64_t frame = 0; !_quit; ++frame) {
+            const Uint64 start = SDL_GetPerformanceCounter();
+            PollEvents();
+            if (_quit) break;
+            _runtime.Tick();
+            Draw();
+            if (_options.maxFrames && frame + 1 >= _options.maxFrames) break;
+            Pace(start);
+        }
+        if (_options.onQuit) _options.onQuit();
+        return 0;
+    }
+
+private:
+    bool Fail(const char* what) {
+        std::cerr << "Could not create the " << what << ": " << SDL_GetError() << "\n";
+        return false;
+    }
+
+    bool Resize() {
+        int outW = 0, outH = 0;
+        SDL_GetRendererOutputSize(_sdlRenderer, &outW, &outH);
+        _viewport = Fit(_scene.ScreenSize(), std::max(outW, 1), std::max(outH, 1));
+        if (_texture) SDL_DestroyTexture(_texture);
+        _texture = SDL_CreateTexture(_sdlRenderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
+                                     _viewport.dst.w, _viewport.dst.h);
+        if (!_texture) return Fail("texture");
+        _redraw = _present = true;
+        float dpi = 0;
+        if (SDL_GetDisplayDPI(0, &dpi, nullptr, nullptr) != 0) dpi = 0;
+        if (auto device = std::dynamic_pointer_cast<DesktopDevice>(DeviceServices::Current().device))
+            device->SetScreen({static_cast<float>(outW), static_cast<float>(outH)}, dpi);
+        return true;
+    }
+
+    void PollEvents() {
+        SDL_Event e;
+        while (SDL_PollEvent(&e)) {
+            switch (e.type) {
+            case SDL_QUIT: _quit = true; break;
+            case SDL_KEYDOWN:
+                if (!e.key.repeat && (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK))
+                    Input::PressBack();
+                break;
+            // Touches arrive here too, as SDL turns them into mouse events.
+            case SDL_MOUSEBUTTONUP:
+                if (e.button.button == SDL_BUTTON_LEFT) Tap(e.button.x, e.button.y);
+                break;
+            case SDL_WINDOWEVENT: OnWindowEvent(e.window.event); break;
+            default: break;
+            }
+        }
+    }
+
+    void OnWindowEvent(Uint8 event) {
+        switch (event) {
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+        case SDL_WINDOWEVENT_MINIMIZED: SetPaused(true); break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+        case SDL_WINDOWEVENT_RESTORED: SetPaused(false); break;
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+            if (!Resize()) _quit = true;
+            break;
+        case SDL_WINDOWEVENT_EXPOSED: _present = true; break;
+        default: break;
+        }
+    }
+
+    void SetPaused(bool paused) {
+        if (paused == _paused) return;
+        _paused = paused;
+        _scene.BroadcastApplicationPause(paused);
+    }
+
+    void Tap(int windowX, int windowY) {
+        // Mouse positions are in window units, which differ from pixels on high-density screens.
+        int winW = 1, winH = 1, outW = 1, outH = 1;
+        SDL_GetWindowSize(_window, &winW, &winH);
+        SDL_GetRendererOutputSize(_sdlRenderer, &outW, &outH);
+        const double px = windowX * double(outW) / std::max(winW, 1);
+        const double py = windowY * double(outH) / std::max(winH, 1);
+        const Vector2 point{static_cast<float>((px - _viewport.dst.x) / _viewport.scale),
+                            static_cast<float>((py - _viewport.dst.y) / _viewport.scale)};
+        const Vector2 size = _scene.ScreenSize();
+        if (point.x < 0 || point.y < 0 || point.x >= size.x || point.y >= size.y) return; // on the letterbox
+        Input::Tap(point);
+    }
+
+    void Draw() {
+        if (_redraw || !_renderer.IsCurrent(_viewport.dst.w, _viewport.dst.h)) {
+            void* pixels = nullptr;
+            int pitch = 0;
+            if (SDL_LockTexture(_texture, nullptr, &pixels, &pitch) == 0) {
+                cairo_surface_t* surface = cairo_image_surface_create_for_data(
+                    static_cast<unsigned char*>(pixels), CAIRO_FORMAT_ARGB32, _viewport.dst.w, _viewport.dst.h, pitch);
+                if (!_renderer.Render(_scene, surface, _redraw).empty()) _present = true;
+                cairo_surface_destroy(surface);
+                SDL_UnlockTexture(_texture);
+                _redraw = false;
+            }
+        }
+        if (!_present) return;
+        SDL_SetRenderDrawColor(_sdlRenderer, 0, 0, 0, 255);
+        SDL_RenderClear(_sdlRenderer);
+        SDL_RenderCopy(_sdlRenderer, _texture, nullptr, &_viewport.dst);
+        SDL_RenderPresent(_sdlRenderer);
+        _present = false;
+        if (!_presentedOnce && _options.onFirstFrame) _options.onFirstFrame();
+        _presentedOnce = true;
+    }
+
+    static void Pace(Uint64 start) {
+        const double elapsed = double(SDL_GetPerformanceCounter() - start) / double(SDL_GetPerformanceFrequency());
+        if (elapsed < FrameSeconds) SDL_Delay(static_cast<Uint32>((FrameSeconds - elapsed) * 1000));
+    }
+
+    Runtime& _runtime;
+    Scene& _scene;
+    const WindowOptions& _options;
+    SceneRenderer _renderer;
+    SDL_Window* _window = nullptr;
+    SDL_Renderer* _sdlRenderer = nullptr;
+    SDL_Texture* _texture = nullptr;
+    Viewport _viewport;
+    bool _quit = false, _paused = false, _redraw = true, _present = true, _presentedOnce = false;
+};
+
+} // namespace
+
+int RunWindow(Runtime& runtime, Scene& scene, const WindowOptions& options) {
+    if (const std::string missing = MissingFontError(); !missing.empty()) {
+        std::cerr << missing << "\n";
+        return 1;
+    }
+    // Without this SDL may load the GL stack for its window surface: slower start, slower frames.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+    if (SDL_Init(SDL_INIT_VIDEO) != 0) {
+        std::cerr << "No display found (" << SDL_GetError()
+                  << "). Run the game under a virtual one: xvfb-run -a ./run\n";
+        return 1;
+    }
+    InstallTextMeasurer();
+    int code = 1;
+    {
+        Window window(runtime, scene, options);
+        if (window.Open()) code = window.Run();
+    }
+    SDL_Quit();
+    return code;
+}
+
+} // namespace Engine::Desktop
