@@ -1,0 +1,94 @@
+#include "engine/Io/Files.h"
+
+#include "TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <sys/stat.h>
+
+namespace Files = Engine::Files;
+
+TEST(Files, TextAndBytesRoundTripAndReplaceWholly) {
+    TempDir dir;
+    const auto file = dir / "nested/deeper/a.txt";
+    ASSERT_TRUE(Files::WriteText(file, "first, longer content"));
+    ASSERT_TRUE(Files::WriteText(file, "second"));
+    EXPECT_EQ(Files::ReadText(file), "second");
+    const std::vector<std::uint8_t> bytes{0, 255, 10, 13, 0};
+    ASSERT_TRUE(Files::WriteBytes(dir / "b.bin", bytes));
+    EXPECT_EQ(Files::ReadBytes(dir / "b.bin"), bytes);
+    ASSERT_TRUE(Files::WriteText(dir / "empty", ""));
+    EXPECT_EQ(Files::ReadText(dir / "empty"), "");
+}
+
+TEST(Files, WritesLeaveNoTemporaryFilesBehind) {
+    TempDir dir;
+    for (int i = 0; i < 3; ++i) ASSERT_TRUE(Files::WriteText(dir / "f.json", std::to_string(i)));
+    EXPECT_EQ(Files::ListFiles(dir.Path()), std::vector<std::filesystem::path>{dir / "f.json"});
+}
+
+TEST(Files, FailedWriteKeepsTheOldContent) {
+    if (geteuid() == 0) GTEST_SKIP() << "root ignores folder permissions";
+    TempDir dir;
+    const auto file = dir / "locked/f.txt";
+    ASSERT_TRUE(Files::WriteText(file, "old"));
+    chmod((dir / "locked").c_str(), 0500);
+    EXPECT_FALSE(Files::WriteText(file, "new"));
+    chmod((dir / "locked").c_str(), 0700);
+    EXPECT_EQ(Files::ReadText(file), "old");
+}
+
+TEST(Files, MissingFilesReadAsNone) {
+    TempDir dir;
+    EXPECT_EQ(Files::ReadText(dir / "nope"), std::nullopt);
+    EXPECT_EQ(Files::ReadBytes(dir / "nope"), std::nullopt);
+    EXPECT_EQ(Files::ReadText(dir.Path()), std::nullopt);
+    EXPECT_FALSE(Files::Exists(dir / "nope"));
+}
+
+TEST(Files, FoldersAreCreatedListedAndDeletedRecursively) {
+    TempDir dir;
+    ASSERT_TRUE(Files::CreateFolders(dir / "cache/packs/en"));
+    ASSERT_TRUE(Files::WriteText(dir / "cache/b.txt", "b"));
+    ASSERT_TRUE(Files::WriteText(dir / "cache/a.txt", "a"));
+    ASSERT_TRUE(Files::WriteText(dir / "cache/packs/en/1.json", "{}"));
+    EXPECT_EQ(Files::ListFiles(dir / "cache"),
+              (std::vector<std::filesystem::path>{dir / "cache/a.txt", dir / "cache/b.txt"}));
+    EXPECT_TRUE(Files::DeleteFile(dir / "cache/a.txt"));
+    EXPECT_TRUE(Files::DeleteFile(dir / "cache/a.txt")); // already gone is fine
+    EXPECT_TRUE(Files::DeleteFolder(dir / "cache"));
+    EXPECT_FALSE(Files::Exists(dir / "cache"));
+    EXPECT_TRUE(Files::ListFiles(dir / "cache").empty());
+}
+
+TEST(Files, CreateFoldersFailsWhenAFileIsInTheWay) {
+    TempDir dir;
+    ASSERT_TRUE(Files::WriteText(dir / "file", "x"));
+    EXPECT_FALSE(Files::CreateFolders(dir / "file"));
+    EXPECT_FALSE(Files::WriteText(dir / "file/inner.txt", "y"));
+}
+
+TEST(Files, DefaultDataDirFollowsXdgThenHome) {
+    const char* savedXdg = std::getenv("XDG_DATA_HOME");
+    const std::string keepXdg = savedXdg ? savedXdg : "";
+    setenv("XDG_DATA_HOME", "/tmp/xdg-test", 1);
+    EXPECT_EQ(Files::DefaultDataDir(), std::filesystem::path("/tmp/xdg-test/quadrix"));
+    unsetenv("XDG_DATA_HOME");
+    EXPECT_EQ(Files::DefaultDataDir(), std::filesystem::path(std::getenv("HOME")) / ".local/share/quadrix");
+    if (savedXdg) setenv("XDG_DATA_HOME", keepXdg.c_str(), 1);
+}
+
+TEST(Files, DefaultAssetsDirIsTheRepositoryContentFolder) {
+    EXPECT_EQ(std::filesystem::weakly_canonical(Files::DefaultAssetsDir()),
+              std::filesystem::weakly_canonical(std::filesystem::path(QUADRIX_SOURCE_DIR) / "content"));
+}
+
+TEST(Files, ConfiguredFoldersOverrideDefaults) {
+    Files::SetDataDir("/tmp/data-x");
+    Files::SetAssetsDir("/tmp/assets-x");
+    EXPECT_EQ(Files::DataDir(), std::filesystem::path("/tmp/data-x"));
+    EXPECT_EQ(Files::AssetsDir(), std::filesystem::path("/tmp/assets-x"));
+    Files::SetDataDir(Files::DefaultDataDir());
+    Files::SetAssetsDir(Files::DefaultAssetsDir());
+}
