@@ -29,6 +29,12 @@ Runtime::Runtime(std::unique_ptr<IClock> clock) : _clock(std::move(clock)), _pre
 }
 
 Runtime::~Runtime() {
+    // Attachments may still remove hooks or touch older attachments while they go.
+    while (!_attachments.empty()) {
+        auto holder = std::move(_attachments.back().holder);
+        _attachments.pop_back();
+        holder.reset();
+    }
     if (g_current == this) g_current = _previous;
 }
 

@@ -40,11 +40,42 @@ public:
     std::uint64_t FrameCount() const { return _frames; }
     bool IsManualClock() const { return _clock->IsManual(); }
 
+    // Per-runtime state of a subsystem (routine scheduler, timers, tweens), built
+    // from this runtime on first use and destroyed, newest first, before it.
+    template <typename T>
+    T& Attachment() {
+        const void* key = AttachmentKey<T>();
+        for (auto& a : _attachments)
+            if (a.key == key) return static_cast<Holder<T>&>(*a.holder).value;
+        auto holder = std::make_unique<Holder<T>>(*this);
+        T& value = holder->value;
+        _attachments.push_back({key, std::move(holder)});
+        return value;
+    }
+
     // Cap on one frame's delta under the system clock, so a stall does not
     // make animations jump.
     static constexpr double MaxDelta = 1.0 / 3.0;
 
 private:
+    struct HolderBase {
+        virtual ~HolderBase() = default;
+    };
+    template <typename T>
+    struct Holder final : HolderBase {
+        explicit Holder(Runtime& runtime) : value(runtime) {}
+        T value;
+    };
+    struct AttachmentEntry {
+        const void* key;
+        std::unique_ptr<HolderBase> holder;
+    };
+    template <typename T>
+    static const void* AttachmentKey() {
+        static const char key = 0;
+        return &key;
+    }
+
     struct Entry {
         HookId id;
         Hook hook;
@@ -57,6 +88,7 @@ private:
     double _delta = 0;
     std::uint64_t _frames = 0;
     Runtime* _previous = nullptr;
+    std::vector<AttachmentEntry> _attachments;
 };
 
 // Engine time facade for game code.

@@ -1,0 +1,39 @@
+#include "engine/Rx/Observable.h"
+
+#include "engine/Core/Runtime.h"
+#include "engine/Core/Timer.h"
+#include "engine/Rx/ApplicationPause.h"
+#include "engine/Rx/Subject.h"
+
+namespace Engine::Rx {
+namespace {
+// Streams that belong to one runtime.
+struct RuntimeStreams {
+    explicit RuntimeStreams(Runtime& runtime) : runtime(runtime) {
+        hook = runtime.AddHook(Stage::Update, [this] { update.OnNext(this->runtime.FrameCount()); });
+    }
+    ~RuntimeStreams() { runtime.RemoveHook(hook); }
+
+    Runtime& runtime;
+    Runtime::HookId hook = 0;
+    Subject<std::uint64_t> update;
+    Subject<bool> pause;
+};
+
+RuntimeStreams& Streams() { return Runtime::Current().Attachment<RuntimeStreams>(); }
+} // namespace
+
+Observable<Unit> Timer(double seconds, bool realTime) {
+    return Observable<Unit>([seconds, realTime](Observable<Unit>::Handler onNext) {
+        return Engine::Timer::After(seconds, [onNext = std::move(onNext)] { onNext(Unit{}); }, realTime);
+    });
+}
+
+Observable<std::uint64_t> EveryUpdate() {
+    return Observable<std::uint64_t>(
+        [](Observable<std::uint64_t>::Handler onNext) { return Streams().update.Subscribe(std::move(onNext)); });
+}
+
+Subject<bool>& ApplicationPause() { return Streams().pause; }
+
+} // namespace Engine::Rx
