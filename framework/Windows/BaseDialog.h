@@ -1,0 +1,50 @@
+#pragma once
+#include "engine/Core/Ref.h"
+#include "framework/Windows/BaseWindow.h"
+
+#include <memory>
+
+namespace Engine {
+class CanvasGroup;
+class GameObject;
+class RectTransform;
+namespace Tween {
+class Sequence;
+}
+} // namespace Engine
+
+namespace VxCore::Windows {
+
+// A window that pops up over others: a dimmed backdrop fades in and the panel grows
+// out of half size (0.7 s); hiding reverses it in 0.5 s.
+class BaseDialog : public BaseWindow {
+public:
+    static constexpr double OpenDuration = 0.7;
+    static constexpr double HideDuration = 0.5;
+
+    BaseDialog() = default;
+    // The running animation stays with the original.
+    BaseDialog(const BaseDialog& other);
+    ~BaseDialog() override;
+
+    void OpenInternal(WindowCallback openCallback) override;
+    void Hide(WindowCallback closeCallback) override;
+    void RemapReferences(Engine::CloneContext& ctx) override;
+
+    // Template builders: the backdrop's and panel's opacity groups and the panel.
+    void BindParts(Engine::CanvasGroup& background, Engine::CanvasGroup& popupGroup, Engine::RectTransform& popup);
+    // Builds a full-screen backdrop and a centred panel under root, binds them, and
+    // returns the panel for the dialog's content.
+    Engine::GameObject& BuildFrame(Engine::GameObject& root, float panelWidth = 320, float panelHeight = 360);
+
+protected:
+    Engine::Ref<Engine::CanvasGroup> _bgCanvasGroup;
+    Engine::Ref<Engine::CanvasGroup> _popupCanvasGroup;
+    Engine::Ref<Engine::RectTransform> _popup;
+
+private:
+    void Restart(std::shared_ptr<Engine::Tween::Sequence> sequence);
+    std::shared_ptr<Engine::Tween::Sequence> _sequence;
+};
+
+} // namespace VxCore::Windows
