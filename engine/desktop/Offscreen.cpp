@@ -2,11 +2,9 @@
 #include "engine/Scene/Scene.h"
 #include "engine/Scene/Text.h"
 #include "engine/desktop/Desktop.h"
+#include "engine/desktop/OffscreenSurface.h"
 #include "engine/desktop/SceneRenderer.h"
 #include "engine/desktop/TextCache.h"
-
-#include <cairo.h>
-#include <pango/pangocairo.h>
 
 #include <memory>
 
@@ -18,20 +16,10 @@ bool RenderSceneToPng(const Scene& scene, const std::string& path, int width, in
         Log::Error("screenshot size " + std::to_string(width) + "x" + std::to_string(height) + " is empty");
         return false;
     }
-    std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)> surface(
-        cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height), cairo_surface_destroy);
-    if (cairo_surface_status(surface.get()) != CAIRO_STATUS_SUCCESS) {
-        Log::Error("screenshot surface: " + std::string(cairo_status_to_string(cairo_surface_status(surface.get()))));
-        return false;
-    }
+    OffscreenSurface surface(width, height);
     SceneRenderer renderer(assetsDir);
-    renderer.Render(scene, surface.get(), true);
-    const cairo_status_t status = cairo_surface_write_to_png(surface.get(), path.c_str());
-    if (status != CAIRO_STATUS_SUCCESS) {
-        Log::Error("screenshot \"" + path + "\" could not be written: " + cairo_status_to_string(status));
-        return false;
-    }
-    return true;
+    renderer.Render(scene, surface.Get(), true);
+    return surface.WritePng(path);
 }
 
 std::string MissingFontError() { return TextCache::MissingFontError().value_or(""); }

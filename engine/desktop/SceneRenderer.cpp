@@ -48,7 +48,7 @@ TextVAlign ToVAlign(VerticalAlign a) {
 std::vector<const CanvasGroup*> FadingGroups(const GameObject& object) {
     std::vector<const CanvasGroup*> chain;
     for (const GameObject* o = &object; o; o = o->Parent())
-        if (const auto* group = o->GetComponent<CanvasGroup>(); group && group->Enabled() && group->Alpha() < 1)
+        if (const auto* group = o->GetComponent<CanvasGroup>(); group && group->Alpha() < 1)
             chain.push_back(group);
     std::reverse(chain.begin(), chain.end());
     return chain;
