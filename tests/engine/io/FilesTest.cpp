@@ -5,7 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <sys/stat.h>
+#include <csignal>
+#include <sys/resource.h>
 
 namespace Files = Engine::Files;
 
@@ -28,15 +29,24 @@ TEST(Files, WritesLeaveNoTemporaryFilesBehind) {
     EXPECT_EQ(Files::ListFiles(dir.Path()), std::vector<std::filesystem::path>{dir / "f.json"});
 }
 
+// A write cut short (here by a file-size limit, as a full disk would) leaves
+// the old content and no temporary file.
 TEST(Files, FailedWriteKeepsTheOldContent) {
-    if (geteuid() == 0) GTEST_SKIP() << "root ignores folder permissions";
     TempDir dir;
-    const auto file = dir / "locked/f.txt";
+    const auto file = dir / "f.txt";
     ASSERT_TRUE(Files::WriteText(file, "old"));
-    chmod((dir / "locked").c_str(), 0500);
-    EXPECT_FALSE(Files::WriteText(file, "new"));
-    chmod((dir / "locked").c_str(), 0700);
+    rlimit saved{};
+    getrlimit(RLIMIT_FSIZE, &saved);
+    const auto previousHandler = signal(SIGXFSZ, SIG_IGN);
+    rlimit small = saved;
+    small.rlim_cur = 8;
+    setrlimit(RLIMIT_FSIZE, &small);
+    const bool written = Files::WriteText(file, "new content longer than the limit");
+    setrlimit(RLIMIT_FSIZE, &saved);
+    signal(SIGXFSZ, previousHandler);
+    EXPECT_FALSE(written);
     EXPECT_EQ(Files::ReadText(file), "old");
+    EXPECT_EQ(Files::ListFiles(dir.Path()), std::vector<std::filesystem::path>{file});
 }
 
 TEST(Files, MissingFilesReadAsNone) {

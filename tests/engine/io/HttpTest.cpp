@@ -1,0 +1,156 @@
+#include "engine/Io/Http.h"
+
+#include "engine/Core/Runtime.h"
+#include "engine/Io/Files.h"
+
+#include "LoopbackServer.h"
+#include "TempDir.h"
+
+#include <gtest/gtest.h>
+
+using namespace Engine;
+using Engine::Http::HttpResult;
+
+namespace {
+
+// Real-time frames until the request is done; the bound only guards against a
+// hang, nothing is timed.
+void TickUntilDone(Runtime& runtime, const Http::RequestPtr& request) {
+    for (int i = 0; i < 20000 && !request->Done(); ++i) {
+        runtime.Tick();
+        if (!request->Done()) usleep(1000);
+    }
+    ASSERT_TRUE(request->Done()) << request->Url();
+}
+
+class HttpTest : public ::testing::Test {
+protected:
+    Runtime runtime{std::make_unique<SystemClock>()};
+};
+
+} // namespace
+
+TEST_F(HttpTest, SuccessDeliversStatusAndBodyThroughTheCallbackOnTheFrameLoop) {
+    LoopbackServer server([](const std::string&) { return LoopbackServer::Response(200, "{\"ok\":1}"); });
+    auto request = Http::Get(server.Url("/pack/1.json"), 5);
+    std::optional<Http::HttpResponse> seen;
+    int calls = 0;
+    request->OnComplete([&](const Http::HttpResponse& r) {
+        seen = r;
+        ++calls;
+    });
+    EXPECT_FALSE(request->Done()); // nothing happens outside the frame loop
+    TickUntilDone(runtime, request);
+    ASSERT_TRUE(seen);
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(seen->result, HttpResult::Success);
+    EXPECT_EQ(seen->status, 200);
+    EXPECT_EQ(seen->body, "{\"ok\":1}");
+    EXPECT_EQ(server.Requests().at(0).rfind("GET /pack/1.json HTTP/1.1\r\n", 0), 0u);
+    // A late listener hears the outcome at once.
+    bool late = false;
+    request->OnComplete([&](const Http::HttpResponse& r) { late = r.Ok(); });
+    EXPECT_TRUE(late);
+    EXPECT_EQ(Http::PendingCount(), 0u);
+}
+
+TEST_F(HttpTest, ServerErrorIsAProtocolErrorWithItsBody) {
+    LoopbackServer server([](const std::string&) { return LoopbackServer::Response(500, "boom"); });
+    auto request = Http::Get(server.Url(), 5);
+    TickUntilDone(runtime, request);
+    EXPECT_EQ(request->Response().result, HttpResult::ProtocolError);
+    EXPECT_EQ(request->Response().status, 500);
+    EXPECT_EQ(request->Response().body, "boom");
+}
+
+TEST_F(HttpTest, PostSendsBodyAndHeaders) {
+    LoopbackServer server([](const std::string&) { return LoopbackServer::Response(202, ""); });
+    auto request = Http::Post(server.Url("/events"), std::string("{\"e\":\"a\0b\"}", 12),
+                              {{"Content-Type", "application/json"}, {"X-Batch", "7"}}, 5);
+    TickUntilDone(runtime, request);
+    EXPECT_EQ(request->Response().result, HttpResult::Success);
+    const std::string sent = server.Requests().at(0);
+    EXPECT_EQ(sent.rfind("POST /events HTTP/1.1\r\n", 0), 0u);
+    EXPECT_NE(sent.find("Content-Type: application/json\r\n"), std::string::npos);
+    EXPECT_NE(sent.find("X-Batch: 7\r\n"), std::string::npos);
+    EXPECT_EQ(sent.substr(sent.size() - 12), std::string("{\"e\":\"a\0b\"}", 12));
+}
+
+TEST_F(HttpTest, SilentPeerIsCutAtTheTimeOut) {
+    LoopbackServer server([](const std::string&) { return std::nullopt; });
+    auto request = Http::Get(server.Url(), 0.3);
+    TickUntilDone(runtime, request);
+    EXPECT_EQ(request->Response().result, HttpResult::ConnectionError);
+    EXPECT_EQ(request->Response().status, 0);
+}
+
+TEST_F(HttpTest, ClosedPortIsAConnectionError) {
+    int port = 0;
+    {
+        LoopbackServer server([](const std::string&) { return std::nullopt; });
+        port = server.Port();
+    }
+    auto request = Http::Get("http://127.0.0.1:" + std::to_string(port) + "/", 5);
+    TickUntilDone(runtime, request);
+    EXPECT_EQ(request->Response().result, HttpResult::ConnectionError);
+    EXPECT_FALSE(request->Response().error.empty());
+}
+
+TEST_F(HttpTest, GarbageFromThePeerIsReportedNotSuccess) {
+    const std::string answers[] = {
+        std::string("\x00\xff\x13garbage\r\n\r\n", 14),
+        "HTTP/1.1 200 OK\r\nContent-Length: 100\r\n\r\nshort",
+        "HTTP/1.1 200 OK\r\nContent-Encoding: gzip\r\nContent-Length: 4\r\n\r\nnope",
+        "HTTP/1.1 abc\r\n\r\n",
+    };
+    for (const auto& answer : answers) {
+        LoopbackServer server([&](const std::string&) { return answer; });
+        auto request = Http::Get(server.Url(), 5);
+        TickUntilDone(runtime, request);
+        EXPECT_NE(request->Response().result, HttpResult::Success) << answer;
+    }
+}
+
+TEST_F(HttpTest, FileUrlsCompleteOnTheNextPoll) {
+    TempDir dir;
+    ASSERT_TRUE(Files::WriteText(dir / "pack 1.json", "[1,2]"));
+    auto request = Http::Get("file://" + (dir / "pack%201.json").string(), 5);
+    EXPECT_FALSE(request->Done());
+    TickUntilDone(runtime, request);
+    EXPECT_EQ(request->Response().result, HttpResult::Success);
+    EXPECT_EQ(request->Response().body, "[1,2]");
+
+    auto missing = Http::Get("file://" + (dir / "absent.json").string(), 5);
+    TickUntilDone(runtime, missing);
+    EXPECT_EQ(missing->Response().result, HttpResult::ConnectionError);
+}
+
+TEST_F(HttpTest, OtherSchemesAreRefused) {
+    auto request = Http::Get("ftp://127.0.0.1/", 5);
+    TickUntilDone(runtime, request);
+    EXPECT_EQ(request->Response().result, HttpResult::ConnectionError);
+}
+
+TEST_F(HttpTest, CallbackMayStartTheNextRequestAndAThrowingOneIsContained) {
+    LoopbackServer server([](const std::string& req) {
+        return LoopbackServer::Response(200, req.find("/second") != std::string::npos ? "2" : "1");
+    });
+    Http::RequestPtr second;
+    auto first = Http::Get(server.Url("/first"), 5);
+    first->OnComplete([&](const Http::HttpResponse&) { throw std::runtime_error("listener fault"); });
+    first->OnComplete([&](const Http::HttpResponse&) { second = Http::Get(server.Url("/second"), 5); });
+    TickUntilDone(runtime, first);
+    ASSERT_TRUE(second);
+    TickUntilDone(runtime, second);
+    EXPECT_EQ(second->Response().body, "2");
+}
+
+TEST(HttpRuntime, ANewRuntimeKeepsPollingAfterTheOldOneIsGone) {
+    LoopbackServer server([](const std::string&) { return LoopbackServer::Response(200, "x"); });
+    for (int round = 0; round < 2; ++round) {
+        Runtime runtime(std::make_unique<SystemClock>());
+        auto request = Http::Get(server.Url(), 5);
+        TickUntilDone(runtime, request);
+        EXPECT_TRUE(request->Response().Ok());
+    }
+}
