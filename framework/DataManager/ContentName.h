@@ -1,0 +1,15 @@
+#pragma once
+#include <string_view>
+
+namespace VxCore {
+
+// Language codes and image ids become file names and URL parts, so only
+// [A-Za-z0-9_-], 1 to 64 characters, is accepted: nothing can leave the cache
+// folder or reshape an address.
+class ContentName {
+public:
+    static constexpr std::size_t MaxLength = 64;
+    static bool IsSafe(std::string_view name);
+};
+
+} // namespace VxCore

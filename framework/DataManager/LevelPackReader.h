@@ -1,0 +1,19 @@
+#pragma once
+#include "framework/DataManager/LevelPackEntry.h"
+
+#include <optional>
+#include <string_view>
+#include <vector>
+
+namespace VxCore {
+
+// Reads the JSON text of a level pack (an object of level key -> record) into
+// entries in document order. Gives none when the text is not such an object or
+// a record lacks "field", "size" or "words" or holds values of the wrong type.
+// A key that appears twice keeps its first position and its last value.
+class LevelPackReader {
+public:
+    static std::optional<std::vector<LevelPackEntry>> Parse(std::string_view json);
+};
+
+} // namespace VxCore

@@ -1,0 +1,49 @@
+#pragma once
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <thread>
+
+namespace httplib {
+class Server;
+}
+
+namespace Tools {
+
+// Serves the content server's addresses from files under a root folder, on
+// 127.0.0.1 only:
+//   /QX/{LANG}/{version}/{n}.json   -> ROOT/QX/{LANG}/{version}/{n}.json
+//   /QX/{lang}/localization.json    -> ROOT/QX/{lang}/localization.json
+//   /storage/images/{id}.png        -> ROOT/storage/images/{id}.png
+//   remote values path              -> ROOT/remote-config.json
+// Anything else, or any name outside [A-Za-z0-9_-] (versions may hold dots),
+// is answered 404 without touching the disk.
+class ContentServer {
+public:
+    static constexpr const char* DefaultRemoteConfigPath = "/remote-config.json";
+
+    explicit ContentServer(std::filesystem::path root, std::string remoteConfigPath = DefaultRemoteConfigPath);
+    ~ContentServer();
+    ContentServer(const ContentServer&) = delete;
+    ContentServer& operator=(const ContentServer&) = delete;
+
+    // Binds 127.0.0.1:port (0 picks a free one) and serves on a thread; gives
+    // the bound port, or -1 when binding failed.
+    int Start(int port);
+    // Serves on the calling thread until Stop() is called from elsewhere.
+    bool Run(int port);
+    void Stop();
+    int Port() const { return _port; }
+
+private:
+    void Route();
+    int Bind(int port);
+
+    std::filesystem::path _root;
+    std::string _remoteConfigPath;
+    std::unique_ptr<httplib::Server> _server;
+    std::thread _thread;
+    int _port = -1;
+};
+
+} // namespace Tools
