@@ -2,6 +2,7 @@
 
 #include "engine/Core/Log.h"
 #include "engine/Core/Runtime.h"
+#include "engine/Core/TaskCompletionSource.h"
 
 #include <curl/curl.h>
 
@@ -202,6 +203,22 @@ RequestPtr Get(std::string url, double timeoutSeconds) {
 
 RequestPtr Post(std::string url, std::string body, Headers headers, double timeoutSeconds) {
     return Client::Instance().Start(std::move(url), &body, headers, timeoutSeconds);
+}
+
+namespace {
+Task<HttpResponse> AsTask(const RequestPtr& request) {
+    TaskCompletionSource<HttpResponse> completion;
+    request->OnComplete([completion](const HttpResponse& response) { completion.SetResult(response); });
+    return completion.Task();
+}
+} // namespace
+
+Task<HttpResponse> GetAsync(std::string url, double timeoutSeconds) {
+    return AsTask(Get(std::move(url), timeoutSeconds));
+}
+
+Task<HttpResponse> PostAsync(std::string url, std::string body, Headers headers, double timeoutSeconds) {
+    return AsTask(Post(std::move(url), std::move(body), std::move(headers), timeoutSeconds));
 }
 
 void Poll() { Client::Instance().Poll(); }

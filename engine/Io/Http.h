@@ -1,4 +1,6 @@
 #pragma once
+#include "engine/Core/Task.h"
+
 #include <cstddef>
 #include <functional>
 #include <memory>
@@ -62,6 +64,11 @@ using RequestPtr = std::shared_ptr<Request>;
 // out the transfer is cut and reports ConnectionError.
 RequestPtr Get(std::string url, double timeoutSeconds);
 RequestPtr Post(std::string url, std::string body, Headers headers, double timeoutSeconds);
+
+// The same requests as tasks; awaiting code resumes at the Stage::Routines
+// after completion. The task never faults: failures are in the response.
+Task<HttpResponse> GetAsync(std::string url, double timeoutSeconds);
+Task<HttpResponse> PostAsync(std::string url, std::string body, Headers headers, double timeoutSeconds);
 
 // Advances transfers and completes finished ones. The frame loop calls it;
 // code without a runtime (tools) may call it directly.

@@ -154,3 +154,24 @@ TEST(HttpRuntime, ANewRuntimeKeepsPollingAfterTheOldOneIsGone) {
         EXPECT_TRUE(request->Response().Ok());
     }
 }
+
+namespace {
+Task<std::string> FetchBoth(std::string first, std::string second) {
+    const auto a = co_await Http::GetAsync(first, 5);
+    const auto b = co_await Http::PostAsync(second, "x", {}, 5);
+    co_return a.body + "+" + std::to_string(static_cast<int>(b.result)) + ":" + std::to_string(b.status);
+}
+} // namespace
+
+TEST_F(HttpTest, AwaitedRequestsResumeTheTaskWithTheirResponses) {
+    LoopbackServer server([](const std::string& req) {
+        return req.rfind("POST", 0) == 0 ? LoopbackServer::Response(404, "") : LoopbackServer::Response(200, "a");
+    });
+    auto task = FetchBoth(server.Url("/a"), server.Url("/b"));
+    for (int i = 0; i < 20000 && !task.IsCompleted(); ++i) {
+        runtime.Tick();
+        usleep(1000);
+    }
+    ASSERT_TRUE(task.IsCompleted());
+    EXPECT_EQ(task.Result(), "a+" + std::to_string(static_cast<int>(HttpResult::ProtocolError)) + ":404");
+}
