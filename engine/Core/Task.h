@@ -14,14 +14,21 @@ template <typename T>
 class Task;
 
 namespace Detail {
+// The running coroutine is the producer of its task's state.
 template <typename T>
-struct TaskPromiseBase {
+struct TaskPromiseState {
     std::shared_ptr<TaskState<T>> state = std::make_shared<TaskState<T>>();
-    void return_value(T value) { state->SetResult(std::move(value)); }
+    TaskPromiseState() { state->AddProducer(); }
+    ~TaskPromiseState() { state->RemoveProducer(); }
+    TaskPromiseState(const TaskPromiseState&) = delete;
+    TaskPromiseState& operator=(const TaskPromiseState&) = delete;
+};
+template <typename T>
+struct TaskPromiseBase : TaskPromiseState<T> {
+    void return_value(T value) { this->state->SetResult(std::move(value)); }
 };
 template <>
-struct TaskPromiseBase<void> {
-    std::shared_ptr<TaskState<void>> state = std::make_shared<TaskState<void>>();
+struct TaskPromiseBase<void> : TaskPromiseState<void> {
     void return_void() { state->SetResult(Unit{}); }
 };
 } // namespace Detail

@@ -46,6 +46,18 @@ public:
         return true;
     }
 
+    // Something that may still complete the task (a running task coroutine, a
+    // completion source). Once none is left the task can never complete, and
+    // its waiting continuations are dropped: that frees frames awaiting it,
+    // which would otherwise keep each other alive.
+    void AddProducer() { ++_producers; }
+    void RemoveProducer() {
+        if (--_producers == 0 && !IsCompleted()) {
+            auto abandoned = std::exchange(_continuations, {});
+            abandoned.clear();
+        }
+    }
+
     void AddContinuation(std::function<void()> fn) {
         if (IsCompleted()) {
             _observed = true;
@@ -71,6 +83,7 @@ private:
     std::optional<Value> _value;
     std::exception_ptr _error;
     bool _observed = false;
+    int _producers = 0;
     std::vector<std::function<void()>> _continuations;
 };
 
