@@ -3,6 +3,8 @@
 #include "framework/Tools/CryptoError.h"
 #include "framework/Tools/CryptoToolInternal.h"
 
+#include "engine/Io/Settings.h"
+
 #include <optional>
 
 namespace VxCore::Tools {
@@ -14,9 +16,12 @@ std::string CryptoTool::Encrypt(std::string_view value) { return CryptoToolInter
 
 std::string CryptoTool::Decrypt(std::string_view value) { return CryptoToolInternal::Decrypt(value, Parameters()); }
 
-const CipherParameters& CryptoTool::Parameters() {
-    if (!g_parameters) throw CryptoError("cache cipher settings are not set");
-    return *g_parameters;
+CipherParameters CryptoTool::Parameters() {
+    if (g_parameters) return *g_parameters;
+    const auto& settings = Engine::Settings::Current();
+    for (const char* key : {"cache_password", "cache_salt", "cache_iv"})
+        if (!settings.Has(key)) throw CryptoError(std::string("cache cipher setting is missing: ") + key);
+    return {settings.String("cache_password"), settings.String("cache_salt"), settings.String("cache_iv")};
 }
 
 void CryptoTool::SetParameters(CipherParameters parameters) { g_parameters = std::move(parameters); }

@@ -50,19 +50,19 @@ ContentServer::~ContentServer() { Stop(); }
 void ContentServer::Route() {
     const std::string name = Name;
     const std::string version = Version;
-    // The pack address is joined from a base ending in "/QX/" and "/{lang}/...", so
-    // clients send "/QX//EN/1.0/3.json"; both forms are served.
-    _server->Get("/QX/+" + name + "/" + version + "/([0-9]{1,6})\\.json",
+    // Addresses are joined from bases that may end in "/" and parts that start
+    // with one ("/QX//EN/1.0/3.json"), so runs of slashes are accepted.
+    _server->Get("/+QX/+" + name + "/+" + version + "/+([0-9]{1,6})\\.json",
                  [this](const httplib::Request& req, httplib::Response& res) {
                      ServeFile(_root, std::filesystem::path("QX") / req.matches[1].str() / req.matches[2].str() /
                                           (req.matches[3].str() + ".json"),
                                "application/json", res);
                  });
-    _server->Get("/QX/+" + name + "/localization\\.json", [this](const httplib::Request& req, httplib::Response& res) {
+    _server->Get("/+QX/+" + name + "/+localization\\.json", [this](const httplib::Request& req, httplib::Response& res) {
         ServeFile(_root, std::filesystem::path("QX") / req.matches[1].str() / "localization.json",
                   "application/json", res);
     });
-    _server->Get("/storage/images/+" + name + "\\.png", [this](const httplib::Request& req, httplib::Response& res) {
+    _server->Get("/+storage/+images/+" + name + "\\.png", [this](const httplib::Request& req, httplib::Response& res) {
         ServeFile(_root, std::filesystem::path("storage/images") / (req.matches[1].str() + ".png"), "image/png", res);
     });
     _server->Get(_remoteConfigPath, [this](const httplib::Request&, httplib::Response& res) {

@@ -2,6 +2,8 @@
 #include "framework/Tools/CryptoTool.h"
 #include "framework/Tools/CryptoToolInternal.h"
 
+#include "engine/Io/Settings.h"
+
 #include <gtest/gtest.h>
 
 using namespace VxCore::Tools;
@@ -97,6 +99,19 @@ TEST(CryptoTool, UsesTheConfiguredParameters) {
     EXPECT_EQ(CryptoTool::Encrypt("Hello, world"), "NJfEoDdU+NgOlxUIqjQ/oA==");
     EXPECT_EQ(CryptoTool::Decrypt("NJfEoDdU+NgOlxUIqjQ/oA=="), "Hello, world");
     CryptoTool::ResetParameters();
+}
+
+} // namespace
+
+namespace {
+
+TEST(CryptoTool, ReadsItsValuesFromTheSettingsByDefault) {
+    Engine::Settings::SetCurrent(Engine::Settings::FromText(
+        R"({"cache_password": "qtrnw@pv_47", "cache_salt": "movkedu215673b94", "cache_iv": "5162tw97bex28pmd"})", "test"));
+    EXPECT_EQ(CryptoTool::Encrypt("Hello, world"), "NJfEoDdU+NgOlxUIqjQ/oA==");
+    Engine::Settings::SetCurrent(Engine::Settings::FromText(R"({"cache_password": "x"})", "test"));
+    EXPECT_THROW(CryptoTool::Encrypt("Hello, world"), CryptoError);
+    Engine::Settings::SetCurrent({});
 }
 
 } // namespace

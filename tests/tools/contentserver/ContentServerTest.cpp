@@ -51,7 +51,7 @@ struct Served {
 TEST_F(ContentServerTest, ServesEveryContentAddress) {
     const Served cases[] = {
         {"/QX/EN/1.0/3.json", R"({"a":{"complexity":0,"field":"ab","size":1,"words":[]}})"},
-        {"/QX//EN/1.0/3.json", R"({"a":{"complexity":0,"field":"ab","size":1,"words":[]}})"},
+        {"//QX//EN/1.0/3.json", R"({"a":{"complexity":0,"field":"ab","size":1,"words":[]}})"},
         {"/QX/ru/localization.json", R"({"play":"Играть"})"},
         {"/remote-config.json", R"({"levels_count":"300"})"},
     };
