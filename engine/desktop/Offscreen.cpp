@@ -34,7 +34,7 @@ void InstallTextMeasurer() {
         item.fontFamily = text.FontFamily();
         item.fontSize = text.FontSize();
         item.bold = text.Weight() == FontWeight::Bold;
-        item.wrap = maxWidth > 0;
+        item.wrap = maxWidth > 0 && text.Wrap();
         item.rect = {0, 0, maxWidth > 0 ? maxWidth : 0, 0};
         return cache->Measure(item);
     });
