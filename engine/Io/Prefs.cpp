@@ -85,7 +85,10 @@ Prefs::Prefs(std::filesystem::path file) : _path(std::move(file)), _db(std::make
         if (rc == SQLITE_BUSY || rc == SQLITE_LOCKED) Fail(_path, "in use by another process", db);
         if (rc != SQLITE_ROW) Fail(_path, "not a preference store", db);
     }
-    Exec(_path, db, "PRAGMA synchronous=FULL", "cannot set synchronous mode");
+    // In WAL mode NORMAL keeps every commit atomic and survives a process crash;
+    // only a power cut can fall back to an earlier (still whole) flush. FULL
+    // would fsync each flush and cost milliseconds per frame that flushes.
+    Exec(_path, db, "PRAGMA synchronous=NORMAL", "cannot set synchronous mode");
     const int rc = sqlite3_exec(db,
                                 "BEGIN EXCLUSIVE;"
                                 "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY NOT NULL, value) "
