@@ -2,6 +2,7 @@
 
 #include "engine/Core/Log.h"
 #include "engine/Core/Runtime.h"
+#include "engine/Io/Files.h"
 #include "engine/Io/Json.h"
 #include "engine/Io/Settings.h"
 
@@ -34,7 +35,30 @@ std::string_view Trim(std::string_view text) {
 }
 } // namespace
 
-RemoteConfigClient::RemoteConfigClient(Transport transport) : _transport(std::move(transport)) {}
+RemoteConfigClient::RemoteConfigClient(Transport transport, std::filesystem::path activeValuesFile)
+    : _transport(std::move(transport)), _activeValuesFile(std::move(activeValuesFile)) {
+    LoadActiveValues();
+}
+
+void RemoteConfigClient::LoadActiveValues() {
+    if (_activeValuesFile.empty() || !Engine::Files::Exists(_activeValuesFile)) return;
+    const auto text = Engine::Files::ReadText(_activeValuesFile);
+    const auto parsed = Engine::Json::Parse(text.value_or(""));
+    if (!parsed || !parsed.Value().is_object()) {
+        Engine::Log::Warning("Stored remote config values are unreadable and were dropped");
+        return;
+    }
+    for (const auto& member : parsed.Value().items()) {
+        if (member.value().is_string()) _active[member.key()] = member.value().get<std::string>();
+    }
+}
+
+void RemoteConfigClient::SaveActiveValues() const {
+    if (_activeValuesFile.empty()) return;
+    Engine::Json::Ordered object = Engine::Json::Ordered::object();
+    for (const auto& [key, value] : _active) object[key] = value;
+    Engine::Files::WriteText(_activeValuesFile, Engine::Json::Write(object));
+}
 
 RemoteConfigClient::Transport RemoteConfigClient::HttpTransport(std::string url, double timeoutSeconds) {
     return [url = std::move(url), timeoutSeconds](std::function<void(const Engine::Http::HttpResponse&)> done) {
@@ -46,7 +70,8 @@ RemoteConfigClient& RemoteConfigClient::DefaultInstance() {
     auto& client = DefaultSlot();
     if (!client) {
         const auto url = Engine::Settings::Current().String("remote_config_url");
-        client = std::make_unique<RemoteConfigClient>(HttpTransport(url, FetchTimeoutSeconds));
+        client = std::make_unique<RemoteConfigClient>(HttpTransport(url, FetchTimeoutSeconds),
+                                                      Engine::Files::DataDir() / "remote_config_active.json");
     }
     return *client;
 }
@@ -103,6 +128,7 @@ Engine::Task<bool> RemoteConfigClient::ActivateAsync() {
     if (!_fetched) return Engine::Task<bool>::FromResult(false);
     _active = std::move(*_fetched);
     _fetched.reset();
+    SaveActiveValues();
     return Engine::Task<bool>::FromResult(true);
 }
 

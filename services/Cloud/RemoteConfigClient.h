@@ -5,6 +5,7 @@
 #include "engine/Io/Http.h"
 
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <memory>
@@ -30,11 +31,14 @@ public:
         using std::runtime_error::runtime_error;
     };
 
-    explicit RemoteConfigClient(Transport transport);
+    // Activated values are kept in activeValuesFile across runs, as the real service keeps them;
+    // an empty path keeps them in memory only.
+    explicit RemoteConfigClient(Transport transport, std::filesystem::path activeValuesFile = {});
     // GETs `url` with the given time-out.
     static Transport HttpTransport(std::string url, double timeoutSeconds);
 
-    // The client the application uses (created on first use from the current settings).
+    // The client the application uses, created on first use from the current settings, keeping its
+    // activated values in the data folder.
     static RemoteConfigClient& DefaultInstance();
     static void SetDefaultInstance(std::unique_ptr<RemoteConfigClient> client);
 
@@ -62,7 +66,11 @@ private:
     void CompleteFetch(const Engine::Http::HttpResponse& response, const Engine::TaskCompletionSource<void>& done);
     const std::string* Find(const std::string& key) const;
 
+    void LoadActiveValues();
+    void SaveActiveValues() const;
+
     Transport _transport;
+    std::filesystem::path _activeValuesFile;
     bool _ready = false;
     Values _defaults;
     Values _active;

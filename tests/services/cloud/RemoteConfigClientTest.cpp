@@ -2,9 +2,11 @@
 
 #include "engine/Core/Log.h"
 #include "engine/Core/Runtime.h"
+#include "engine/Io/Files.h"
 
 #include "../../engine/io/LoopbackServer.h"
 
+#include <filesystem>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -167,6 +169,32 @@ TEST(RemoteConfigClientHttp, UnreachableUrlIsAFailedFetch) {
     ASSERT_TRUE(fetch.IsCompleted());
     EXPECT_TRUE(fetch.IsFaulted());
     EXPECT_EQ(client.LastFetch(), Status::Failure);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(RemoteConfigClientTest, ActivatedValuesOutliveTheClient) {
+    const auto file = std::filesystem::temp_directory_path() / ("remote-active-" + std::to_string(::getpid()) + ".json");
+    std::filesystem::remove(file);
+    {
+        RemoteConfigClient first(transport.Make(), file);
+        auto fetch = first.FetchAsync(0);
+        transport.Answer(HttpResult::Success, R"({"levels_count": 77})");
+        first.ActivateAsync();
+    }
+    RemoteConfigClient next(transport.Make(), file);
+    EXPECT_EQ(next.GetLong("levels_count"), 77) << "the values active at the end of the last run";
+    next.SetDefaultsAsync({{"levels_count", "300"}, {"other", "x"}});
+    EXPECT_EQ(next.GetLong("levels_count"), 77);
+    EXPECT_EQ(next.GetString("other"), "x");
+    std::filesystem::remove(file);
+
+    Engine::Files::WriteText(file, "garbage");
+    RemoteConfigClient unreadable(transport.Make(), file);
+    EXPECT_EQ(unreadable.GetString("levels_count"), "");
+    std::filesystem::remove(file);
 }
 
 } // namespace
