@@ -1,5 +1,6 @@
 #include "tools/levelgen/PackFormat.h"
 
+#include "framework/DataManager/LevelPackReader.h"
 #include "game/GameplayStrategy/QuadrixLevelFault.h"
 #include "game/GameplayStrategy/QuadrixLevelInfo.h"
 #include "tools/levelgen/LevelCheck.h"
@@ -39,18 +40,22 @@ std::string PackFormat::Write(std::span<const GeneratedLevel> levels) {
 
 std::optional<std::string> PackFormat::Verify(std::string_view text, std::span<const GeneratedLevel> levels) {
     const auto records = Quadrix::QuadrixLevelInfo::ReadPack(text);
-    if (!records) return std::string("the pack does not read back as a level pack");
-    if (records->size() != levels.size())
+    const auto entries = VxCore::LevelPackReader::Parse(text);
+    if (!records || !entries) return std::string("the pack does not read back as a level pack");
+    if (records->size() != levels.size() || entries->size() != levels.size())
         return "the pack reads back with " + std::to_string(records->size()) + " levels, expected " +
                std::to_string(levels.size());
     for (std::size_t i = 0; i < levels.size(); ++i) {
         const auto& level = levels[i];
         const auto& record = (*records)[i];
+        const auto& entry = (*entries)[i];
         if (auto fault = Quadrix::ValidateLevelInfo(record)) return fault->Message;
         if (auto fault = CheckLevel(level)) return fault;
         const bool same = record.Key() == level.key && record.Field == Upper(level.field) &&
                           record.FieldSize == level.size && record.Words == level.words &&
-                          static_cast<int>(record.Complexity) == level.complexity;
+                          static_cast<int>(record.Complexity) == level.complexity && entry.key == level.key &&
+                          entry.field == level.field && entry.size == level.size && entry.words == level.words &&
+                          entry.complexity == level.complexity;
         if (!same) return "level " + level.key + ": reads back different from what was generated";
     }
     return std::nullopt;

@@ -16,7 +16,7 @@ public:
     static constexpr int LevelsPerPack = 100;
 
     static std::string Write(std::span<const GeneratedLevel> levels);
-    // Reads `text` back with the game's pack reader and checks every record with the
+    // Reads `text` back with the game's pack readers and checks every record with the
     // game's record validation and the generator's own rules, and that it reads back as
     // `levels`. The first fault, none when the pack is sound.
     static std::optional<std::string> Verify(std::string_view text, std::span<const GeneratedLevel> levels);
