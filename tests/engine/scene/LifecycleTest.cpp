@@ -1,6 +1,8 @@
 #include "SceneFixture.h"
 
+#include "engine/Core/Awaitables.h"
 #include "engine/Core/Ref.h"
+#include "engine/Core/Routine.h"
 #include "engine/Scene/GameObject.h"
 #include "engine/Scene/Input.h"
 
@@ -140,5 +142,31 @@ TEST_F(LifecycleTest, BackKeyIsSetForTheNextFrameOnly) {
     EXPECT_TRUE(Input::BackPressedThisFrame());
     Frames(1);
     EXPECT_FALSE(Input::BackPressedThisFrame());
+}
+} // namespace
+
+namespace {
+class Ticker final : public Engine::Component {
+public:
+    std::unique_ptr<Component> Clone() const override { return std::make_unique<Ticker>(*this); }
+};
+
+Engine::Routine CountFrames(int* counter) {
+    for (;;) {
+        co_await Engine::NextFrame{};
+        ++*counter;
+    }
+}
+
+TEST_F(LifecycleTest, RoutinesStartedOnAComponentStopWithItsObject) {
+    GameObject& obj = GameObject::Create("Owner");
+    auto& ticker = obj.AddComponent<Ticker>();
+    int counted = 0;
+    Engine::StartRoutine(ticker, CountFrames(&counted));
+    Frames(3);
+    EXPECT_EQ(counted, 3);
+    Destroy(obj);
+    Frames(3);
+    EXPECT_EQ(counted, 4) << "the frame of the destroy still runs it";
 }
 } // namespace
