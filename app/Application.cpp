@@ -35,17 +35,17 @@ Application::Application(const LaunchOptions& options, SceneSetup setup) {
     Engine::Prefs::SetCurrent(_prefs.get());
 
     _scene = std::make_unique<Engine::Scene>();
+    _scene->ApplicationPaused.Add([this](bool paused) {
+        // The system may end a backgrounded process without warning.
+        if (paused) FlushPrefs();
+    });
     if (setup) setup();
 }
 
 Application::~Application() {
     // Components may still write player data while they are torn down.
     _scene.reset();
-    try {
-        _prefs->Flush();
-    } catch (const std::exception& e) {
-        Engine::Log::Error(e.what());
-    }
+    FlushPrefs();
     Engine::Prefs::SetCurrent(nullptr);
     _prefs.reset();
     Engine::DeviceServices::Reset();
@@ -54,15 +54,13 @@ Application::~Application() {
 
 void Application::Tick() { _runtime->Tick(); }
 
-void Application::Pause(bool paused) {
-    _scene->BroadcastApplicationPause(paused);
-    if (paused) {
-        // The system may end a backgrounded process without warning.
-        try {
-            _prefs->Flush();
-        } catch (const std::exception& e) {
-            Engine::Log::Error(e.what());
-        }
+void Application::Pause(bool paused) { _scene->BroadcastApplicationPause(paused); }
+
+void Application::FlushPrefs() {
+    try {
+        _prefs->Flush();
+    } catch (const std::exception& e) {
+        Engine::Log::Error(e.what());
     }
 }
 

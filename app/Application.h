@@ -42,6 +42,7 @@ public:
 
 private:
     void InstallDeviceServices(const LaunchOptions& options);
+    void FlushPrefs();
 
     std::shared_ptr<Engine::ScriptedReachability> _reachability;
     std::shared_ptr<Engine::RecordingUrlOpener> _urlOpener;

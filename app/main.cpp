@@ -2,8 +2,10 @@
 #include "app/GameSetup.h"
 #include "app/Harness.h"
 #include "app/LaunchOptions.h"
+#include "engine/Io/Files.h"
 #include "engine/Io/Prefs.h"
 #include "engine/Io/Settings.h"
+#include "engine/desktop/Desktop.h"
 
 #include <fstream>
 #include <iostream>
@@ -26,6 +28,13 @@ int RunHeadless(const App::LaunchOptions& options) {
     return harness.Run(*script);
 }
 
+int RunDesktop(const App::LaunchOptions& options) {
+    App::Application app(options, App::SetUpGameScene);
+    Engine::Desktop::WindowOptions window;
+    window.assetsDir = Engine::Files::AssetsDir().string();
+    return Engine::Desktop::RunWindow(app.Runtime(), app.Scene(), window);
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -37,9 +46,12 @@ int main(int argc, char** argv) {
     }
     try {
         App::ApplyProcessOptions(*options);
-        if (options->headless) return RunHeadless(*options);
-        std::cerr << "quadrix: the desktop window is not built yet; use --headless --script FILE\n";
-        return 2;
+        if (const auto missing = Engine::Desktop::MissingFontError(); !missing.empty()) {
+            std::cerr << "quadrix: " << missing << "\n";
+            return 1;
+        }
+        Engine::Desktop::InstallTextMeasurer();
+        return options->headless ? RunHeadless(*options) : RunDesktop(*options);
     } catch (const Engine::SettingsError& e) {
         std::cerr << "quadrix: " << e.what() << "\n";
     } catch (const Engine::PrefsError& e) {
