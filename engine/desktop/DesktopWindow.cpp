@@ -14,12 +14,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <iostream>
 
 namespace Engine::Desktop {
 namespace {
 
 constexpr double FrameSeconds = 1.0 / 60.0;
+constexpr const char* NoDisplay = "No display found. Run the game under a virtual one: xvfb-run -a ./run";
 
 // Where the letterboxed content sits in the window's pixels.
 struct Viewport {
@@ -215,12 +217,22 @@ int RunWindow(Runtime& runtime, Scene& scene, const WindowOptions& options) {
         std::cerr << missing << "\n";
         return 1;
     }
+    // Unless told otherwise SDL falls back to an invisible "offscreen" driver; a window
+    // nobody can see is a mistake, not a run.
+    if (!std::getenv("SDL_VIDEODRIVER")) {
+        const bool x11 = std::getenv("DISPLAY"), wayland = std::getenv("WAYLAND_DISPLAY");
+        if (!x11 && !wayland) {
+            std::cerr << NoDisplay << "\n";
+            return 1;
+        }
+        // Probing Wayland under X prints errors for nothing.
+        if (!wayland) SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
+    }
     // Without this SDL may load the GL stack for its window surface: slower start, slower frames.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
-        std::cerr << "No display found (" << SDL_GetError()
-                  << "). Run the game under a virtual one: xvfb-run -a ./run\n";
+        std::cerr << NoDisplay << " (" << SDL_GetError() << ")\n";
         return 1;
     }
     InstallTextMeasurer();

@@ -1,0 +1,130 @@
+#include "engine/Core/Runtime.h"
+#include "engine/Scene/Button.h"
+#include "engine/Scene/GameObject.h"
+#include "engine/Scene/Image.h"
+#include "engine/Scene/Input.h"
+#include "engine/Scene/RectTransform.h"
+#include "engine/Scene/Scene.h"
+#include "engine/desktop/Desktop.h"
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <functional>
+#include <map>
+
+using namespace Engine;
+
+namespace {
+
+// Runs the real window on SDL's offscreen driver and feeds it events from inside frames,
+// as a user would between them.
+class RunWindowTest : public ::testing::Test {
+protected:
+    RunWindowTest() { setenv("SDL_VIDEODRIVER", "offscreen", 1); }
+    ~RunWindowTest() override { unsetenv("SDL_VIDEODRIVER"); }
+
+    Runtime runtime{std::make_unique<ManualClock>()};
+    Scene scene;
+    std::map<std::uint64_t, std::function<void()>> script; // by frame number
+    int clicks = 0;
+
+    void AddButton(Rect r) {
+        GameObject& o = scene.Root().AddChild("Button");
+        o.transform().SetAnchors({0, 1}, {0, 1});
+        o.transform().SetPivot({0, 1});
+        o.transform().SetAnchoredPosition({r.x, -r.y});
+        o.transform().SetSizeDelta({r.width, r.height});
+        o.AddComponent<Image>();
+        o.AddComponent<Button>().OnClick.Add([this] { ++clicks; });
+    }
+
+    int Run(Desktop::WindowOptions options = {}) {
+        runtime.AddHook(Stage::Update, [this] {
+            if (auto it = script.find(runtime.FrameCount()); it != script.end()) it->second();
+        });
+        if (!options.width) options.width = 750, options.height = 1624;
+        options.maxFrames = 100;
+        return Desktop::RunWindow(runtime, scene, options);
+    }
+};
+
+void Click(int x, int y) {
+    SDL_Event e{};
+    e.type = SDL_MOUSEBUTTONDOWN;
+    e.button.button = SDL_BUTTON_LEFT;
+    e.button.x = x, e.button.y = y;
+    SDL_PushEvent(&e);
+    e.type = SDL_MOUSEBUTTONUP;
+    SDL_PushEvent(&e);
+}
+
+void Key(SDL_Keycode key) {
+    SDL_Event e{};
+    e.type = SDL_KEYDOWN;
+    e.key.keysym.sym = key;
+    SDL_PushEvent(&e);
+}
+
+void WindowEvent(Uint8 event) {
+    SDL_Event e{};
+    e.type = SDL_WINDOWEVENT;
+    e.window.event = event;
+    SDL_PushEvent(&e);
+}
+
+void Quit() {
+    SDL_Event e{};
+    e.type = SDL_QUIT;
+    SDL_PushEvent(&e);
+}
+
+} // namespace
+
+TEST_F(RunWindowTest, ClicksBecomeTapsInLogicalPointsAndBackKeysAreSeen) {
+    AddButton({40, 90, 20, 20}); // logical; the window is at scale 2
+    std::vector<std::uint64_t> backFrames;
+    runtime.AddHook(Stage::Update, [&] {
+        if (Input::BackPressedThisFrame()) backFrames.push_back(runtime.FrameCount());
+    });
+    script[1] = [] { Click(100, 200); };  // inside the button
+    script[3] = [] { Click(200, 200); };  // beside it
+    script[5] = [] { Key(SDLK_ESCAPE); };
+    script[7] = [] { Key(SDLK_AC_BACK); };
+    script[9] = Quit;
+    bool quitCalled = false;
+    Desktop::WindowOptions options;
+    options.onQuit = [&] { quitCalled = true; };
+    EXPECT_EQ(Run(options), 0);
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(backFrames, (std::vector<std::uint64_t>{6, 8}));
+    EXPECT_TRUE(quitCalled);
+    EXPECT_EQ(runtime.FrameCount(), 9u) << "closing the window ends the loop at once";
+}
+
+TEST_F(RunWindowTest, FocusLossPausesAndFocusGainResumesOnce) {
+    std::vector<bool> pauses;
+    scene.ApplicationPaused.Add([&](bool paused) { pauses.push_back(paused); });
+    script[1] = [] {
+        WindowEvent(SDL_WINDOWEVENT_FOCUS_LOST);
+        WindowEvent(SDL_WINDOWEVENT_MINIMIZED);
+    };
+    script[3] = [] { WindowEvent(SDL_WINDOWEVENT_FOCUS_GAINED); };
+    script[4] = Quit;
+    Run();
+    EXPECT_EQ(pauses, (std::vector<bool>{true, false}));
+}
+
+TEST_F(RunWindowTest, ResizedWindowIsLetterboxedAndTinyWindowKeepsRunning) {
+    AddButton({40, 90, 20, 20});
+    script[1] = [] { SDL_SetWindowSize(SDL_GetWindowFromID(1), 750, 812); };
+    // Now scale 1, content 375 wide, centred: 187 pixels of bar on the left.
+    script[3] = [] { Click(187 + 50, 100); };
+    script[5] = [] { Click(50, 100); }; // on the bar, where the button used to be
+    script[7] = [] { SDL_SetWindowSize(SDL_GetWindowFromID(1), 3, 2); };
+    script[9] = Quit;
+    EXPECT_EQ(Run(), 0);
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(runtime.FrameCount(), 9u);
+}
