@@ -61,18 +61,20 @@ bool LevelBuilder::PlaceBest(Board& board, std::string_view word, const LevelPla
                              const std::vector<int>& perStart, Rng& rng, int& start, int& dir) const {
     PlacementEngine::Candidates c;
     PlacementEngine::FindCandidates(board, word, c);
-    int bestScore = -1;
+    int bestScore = -1, ties = 0;
     for (int d = 0; d < Board::Directions; ++d) {
         const int step = Board::Offset(d);
+        const int lean = d % 2 ? plan.diagonalBonus : 0; // odd directions are the diagonals
         Bits256 bits = c.any[d];
         for (int s = bits.NthSet(0); s >= 0 && bits.Any(); bits.Clear(s), s = bits.NthSet(0)) {
             if (perStart[s] >= plan.maxPerStart) continue;
             int crossings = 0;
             for (std::size_t i = 0; i < word.size(); ++i) crossings += board.At(s + static_cast<int>(i) * step) != 0;
-            const int score = 3 * crossings + (board.Starts().Test(s) ? plan.shareWeight : 0) +
+            const int score = 3 * crossings + (board.Starts().Test(s) ? plan.shareWeight : 0) + lean +
                               static_cast<int>(rng.Below(3));
-            if (score > bestScore) {
-                bestScore = score;
+            // Equal scores: each candidate kept with even chance, so no direction is favoured.
+            if (score > bestScore) bestScore = score, ties = 0;
+            if (score == bestScore && rng.Below(static_cast<std::uint32_t>(++ties)) == 0) {
                 start = s;
                 dir = d;
             }

@@ -13,6 +13,7 @@ struct LevelPlan {
     int maxLength = 5;
     int maxPerStart = 2;   // words beginning on one first-letter cell
     int shareWeight = 3;   // how much a shared first-letter cell counts when placing
+    int diagonalBonus = 0; // extra worth of a diagonal line: harder to spot
     int tiers = 1;         // word-file tiers the level may draw from
     int sharedStarts = 1;  // first-letter cells wanted that begin two words or more
     double crossWeight = 0.25; // worth of a crossing letter against a covered cell
