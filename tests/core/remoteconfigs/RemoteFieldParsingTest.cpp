@@ -141,3 +141,13 @@ TEST(RemoteFields, JsonTextOfAValueParsesBackToIt) {
 }
 
 } // namespace
+
+namespace {
+TEST(RemoteStringField, TextThatIsNotUtf8StillHasAJsonForm) {
+    const RemoteStringField field("s");
+    const std::string broken = "a\xff" "b";
+    const auto json = field.ToJson(broken);
+    EXPECT_EQ(json, "\"a\xEF\xBF\xBD" "b\"");
+    EXPECT_TRUE(Parse<std::string>(field, json));
+}
+} // namespace

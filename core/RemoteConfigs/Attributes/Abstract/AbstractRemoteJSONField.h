@@ -30,7 +30,8 @@ public:
 
     std::string ToJson(const std::any& value) const override {
         const auto& object = std::any_cast<const Value&>(value);
-        return object ? nlohmann::json(*object).dump() : "null";
+        return object ? nlohmann::json(*object).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace)
+                      : "null";
     }
 
 protected:

@@ -17,7 +17,9 @@ bool AbstractRemoteStringField::TryParse(std::string_view stringValue, std::any&
 }
 
 std::string AbstractRemoteStringField::ToJson(const std::any& value) const {
-    return nlohmann::json(std::any_cast<const std::string&>(value)).dump();
+    // Text that is not valid UTF-8 is written with replacement characters rather than refused.
+    return nlohmann::json(std::any_cast<const std::string&>(value))
+        .dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 
 } // namespace Modules::Core::Scripts::RemoteConfigs::Attributes::Abstract
