@@ -30,7 +30,7 @@ std::string MissingFontError();
 struct WindowOptions {
     // Window title; empty takes "product_name" from the current settings ("Quadrix" without one).
     std::string title;
-    // Folder that relative sprite paths are read from.
+    // Folder that relative sprite paths are read from; empty: the engine's assets folder.
     std::string assetsDir;
     Color background = Color::White();
     // Initial window size in pixels; 0 picks 750 x 1624, shrunk to fit the display.

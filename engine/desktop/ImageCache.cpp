@@ -1,6 +1,7 @@
 #include "engine/desktop/ImageCache.h"
 
 #include "engine/Core/Log.h"
+#include "engine/Io/Files.h"
 
 #include <cairo.h>
 
@@ -45,8 +46,9 @@ ImageCache::~ImageCache() {
 }
 
 std::string ImageCache::Resolve(const std::string& path) const {
-    if (path.empty() || path.front() == '/' || _assetsDir.empty()) return path;
-    return _assetsDir + "/" + path;
+    if (path.empty() || path.front() == '/') return path;
+    const Files::Path base = _assetsDir.empty() ? Files::AssetsDir() : Files::Path(_assetsDir);
+    return base.empty() ? path : (base / path).string();
 }
 
 cairo_surface_t* ImageCache::Get(const std::shared_ptr<const Sprite>& sprite) {

@@ -236,3 +236,21 @@ TEST(FrameRenderer, PixelSpriteIsScaledIntoItsRectAndTinted) {
     ExpectColor(target, 10, 10, {0, 1, 0}, 0.05f);  // white tinted green
     ExpectColor(target, 30, 10, Color::White());    // transparent half shows the background
 }
+
+TEST(FrameRenderer, RelativeSpritePathIsReadFromTheAssetsFolder) {
+    const std::string dir = QUADRIX_BINARY_DIR;
+    {
+        OffscreenSurface png(4, 4);
+        FrameRenderer painter;
+        painter.SetBackground(Blue);
+        Draw(painter, png, {});
+        ASSERT_TRUE(png.WritePng(dir + "/desktop_sprite_test.png"));
+    }
+    OffscreenSurface target(20, 20);
+    FrameRenderer renderer(dir);
+    DrawItem image = Shape({0, 0, 20, 20}, Color::White());
+    image.kind = DrawItem::Kind::Image;
+    image.sprite = Sprite::FromFile("desktop_sprite_test.png");
+    Draw(renderer, target, {image});
+    ExpectColor(target, 10, 10, Blue);
+}
