@@ -1,0 +1,34 @@
+#include "game/GameplayStrategy/DefaultQuadrixGameplayServices.h"
+
+#include "engine/Core/Log.h"
+#include "engine/Scene/GameObject.h"
+
+#include <string>
+
+namespace Quadrix {
+
+void DefaultQuadrixGameplayServices::SendGameStart(std::int32_t attemptsCount, bool newGame) {
+    Engine::Log::Info("level " + std::string(newGame ? "started" : "continued") + ", attempt " +
+                      std::to_string(attemptsCount));
+}
+
+void DefaultQuadrixGameplayServices::SendGameFinish(std::int32_t attemptsCount) {
+    Engine::Log::Info("level completed, attempt " + std::to_string(attemptsCount));
+}
+
+void DefaultQuadrixGameplayServices::SendGameFailed(std::int32_t attemptsCount) {
+    Engine::Log::Info("level failed, attempt " + std::to_string(attemptsCount));
+}
+
+void DefaultQuadrixGameplayServices::SendGameExit(std::int32_t attemptsCount) {
+    Engine::Log::Info("level left, attempt " + std::to_string(attemptsCount));
+}
+
+void DefaultQuadrixGameplayServices::ShowWinWindow(Engine::GameObject* gameField,
+                                                   std::shared_ptr<QuadrixGameplayProgressData>,
+                                                   std::function<void()>) {
+    Engine::Log::Warning("win window requested with no window manager");
+    if (gameField) Engine::Destroy(*gameField);
+}
+
+} // namespace Quadrix

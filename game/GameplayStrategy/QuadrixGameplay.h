@@ -1,0 +1,98 @@
+#pragma once
+#include "engine/Core/Routine.h"
+#include "framework/GameplayStrategy/AGameplay.h"
+#include "game/GameplayStrategy/IQuadrixFieldView.h"
+#include "game/GameplayStrategy/IQuadrixGameWindow.h"
+#include "game/GameplayStrategy/IQuadrixGameplayServices.h"
+#include "game/GameplayStrategy/IQuadrixLevelComplexityIndicator.h"
+#include "game/GameplayStrategy/IQuadrixWordsView.h"
+#include "game/GameplayStrategy/QuadrixGameplayProgressData.h"
+
+#include <cstdint>
+#include <random>
+
+namespace Quadrix {
+
+using VxCore::GameplayStrategy::ViewRef;
+
+// The rules of the puzzle: selecting first letters and words, highlighting the candidate lines,
+// judging taps, filling found words, hints and the end of the level. Views are driven through
+// their interfaces; the selection lives in the progress record.
+class QuadrixGameplay : public VxCore::GameplayStrategy::AGameplay<QuadrixGameType, QuadrixLevelInfo,
+                                                                  QuadrixLevelData, QuadrixGameplayProgressData> {
+public:
+    // Seconds between two letters of a filled word taking off, and the flight of one letter.
+    static constexpr double LetterFlightStagger = 0.1;
+    static constexpr double LetterFlightDuration = 0.5;
+    static constexpr float LetterLandingScale = 1.47f;
+    static constexpr double FinalAnimationStart = 0.6;
+    static constexpr double FinalAnimationTail = 0.3;
+    // The placement's name carries a Cyrillic "е", as the ad placements and analytics know it.
+    static constexpr const char* GameEndPlacement = "game_\xD0\xB5nd";
+
+    // Null arguments take the stand-alone behaviour.
+    explicit QuadrixGameplay(std::shared_ptr<VxCore::GameplayStrategy::IGameplayEnvironment> environment = nullptr,
+                             std::shared_ptr<IQuadrixGameplayServices> services = nullptr);
+
+    virtual void InitQuadrix(ViewRef<IQuadrixGameWindow> gameWindow, ViewRef<IQuadrixFieldView> fieldView,
+                             ViewRef<IQuadrixWordsView> wordsView,
+                             ViewRef<IQuadrixLevelComplexityIndicator> levelComplexityIndicator);
+    virtual void LetterClickHandler(const LetterDataPtr& letterData, IQuadrixLetterView* letterView);
+    virtual void WordClickHandler(const WordDataPtr& wordData, IQuadrixWordView* wordView);
+    void PrevLetterClickHandler();
+    void NextLetterClickHandler();
+
+    void Reinit() override;
+    void HintUseInternal() override;
+    void Finish() override;
+    void DevWinStep() override;
+    void Dispose() override;
+    void SendGameStartEvent(bool newGame) override;
+    void SendGameFinishEvent() override;
+    void SendGameFailedEvent() override;
+    void SendHintUsedEvent() override {}
+    void SendGameExitEvent() override;
+
+    // Taps as the board views deliver them (harness and tests): cell i, row i of the words list.
+    void TapCell(std::int32_t index);
+    void TapWord(std::size_t row);
+    // The random source of hints; seeded so runs can be repeated.
+    void SetRandomSeed(std::uint32_t seed) { _random.seed(seed); }
+
+protected:
+    void SelectLetter(const LetterDataPtr& letterData);
+    // Moves the selection to another first letter (none: nothing is selected afterwards).
+    void FirstLetterClick(const LetterDataPtr& letterData);
+    void SelectNextLetter(int prevIndex);
+    void SelectPrevLetter(int prevIndex);
+    // Offers the words of the selected first letter and, when asked, selects the first open one.
+    void FillWordsView(bool selectFirstOpen = true);
+    void UpdateHighlightedLetters();
+    void ClearHighlightedLetters(bool exceptCurrent);
+    void TryFillWord(const LetterDataPtr& clickedLetterData);
+    void CheckFinish();
+    void FinalAnimation(std::function<void()> callback, double delay);
+
+    ViewRef<IQuadrixGameWindow> _gameWindow;
+    ViewRef<IQuadrixWordsView> _wordsView;
+    ViewRef<IQuadrixFieldView> _fieldView;
+    ViewRef<IQuadrixLevelComplexityIndicator> _levelComplexityIndicator;
+
+private:
+    Engine::Routine FillWord(WordDataPtr word, std::vector<LetterDataPtr> cells);
+    void PlayFill(const WordDataPtr& word, const std::vector<LetterDataPtr>& cells,
+                  const std::vector<Engine::Ref<Engine::RectTransform>>& copies);
+    void OnWordFilled(const WordDataPtr& word);
+    void SelectInitialLetter();
+    void ShowWrongLine(const LetterDataPtr& clickedLetterData);
+    void OpenWinWindow();
+    int PositionInFirstLetters(const LetterDataPtr& letterData) const;
+    bool AllWordsOfCellFinished(const QuadrixGameplayProgressLetterData& cell) const;
+    template <typename T>
+    const T& PickUniformly(const std::vector<T>& items);
+
+    std::shared_ptr<IQuadrixGameplayServices> _services;
+    std::mt19937 _random{std::random_device{}()};
+};
+
+} // namespace Quadrix
