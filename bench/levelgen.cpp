@@ -34,7 +34,8 @@ WordSet Load(const std::string& name) {
     }
     for (const auto& p : sizes) {
         auto& puzzle = set.puzzles.emplace_back();
-        for (auto i : p) puzzle.push_back(set.storage[i]);
+        for (auto i : p)
+            puzzle.push_back(set.storage[i]);
     }
     return set;
 }
@@ -56,7 +57,8 @@ void Run(benchmark::State& state, const char* name, int side) {
         benchmark::DoNotOptimize(n);
         const int cover = engine.GetBoard().Covered();
         int letters = 0;
-        for (const auto& p : engine.Placements()) letters += p.length;
+        for (const auto& p : engine.Placements())
+            letters += p.length;
         requested += static_cast<double>(words.size());
         placed += n;
         covered += cover;

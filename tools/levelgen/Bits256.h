@@ -25,7 +25,8 @@ struct Bits256 {
                 n -= c;
                 continue;
             }
-            for (; n > 0; --n) x &= x - 1;
+            for (; n > 0; --n)
+                x &= x - 1;
             return k * 64 + std::countr_zero(x);
         }
         return -1;
@@ -37,25 +38,30 @@ struct Bits256 {
         const int p = 256 + k, q = p >> 6, r = p & 63;
         Bits256 out;
         if (r == 0) {
-            for (int i = 0; i < 4; ++i) out.w[i] = t[q + i];
+            for (int i = 0; i < 4; ++i)
+                out.w[i] = t[q + i];
         } else {
-            for (int i = 0; i < 4; ++i) out.w[i] = (t[q + i] >> r) | (t[q + i + 1] << (64 - r));
+            for (int i = 0; i < 4; ++i)
+                out.w[i] = (t[q + i] >> r) | (t[q + i + 1] << (64 - r));
         }
         return out;
     }
 
     Bits256& operator&=(const Bits256& o) {
-        for (int i = 0; i < 4; ++i) w[i] &= o.w[i];
+        for (int i = 0; i < 4; ++i)
+            w[i] &= o.w[i];
         return *this;
     }
     Bits256& operator|=(const Bits256& o) {
-        for (int i = 0; i < 4; ++i) w[i] |= o.w[i];
+        for (int i = 0; i < 4; ++i)
+            w[i] |= o.w[i];
         return *this;
     }
     friend Bits256 operator&(Bits256 a, const Bits256& b) { return a &= b; }
     friend Bits256 operator|(Bits256 a, const Bits256& b) { return a |= b; }
     friend Bits256 operator~(Bits256 a) {
-        for (auto& x : a.w) x = ~x;
+        for (auto& x : a.w)
+            x = ~x;
         return a;
     }
 };

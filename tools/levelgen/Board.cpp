@@ -7,7 +7,8 @@ namespace LevelGen {
 Board::Board(int side) : _side(side) {
     if (side < 1 || side > MaxSide) throw std::invalid_argument("board side must be 1-16");
     for (int r = 0; r < side; ++r)
-        for (int c = 0; c < side; ++c) _inside.Set(r * Stride + c);
+        for (int c = 0; c < side; ++c)
+            _inside.Set(r * Stride + c);
     for (int d = 0; d < Directions; ++d) {
         for (int len = 1; len <= MaxWordLength; ++len) {
             for (int r = 0; r < side; ++r) {
@@ -22,8 +23,10 @@ Board::Board(int side) : _side(side) {
 }
 
 void Board::Clear() {
-    for (auto& c : _cells) c = 0;
-    for (auto& l : _letters) l = Bits256{};
+    for (auto& c : _cells)
+        c = 0;
+    for (auto& l : _letters)
+        l = Bits256{};
     _starts = Bits256{};
     _empty = _inside;
 }

@@ -31,7 +31,8 @@ void FileSet::Add(std::filesystem::path file, std::string content) {
 void FileSet::Commit() const {
     const auto dropTemps = [this] {
         std::error_code ec;
-        for (const auto& [file, _] : _files) std::filesystem::remove(TempFor(file), ec);
+        for (const auto& [file, _] : _files)
+            std::filesystem::remove(TempFor(file), ec);
     };
     for (const auto& [file, content] : _files) {
         if (!WriteOne(TempFor(file), content)) {

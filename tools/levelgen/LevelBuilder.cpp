@@ -16,8 +16,8 @@ constexpr int FillTries = 20;
 constexpr int WordTriesPerSlot = 8;
 
 // English letter frequencies (per 10,000 letters of running text), a-z.
-constexpr int LetterWeights[26] = {817, 149, 278, 425, 1270, 223, 202, 609, 697, 15, 77, 403, 241,
-                                   675, 751, 193, 10,  599, 633, 906, 276, 98,  236, 15,  197, 7};
+constexpr int LetterWeights[26] = {817, 149, 278, 425, 1270, 223, 202, 609, 697, 15,  77, 403, 241,
+                                   675, 751, 193, 10,  599,  633, 906, 276, 98,  236, 15, 197, 7};
 
 char FrequentLetter(Rng& rng) {
     static const int total = std::accumulate(std::begin(LetterWeights), std::end(LetterWeights), 0);
@@ -48,7 +48,8 @@ void LevelBuilder::RequireWords(int count) const {
         const LevelPlan plan = LevelPlan::For(i);
         // A level needs its own words plus room to leave the recent levels' words alone.
         const auto need = static_cast<std::size_t>(plan.maxWords * 4);
-        const auto have = _pool.Select(plan.tiers, plan.minLength, std::min(plan.maxLength, plan.side)).size();
+        const auto have =
+            _pool.Select(plan.tiers, plan.minLength, std::min(plan.maxLength, plan.side)).size();
         if (have < need)
             throw LevelGenError("word file " + _pool.Describe(plan.tiers) + ": " + std::to_string(have) +
                                 " usable words of " + std::to_string(plan.minLength) + "-" +
@@ -69,7 +70,8 @@ bool LevelBuilder::PlaceBest(Board& board, std::string_view word, const LevelPla
         for (int s = bits.NthSet(0); s >= 0 && bits.Any(); bits.Clear(s), s = bits.NthSet(0)) {
             if (perStart[s] >= plan.maxPerStart) continue;
             int crossings = 0;
-            for (std::size_t i = 0; i < word.size(); ++i) crossings += board.At(s + static_cast<int>(i) * step) != 0;
+            for (std::size_t i = 0; i < word.size(); ++i)
+                crossings += board.At(s + static_cast<int>(i) * step) != 0;
             const int score = 3 * crossings + (board.Starts().Test(s) ? plan.shareWeight : 0) + lean +
                               static_cast<int>(rng.Below(3));
             // Equal scores: each candidate kept with even chance, so no direction is favoured.
@@ -83,13 +85,13 @@ bool LevelBuilder::PlaceBest(Board& board, std::string_view word, const LevelPla
     return bestScore >= 0;
 }
 
-std::optional<LevelBuilder::Layout> LevelBuilder::Attempt(const LevelPlan& plan,
-                                                          const std::vector<std::string_view>& words,
-                                                          Rng& rng) const {
+std::optional<LevelBuilder::Layout>
+LevelBuilder::Attempt(const LevelPlan& plan, const std::vector<std::string_view>& words, Rng& rng) const {
     Layout layout{Board(plan.side), {}, {}};
     const int maxLength = std::min(plan.maxLength, plan.side);
     std::vector<int> lengths(static_cast<std::size_t>(plan.maxWords));
-    for (auto& l : lengths) l = plan.minLength + static_cast<int>(rng.Below(maxLength - plan.minLength + 1));
+    for (auto& l : lengths)
+        l = plan.minLength + static_cast<int>(rng.Below(maxLength - plan.minLength + 1));
     std::sort(lengths.begin(), lengths.end(), std::greater<>());
     std::vector<int> perStart(Board::Stride * Board::Stride, 0);
     for (const int length : lengths) {
@@ -116,8 +118,10 @@ std::optional<LevelBuilder::Layout> LevelBuilder::Attempt(const LevelPlan& plan,
 bool LevelBuilder::MeetsPlan(const GeneratedLevel& level, const LevelPlan& plan) {
     if (!plan.sharedTopStart) return true;
     int first = level.size * level.size;
-    for (const auto& w : level.words) first = std::min(first, w[0]);
-    const auto sharing = std::count_if(level.words.begin(), level.words.end(), [&](auto& w) { return w[0] == first; });
+    for (const auto& w : level.words)
+        first = std::min(first, w[0]);
+    const auto sharing =
+        std::count_if(level.words.begin(), level.words.end(), [&](auto& w) { return w[0] == first; });
     return first < level.size && sharing >= 2;
 }
 
@@ -130,8 +134,12 @@ double LevelBuilder::Quality(const GeneratedLevel& level, const LevelPlan& plan)
 
 GeneratedLevel LevelBuilder::Lay(const Layout& layout, const std::string& key, const LevelPlan& plan) {
     const Board& board = layout.board;
-    GeneratedLevel level{key, plan.complexity, std::string(static_cast<std::size_t>(plan.side * plan.side), ' '),
-                         plan.side, {}, {}};
+    GeneratedLevel level{key,
+                         plan.complexity,
+                         std::string(static_cast<std::size_t>(plan.side * plan.side), ' '),
+                         plan.side,
+                         {},
+                         {}};
     std::vector<std::size_t> order(layout.words.size());
     std::iota(order.begin(), order.end(), 0);
     // Play order: by first-letter cell, words of one cell in the order they were laid.
@@ -141,7 +149,8 @@ GeneratedLevel LevelBuilder::Lay(const Layout& layout, const std::string& key, c
     for (const auto i : order) {
         const Placement& p = layout.placements[i];
         auto& cells = level.words.emplace_back();
-        for (int k = 0; k < p.length; ++k) cells.push_back(board.RecordIndex(p.start + k * Board::Offset(p.dir)));
+        for (int k = 0; k < p.length; ++k)
+            cells.push_back(board.RecordIndex(p.start + k * Board::Offset(p.dir)));
         level.texts.emplace_back(layout.words[i]);
     }
     return level;
@@ -178,7 +187,8 @@ GeneratedLevel LevelBuilder::Next(const std::string& key) {
         bestQuality = quality;
     }
     if (!best) throw LevelGenError("level " + key + ": no layout passed the checks");
-    for (const auto& t : best->texts) _lastUsed[t] = _index;
+    for (const auto& t : best->texts)
+        _lastUsed[t] = _index;
     ++_index;
     return *best;
 }

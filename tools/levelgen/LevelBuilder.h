@@ -32,9 +32,10 @@ public:
 private:
     struct Layout;
 
-    std::optional<Layout> Attempt(const LevelPlan& plan, const std::vector<std::string_view>& words, Rng& rng) const;
-    bool PlaceBest(Board& board, std::string_view word, const LevelPlan& plan, const std::vector<int>& perStart,
-                   Rng& rng, int& start, int& dir) const;
+    std::optional<Layout> Attempt(const LevelPlan& plan, const std::vector<std::string_view>& words,
+                                  Rng& rng) const;
+    bool PlaceBest(Board& board, std::string_view word, const LevelPlan& plan,
+                   const std::vector<int>& perStart, Rng& rng, int& start, int& dir) const;
     static bool MeetsPlan(const GeneratedLevel& level, const LevelPlan& plan);
     // Higher is better: covered cells, crossings, and first-letter cells shared as the plan wants.
     static double Quality(const GeneratedLevel& level, const LevelPlan& plan);

@@ -37,7 +37,8 @@ std::optional<std::string> FirstFault(const GeneratedLevel& level) {
         const std::string name = "word " + std::to_string(w) + " (" + level.texts[w] + ")";
         if (!OneStraightLine(cells, n)) return name + " is not on one straight line inside the grid";
         std::string spelled;
-        for (auto c : cells) spelled += level.field[c];
+        for (auto c : cells)
+            spelled += level.field[c];
         if (spelled != level.texts[w]) return name + " reads \"" + spelled + "\" on the grid";
         if (!seen.insert(spelled).second) return name + " appears twice";
         if (LinesSpelling(level.field, n, cells[0], spelled) != 1)

@@ -17,8 +17,7 @@
 namespace LevelGen {
 namespace {
 
-template <typename T>
-T Number(const std::string& option, const std::string& text) {
+template <typename T> T Number(const std::string& option, const std::string& text) {
     T value{};
     const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (ec != std::errc() || end != text.data() + text.size())
@@ -28,13 +27,15 @@ T Number(const std::string& option, const std::string& text) {
 
 // Both end up in file names and addresses, so nothing that could leave the output folder.
 bool SafeLang(const std::string& l) {
-    return !l.empty() && l.size() <= 16 &&
-           std::all_of(l.begin(), l.end(), [](char c) { return (c >= 'a' && c <= 'z') || c == '-' || c == '_'; });
+    return !l.empty() && l.size() <= 16 && std::all_of(l.begin(), l.end(), [](char c) {
+        return (c >= 'a' && c <= 'z') || c == '-' || c == '_';
+    });
 }
 
 bool SafeVersion(const std::string& v) {
     return !v.empty() && v.size() <= 16 && v.find("..") == std::string::npos && v.front() != '.' &&
-           std::all_of(v.begin(), v.end(), [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '.'; });
+           std::all_of(v.begin(), v.end(),
+                       [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '.'; });
 }
 
 VxCore::Tools::CipherParameters CipherFrom(const std::optional<std::filesystem::path>& file) {
@@ -48,8 +49,9 @@ VxCore::Tools::CipherParameters CipherFrom(const std::optional<std::filesystem::
     VxCore::Tools::CipherParameters p{settings.String("cache_password"), settings.String("cache_salt"),
                                       settings.String("cache_iv")};
     if (p.password.empty() || p.salt.empty() || p.vector.size() != 16)
-        throw LevelGenError("settings " + path.string() +
-                            ": cache_password, cache_salt and a 16-character cache_iv are needed to encipher packs");
+        throw LevelGenError(
+            "settings " + path.string() +
+            ": cache_password, cache_salt and a 16-character cache_iv are needed to encipher packs");
     return p;
 }
 
@@ -73,18 +75,28 @@ LevelGenCommand LevelGenCommand::Parse(const std::vector<std::string>& args) {
         const std::string& option = args[i];
         if (i + 1 >= args.size()) throw LevelGenError(option + ": missing value (or unknown option)");
         const std::string& value = args[++i];
-        if (option == "--lang") c.lang = value;
-        else if (option == "--version") c.version = value;
-        else if (option == "--words") c.wordFiles.emplace_back(value);
-        else if (option == "--blocklist") c.blocklist = value;
-        else if (option == "--settings") c.settings = value;
-        else if (option == "--packs") c.packs = Number<int>(option, value), havePacks = true;
-        else if (option == "--seed") c.seed = Number<std::uint64_t>(option, value);
-        else if (option == "--out") c.out = value, haveOut = true;
-        else throw LevelGenError("unknown option " + option);
+        if (option == "--lang")
+            c.lang = value;
+        else if (option == "--version")
+            c.version = value;
+        else if (option == "--words")
+            c.wordFiles.emplace_back(value);
+        else if (option == "--blocklist")
+            c.blocklist = value;
+        else if (option == "--settings")
+            c.settings = value;
+        else if (option == "--packs")
+            c.packs = Number<int>(option, value), havePacks = true;
+        else if (option == "--seed")
+            c.seed = Number<std::uint64_t>(option, value);
+        else if (option == "--out")
+            c.out = value, haveOut = true;
+        else
+            throw LevelGenError("unknown option " + option);
     }
     if (c.wordFiles.empty()) throw LevelGenError("--words: no word file given");
-    if (!havePacks || c.packs < 1 || c.packs > 100) throw LevelGenError("--packs: give a number of packs, 1-100");
+    if (!havePacks || c.packs < 1 || c.packs > 100)
+        throw LevelGenError("--packs: give a number of packs, 1-100");
     if (!haveOut) throw LevelGenError("--out: no output folder given");
     if (!SafeLang(c.lang)) throw LevelGenError("--lang: not a language code: " + c.lang);
     if (!SafeVersion(c.version)) throw LevelGenError("--version: not a content version: " + c.version);
@@ -92,9 +104,11 @@ LevelGenCommand LevelGenCommand::Parse(const std::vector<std::string>& args) {
 }
 
 void LevelGenCommand::Run(std::ostream& log) const {
-    const auto blocked = blocklist ? WordPool::ReadBlocklist(*blocklist) : std::set<std::string, std::less<>>{};
+    const auto blocked =
+        blocklist ? WordPool::ReadBlocklist(*blocklist) : std::set<std::string, std::less<>>{};
     WordPool pool;
-    for (const auto& f : wordFiles) pool.AddFile(f, blocked);
+    for (const auto& f : wordFiles)
+        pool.AddFile(f, blocked);
     const auto cipher = CipherFrom(settings);
 
     LevelBuilder builder(pool, seed);
@@ -102,7 +116,8 @@ void LevelGenCommand::Run(std::ostream& log) const {
     builder.RequireWords(count);
     std::vector<GeneratedLevel> levels;
     levels.reserve(static_cast<std::size_t>(count));
-    for (int i = 0; i < count; ++i) levels.push_back(builder.Next(PackFormat::LevelKey(lang, i)));
+    for (int i = 0; i < count; ++i)
+        levels.push_back(builder.Next(PackFormat::LevelKey(lang, i)));
 
     FileSet files;
     for (int p = 1; p <= packs; ++p) {
@@ -116,7 +131,8 @@ void LevelGenCommand::Run(std::ostream& log) const {
         log << "pack " << p << ": " << LevelStats::Measure(pack).Describe() << "\n";
     }
     files.Commit();
-    for (const auto& [file, _] : files.Files()) log << "wrote " << file.string() << "\n";
+    for (const auto& [file, _] : files.Files())
+        log << "wrote " << file.string() << "\n";
 }
 
 } // namespace LevelGen

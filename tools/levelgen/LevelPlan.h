@@ -11,11 +11,11 @@ struct LevelPlan {
     int maxWords = 5;
     int minLength = 3;
     int maxLength = 5;
-    int maxPerStart = 2;   // words beginning on one first-letter cell
-    int shareWeight = 3;   // how much a shared first-letter cell counts when placing
-    int diagonalBonus = 0; // extra worth of a diagonal line: harder to spot
-    int tiers = 1;         // word-file tiers the level may draw from
-    int sharedStarts = 1;  // first-letter cells wanted that begin two words or more
+    int maxPerStart = 2;       // words beginning on one first-letter cell
+    int shareWeight = 3;       // how much a shared first-letter cell counts when placing
+    int diagonalBonus = 0;     // extra worth of a diagonal line: harder to spot
+    int tiers = 1;             // word-file tiers the level may draw from
+    int sharedStarts = 1;      // first-letter cells wanted that begin two words or more
     double crossWeight = 0.25; // worth of a crossing letter against a covered cell
     int complexity = 0;
     // Tutorial start: the first first-letter cell lies in the top row and begins two words or more.

@@ -10,7 +10,7 @@ namespace LevelGen {
 // cells that begin several words, and letters shared by crossing words.
 struct LevelStats {
     int levels = 0;
-    double fill = 0;             // mean of covered cells / all cells
+    double fill = 0; // mean of covered cells / all cells
     double minFill = 1;
     double words = 0;            // mean words per level
     double sharedStarts = 0;     // mean first-letter cells beginning 2+ words, per level

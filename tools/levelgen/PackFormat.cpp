@@ -54,15 +54,16 @@ std::optional<std::string> PackFormat::Verify(std::string_view text, std::span<c
         const bool same = record.Key() == level.key && record.Field == Upper(level.field) &&
                           record.FieldSize == level.size && record.Words == level.words &&
                           static_cast<int>(record.Complexity) == level.complexity && entry.key == level.key &&
-                          entry.field == level.field && entry.size == level.size && entry.words == level.words &&
-                          entry.complexity == level.complexity;
+                          entry.field == level.field && entry.size == level.size &&
+                          entry.words == level.words && entry.complexity == level.complexity;
         if (!same) return "level " + level.key + ": reads back different from what was generated";
     }
     return std::nullopt;
 }
 
 std::filesystem::path PackFormat::ServerFile(std::string_view lang, std::string_view version, int pack) {
-    return std::filesystem::path("QX") / Upper(lang) / std::string(version) / (std::to_string(pack) + ".json");
+    return std::filesystem::path("QX") / Upper(lang) / std::string(version) /
+           (std::to_string(pack) + ".json");
 }
 
 std::filesystem::path PackFormat::BuiltInFile(std::string_view lang, std::string_view version, int pack) {

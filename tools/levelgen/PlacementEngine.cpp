@@ -4,7 +4,8 @@
 
 namespace LevelGen {
 
-PlacementEngine::PlacementEngine(int side, int attempts) : _board(side), _attempts(attempts < 1 ? 1 : attempts) {}
+PlacementEngine::PlacementEngine(int side, int attempts)
+    : _board(side), _attempts(attempts < 1 ? 1 : attempts) {}
 
 void PlacementEngine::FindCandidates(const Board& board, std::string_view word, Candidates& out) {
     const int length = static_cast<int>(word.size());
@@ -32,7 +33,8 @@ namespace {
 
 int CountAll(const Bits256 (&sets)[Board::Directions]) {
     int n = 0;
-    for (const auto& s : sets) n += s.Count();
+    for (const auto& s : sets)
+        n += s.Count();
     return n;
 }
 
@@ -40,8 +42,9 @@ int CountAll(const Bits256 (&sets)[Board::Directions]) {
 Placement Pick(const Bits256 (&sets)[Board::Directions], int n, int length) {
     for (int d = 0; d < Board::Directions; ++d) {
         const int c = sets[d].Count();
-        if (n < c) return {static_cast<std::int16_t>(sets[d].NthSet(n)), static_cast<std::uint8_t>(d),
-                           static_cast<std::uint8_t>(length)};
+        if (n < c)
+            return {static_cast<std::int16_t>(sets[d].NthSet(n)), static_cast<std::uint8_t>(d),
+                    static_cast<std::uint8_t>(length)};
         n -= c;
     }
     return {};
@@ -82,7 +85,8 @@ int PlacementEngine::Generate(std::span<const std::string_view> words, Rng& rng)
         if (words[i].empty() || words[i].size() > Board::MaxWordLength)
             throw std::invalid_argument("word length must be 1-16");
         std::size_t j = i;
-        for (; j > 0 && words[_order[j - 1]].size() < words[i].size(); --j) _order[j] = _order[j - 1];
+        for (; j > 0 && words[_order[j - 1]].size() < words[i].size(); --j)
+            _order[j] = _order[j - 1];
         _order[j] = static_cast<std::uint8_t>(i);
     }
     int best = -1;

@@ -8,7 +8,8 @@ namespace LevelGen {
 class Rng {
 public:
     explicit Rng(std::uint64_t seed) {
-        for (auto& s : _state) s = SplitMix(seed);
+        for (auto& s : _state)
+            s = SplitMix(seed);
     }
 
     std::uint64_t Next() {

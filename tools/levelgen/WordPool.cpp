@@ -8,7 +8,8 @@ namespace LevelGen {
 namespace {
 
 std::string Trimmed(std::string line) {
-    while (!line.empty() && (line.back() == '\r' || line.back() == ' ' || line.back() == '\t')) line.pop_back();
+    while (!line.empty() && (line.back() == '\r' || line.back() == ' ' || line.back() == '\t'))
+        line.pop_back();
     const auto first = line.find_first_not_of(" \t");
     return first == std::string::npos ? std::string() : line.substr(first);
 }
@@ -44,7 +45,8 @@ std::set<std::string, std::less<>> WordPool::ReadBlocklist(const std::filesystem
 
 void WordPool::AddFile(const std::filesystem::path& file, const std::set<std::string, std::less<>>& blocked) {
     std::vector<std::string> lines;
-    if (!ReadLines(file, lines)) throw LevelGenError("word file " + file.string() + ": missing or unreadable");
+    if (!ReadLines(file, lines))
+        throw LevelGenError("word file " + file.string() + ": missing or unreadable");
     if (lines.empty()) throw LevelGenError("word file " + file.string() + ": empty");
     std::vector<std::string> words;
     for (auto& w : lines) {
@@ -54,7 +56,8 @@ void WordPool::AddFile(const std::filesystem::path& file, const std::set<std::st
     }
     if (words.empty())
         throw LevelGenError("word file " + file.string() + ": no usable word (lower-case a-z, " +
-                            std::to_string(MinLength) + "-" + std::to_string(MaxLength) + " letters, not blocked)");
+                            std::to_string(MinLength) + "-" + std::to_string(MaxLength) +
+                            " letters, not blocked)");
     _tiers.push_back(std::move(words));
     _files.push_back(file.string());
 }
@@ -63,13 +66,15 @@ std::vector<std::string_view> WordPool::Select(int tiers, int minLength, int max
     std::vector<std::string_view> out;
     for (int t = 0; t < tiers && t < Tiers(); ++t)
         for (const auto& w : _tiers[t])
-            if (static_cast<int>(w.size()) >= minLength && static_cast<int>(w.size()) <= maxLength) out.push_back(w);
+            if (static_cast<int>(w.size()) >= minLength && static_cast<int>(w.size()) <= maxLength)
+                out.push_back(w);
     return out;
 }
 
 std::string WordPool::Describe(int tiers) const {
     std::string s;
-    for (int t = 0; t < tiers && t < Tiers(); ++t) s += (s.empty() ? "" : ", ") + _files[t];
+    for (int t = 0; t < tiers && t < Tiers(); ++t)
+        s += (s.empty() ? "" : ", ") + _files[t];
     return s;
 }
 

@@ -33,21 +33,48 @@ TEST_P(LevelCheckFaults, NamesTheLevelAndTheFault) {
 
 INSTANTIATE_TEST_SUITE_P(
     Faults, LevelCheckFaults,
-    testing::Values(
-        FaultCase{"Misspelled", [](GeneratedLevel& l) { l.texts[2] = "axe"; }, "reads \"ate\""},
-        FaultCase{"Twice", [](GeneratedLevel& l) { l.words.push_back({8, 7, 6}); l.texts.push_back("eta");
-                                                   l.words.push_back({6, 7, 8}); l.texts.push_back("ate"); },
-                  "appears twice"},
-        FaultCase{"SecondLineFromFirstCell",
-                  [](GeneratedLevel& l) { l.field = "sunuxxnxx"; l.words = {{0, 1, 2}}; l.texts = {"sun"}; },
-                  "more than one line"},
-        FaultCase{"Bent", [](GeneratedLevel& l) { l.words[1] = {0, 3, 7}; l.texts[1] = "set"; }, "straight line"},
-        FaultCase{"WrapsRow", [](GeneratedLevel& l) { l.words[1] = {2, 3, 4}; l.texts[1] = "nex"; }, "straight line"},
-        FaultCase{"Inside", [](GeneratedLevel& l) { l.words.push_back({0, 1}); l.texts.push_back("su"); },
-                  "wholly on the cells"},
-        FaultCase{"UpperCase", [](GeneratedLevel& l) { l.field[4] = 'X'; }, "outside a-z"},
-        FaultCase{"ShortField", [](GeneratedLevel& l) { l.field.pop_back(); }, "field holds 8"},
-        FaultCase{"NoWords", [](GeneratedLevel& l) { l.words.clear(); l.texts.clear(); }, "no words"}),
+    testing::Values(FaultCase{"Misspelled", [](GeneratedLevel& l) { l.texts[2] = "axe"; }, "reads \"ate\""},
+                    FaultCase{"Twice",
+                              [](GeneratedLevel& l) {
+                                  l.words.push_back({8, 7, 6});
+                                  l.texts.push_back("eta");
+                                  l.words.push_back({6, 7, 8});
+                                  l.texts.push_back("ate");
+                              },
+                              "appears twice"},
+                    FaultCase{"SecondLineFromFirstCell",
+                              [](GeneratedLevel& l) {
+                                  l.field = "sunuxxnxx";
+                                  l.words = {{0, 1, 2}};
+                                  l.texts = {"sun"};
+                              },
+                              "more than one line"},
+                    FaultCase{"Bent",
+                              [](GeneratedLevel& l) {
+                                  l.words[1] = {0, 3, 7};
+                                  l.texts[1] = "set";
+                              },
+                              "straight line"},
+                    FaultCase{"WrapsRow",
+                              [](GeneratedLevel& l) {
+                                  l.words[1] = {2, 3, 4};
+                                  l.texts[1] = "nex";
+                              },
+                              "straight line"},
+                    FaultCase{"Inside",
+                              [](GeneratedLevel& l) {
+                                  l.words.push_back({0, 1});
+                                  l.texts.push_back("su");
+                              },
+                              "wholly on the cells"},
+                    FaultCase{"UpperCase", [](GeneratedLevel& l) { l.field[4] = 'X'; }, "outside a-z"},
+                    FaultCase{"ShortField", [](GeneratedLevel& l) { l.field.pop_back(); }, "field holds 8"},
+                    FaultCase{"NoWords",
+                              [](GeneratedLevel& l) {
+                                  l.words.clear();
+                                  l.texts.clear();
+                              },
+                              "no words"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(LevelCheckTest, LinesSpellingCountsEveryDirection) {

@@ -33,8 +33,9 @@ std::string ReadFile(const fs::path& file) {
 
 class TempDir {
 public:
-    TempDir() : _path(fs::temp_directory_path() / ("levelgen-test-" + std::to_string(::getpid()) + "-" +
-                                                   testing::UnitTest::GetInstance()->current_test_info()->name())) {
+    TempDir()
+        : _path(fs::temp_directory_path() / ("levelgen-test-" + std::to_string(::getpid()) + "-" +
+                                             testing::UnitTest::GetInstance()->current_test_info()->name())) {
         fs::remove_all(_path);
         fs::create_directories(_path);
     }
@@ -52,9 +53,10 @@ private:
 
 // The arguments of tools/levelgen/make-packs.sh, which made the shipped packs.
 LevelGenCommand ShippedCommand(const fs::path& out) {
-    return LevelGenCommand::Parse({"--lang", "en", "--version", "1.0", "--packs", std::to_string(ShippedPacks),
-                                   "--seed", "20261223", "--words", (Content / "wordlists/en-10.txt").string(),
-                                   "--words", (Content / "wordlists/en-20.txt").string(), "--blocklist",
+    return LevelGenCommand::Parse({"--lang", "en", "--version", "1.0", "--packs",
+                                   std::to_string(ShippedPacks), "--seed", "20261223", "--words",
+                                   (Content / "wordlists/en-10.txt").string(), "--words",
+                                   (Content / "wordlists/en-20.txt").string(), "--blocklist",
                                    (Content / "wordlists/blocklist.txt").string(), "--settings",
                                    (Content / "settings.json").string(), "--out", out.string()});
 }
@@ -64,7 +66,8 @@ TEST(LevelGenCommandTest, ShippedPacksAreWhatTheGeneratorMakesFromTheFixedSeed) 
     std::ostringstream log;
     ShippedCommand(out.Path()).Run(log);
     for (int p = 1; p <= ShippedPacks; ++p) {
-        const auto server = PackFormat::ServerFile("en", "1.0", p), builtIn = PackFormat::BuiltInFile("en", "1.0", p);
+        const auto server = PackFormat::ServerFile("en", "1.0", p),
+                   builtIn = PackFormat::BuiltInFile("en", "1.0", p);
         EXPECT_EQ(ReadFile(out.Path() / server), ReadFile(Content / "server" / server)) << server;
         EXPECT_EQ(ReadFile(out.Path() / builtIn), ReadFile(Content / builtIn)) << builtIn;
     }
@@ -74,8 +77,8 @@ class ShippedPacksTest : public testing::Test {
 protected:
     static void SetUpTestSuite() {
         const auto settings = Engine::Settings::FromFile(Content / "settings.json");
-        const VxCore::Tools::CipherParameters cipher{settings.String("cache_password"), settings.String("cache_salt"),
-                                                     settings.String("cache_iv")};
+        const VxCore::Tools::CipherParameters cipher{
+            settings.String("cache_password"), settings.String("cache_salt"), settings.String("cache_iv")};
         for (int p = 1; p <= ShippedPacks; ++p) {
             const std::string plain = ReadFile(Content / "server" / PackFormat::ServerFile("en", "1.0", p));
             const std::string enciphered = ReadFile(Content / PackFormat::BuiltInFile("en", "1.0", p));
@@ -83,7 +86,8 @@ protected:
             auto records = Quadrix::QuadrixLevelInfo::ReadPack(plain);
             ASSERT_TRUE(records.has_value()) << "pack " << p;
             ASSERT_EQ(records->size(), 100u) << "pack " << p;
-            for (auto& r : *records) Levels().push_back(std::move(r));
+            for (auto& r : *records)
+                Levels().push_back(std::move(r));
         }
     }
     static std::vector<Quadrix::QuadrixLevelInfo>& Levels() {
@@ -92,10 +96,12 @@ protected:
     }
     static GeneratedLevel AsGenerated(const Quadrix::QuadrixLevelInfo& r) {
         GeneratedLevel g{r.Key(), static_cast<int>(r.Complexity), r.Field, r.FieldSize, r.Words, {}};
-        for (auto& c : g.field) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        for (auto& c : g.field)
+            c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
         for (const auto& w : g.words) {
             auto& text = g.texts.emplace_back();
-            for (auto c : w) text += g.field[static_cast<std::size_t>(c)];
+            for (auto c : w)
+                text += g.field[static_cast<std::size_t>(c)];
         }
         return g;
     }
@@ -117,7 +123,8 @@ TEST_F(ShippedPacksTest, WordsAreListedCommonWordsAndNoneBlocked) {
     std::set<std::string> listed;
     for (const char* file : {"wordlists/en-10.txt", "wordlists/en-20.txt"}) {
         std::istringstream lines(ReadFile(Content / file));
-        for (std::string w; std::getline(lines, w);) listed.insert(w);
+        for (std::string w; std::getline(lines, w);)
+            listed.insert(w);
     }
     const auto blocked = WordPool::ReadBlocklist(Content / "wordlists/blocklist.txt");
     for (const auto& r : Levels()) {
@@ -137,8 +144,10 @@ TEST_F(ShippedPacksTest, DifficultyGrowsAndTheTutorialLevelSharesItsFirstTopCell
     EXPECT_EQ(Levels().back().Complexity, Quadrix::LevelComplexity::VeryHard);
     const auto& tutorial = Levels().front();
     int first = tutorial.FieldSize * tutorial.FieldSize, sharing = 0;
-    for (const auto& w : tutorial.Words) first = std::min(first, w[0]);
-    for (const auto& w : tutorial.Words) sharing += w[0] == first;
+    for (const auto& w : tutorial.Words)
+        first = std::min(first, w[0]);
+    for (const auto& w : tutorial.Words)
+        sharing += w[0] == first;
     EXPECT_LT(first, tutorial.FieldSize);
     EXPECT_GE(sharing, 2);
 }
@@ -153,11 +162,11 @@ class LevelGenBadInput : public testing::TestWithParam<BadInput> {};
 
 TEST_P(LevelGenBadInput, FailsNamingTheFileAndWritesNothing) {
     TempDir dir;
-    const fs::path words = GetParam().wordFileText ? dir.Write("words.txt", GetParam().wordFileText)
-                                                   : dir.Path() / "words.txt";
-    const auto command = LevelGenCommand::Parse({"--words", words.string(), "--packs", "1", "--seed", "5",
-                                                 "--settings", (Content / "settings.json").string(), "--out",
-                                                 dir.Path().string()});
+    const fs::path words =
+        GetParam().wordFileText ? dir.Write("words.txt", GetParam().wordFileText) : dir.Path() / "words.txt";
+    const auto command =
+        LevelGenCommand::Parse({"--words", words.string(), "--packs", "1", "--seed", "5", "--settings",
+                                (Content / "settings.json").string(), "--out", dir.Path().string()});
     std::ostringstream log;
     try {
         command.Run(log);
@@ -170,14 +179,14 @@ TEST_P(LevelGenBadInput, FailsNamingTheFileAndWritesNothing) {
     EXPECT_TRUE(dir.HasNoPacks());
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, LevelGenBadInput,
-                         testing::Values(BadInput{"Missing", nullptr, "missing"},
-                                         BadInput{"Empty", "", "empty"},
-                                         BadInput{"OnlyComments", "# nothing here\n\n", "empty"},
-                                         BadInput{"NoUsableWord", "Paris\nit's\nab\ncaf\xc3\xa9\n", "no usable word"},
-                                         BadInput{"TooFew", "cat\ndog\nsun\nsea\nmoon\nstar\ntree\nleaf\n",
-                                                  "usable words of 3-4 letters, level 0 needs at least"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Cases, LevelGenBadInput,
+    testing::Values(BadInput{"Missing", nullptr, "missing"}, BadInput{"Empty", "", "empty"},
+                    BadInput{"OnlyComments", "# nothing here\n\n", "empty"},
+                    BadInput{"NoUsableWord", "Paris\nit's\nab\ncaf\xc3\xa9\n", "no usable word"},
+                    BadInput{"TooFew", "cat\ndog\nsun\nsea\nmoon\nstar\ntree\nleaf\n",
+                             "usable words of 3-4 letters, level 0 needs at least"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(LevelGenCommandTest, BadCommandLinesAreRefused) {
     const std::vector<std::vector<std::string>> cases = {
@@ -190,14 +199,16 @@ TEST(LevelGenCommandTest, BadCommandLinesAreRefused) {
         {"--words", "w", "--packs", "1", "--out", "x", "--colour", "red"},
         {"--words", "w", "--packs", "1", "--out"},
     };
-    for (const auto& args : cases) EXPECT_THROW(LevelGenCommand::Parse(args), LevelGenError) << args.size();
+    for (const auto& args : cases)
+        EXPECT_THROW(LevelGenCommand::Parse(args), LevelGenError) << args.size();
 }
 
 TEST(LevelGenCommandTest, SettingsWithoutCipherValuesAreAnError) {
     TempDir dir;
     const auto settings = dir.Write("settings.json", "{\"cache_password\": \"\"}");
-    const auto command = LevelGenCommand::Parse({"--words", (Content / "wordlists/en-10.txt").string(), "--packs",
-                                                 "1", "--settings", settings.string(), "--out", dir.Path().string()});
+    const auto command =
+        LevelGenCommand::Parse({"--words", (Content / "wordlists/en-10.txt").string(), "--packs", "1",
+                                "--settings", settings.string(), "--out", dir.Path().string()});
     std::ostringstream log;
     EXPECT_THROW(command.Run(log), LevelGenError);
     EXPECT_TRUE(dir.HasNoPacks());

@@ -29,10 +29,17 @@ TEST(PackFormatTest, VerifyRefusesRecordsThatBreakTheRules) {
         void (*change)(GeneratedLevel&);
     };
     const Case cases[] = {
-        {"word off its line", [](GeneratedLevel& l) { l.words[1] = {0, 4, 7}; }},
+        {"word off its line",
+         [](GeneratedLevel& l) {
+             l.words[1] = {0, 4, 7};
+         }},
         {"field too short", [](GeneratedLevel& l) { l.field.pop_back(); }},
-        {"second line from a first cell", [](GeneratedLevel& l) { l.field = "sunuxxnxx"; l.words = {{0, 1, 2}};
-                                                                   l.texts = {"sun"}; }},
+        {"second line from a first cell",
+         [](GeneratedLevel& l) {
+             l.field = "sunuxxnxx";
+             l.words = {{0, 1, 2}};
+             l.texts = {"sun"};
+         }},
     };
     for (const auto& c : cases) {
         std::vector<GeneratedLevel> levels = {Sample("en_0000"), Sample("en_0001")};

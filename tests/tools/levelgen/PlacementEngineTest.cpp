@@ -12,14 +12,16 @@ namespace {
 
 std::string ReadAt(const Board& board, const Placement& p) {
     std::string s;
-    for (int k = 0; k < p.length; ++k) s += board.At(p.start + k * Board::Offset(p.dir));
+    for (int k = 0; k < p.length; ++k)
+        s += board.At(p.start + k * Board::Offset(p.dir));
     return s;
 }
 
 TEST(Bits256Test, ShiftedMovesEveryBitByTheOffset) {
     for (const int k : {0, 1, -1, 15, -15, 16, -16, 17, -17, 63, 64, -64, 65, 130, -200}) {
         Bits256 b;
-        for (int i = 0; i < 256; i += 7) b.Set(i);
+        for (int i = 0; i < 256; i += 7)
+            b.Set(i);
         const Bits256 s = b.Shifted(k);
         for (int i = 0; i < 256; ++i) {
             const int from = i + k;
@@ -30,8 +32,8 @@ TEST(Bits256Test, ShiftedMovesEveryBitByTheOffset) {
 }
 
 TEST(PlacementEngineTest, PlacedWordsSpellThemselvesOnTheBoard) {
-    const std::vector<std::string_view> words = {"litany", "unions", "perked", "hint",    "valance",
-                                                 "gushy",  "fallacy", "dint",  "baneful", "spoor"};
+    const std::vector<std::string_view> words = {"litany", "unions",  "perked", "hint",    "valance",
+                                                 "gushy",  "fallacy", "dint",   "baneful", "spoor"};
     PlacementEngine engine(10);
     Rng rng(7);
     for (int round = 0; round < 200; ++round) {
@@ -45,7 +47,8 @@ TEST(PlacementEngineTest, PlacedWordsSpellThemselvesOnTheBoard) {
             const int end = p.start + (p.length - 1) * Board::Offset(p.dir);
             ASSERT_LT(Board::Column(end), 10);
             ASSERT_LT(Board::Row(end), 10);
-            for (int k = 0; k < p.length; ++k) covered.insert(p.start + k * Board::Offset(p.dir));
+            for (int k = 0; k < p.length; ++k)
+                covered.insert(p.start + k * Board::Offset(p.dir));
             letters += p.length;
         }
         EXPECT_EQ(static_cast<int>(covered.size()), engine.GetBoard().Covered());
@@ -64,12 +67,14 @@ TEST(PlacementEngineTest, NoWordLiesWhollyInsideAnother) {
         std::vector<std::set<int>> cells;
         for (const auto& p : placements) {
             auto& s = cells.emplace_back();
-            for (int k = 0; k < p.length; ++k) s.insert(p.start + k * Board::Offset(p.dir));
+            for (int k = 0; k < p.length; ++k)
+                s.insert(p.start + k * Board::Offset(p.dir));
         }
         for (std::size_t a = 0; a < cells.size(); ++a)
             for (std::size_t b = 0; b < cells.size(); ++b)
                 if (a != b && placements[a].length && placements[b].length) {
-                    ASSERT_FALSE(std::includes(cells[b].begin(), cells[b].end(), cells[a].begin(), cells[a].end()))
+                    ASSERT_FALSE(
+                        std::includes(cells[b].begin(), cells[b].end(), cells[a].begin(), cells[a].end()))
                         << words[a] << " inside " << words[b] << ", round " << round;
                 }
     }

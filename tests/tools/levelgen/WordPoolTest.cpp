@@ -19,7 +19,8 @@ fs::path WriteTemp(const std::string& name, const std::string& text) {
 }
 
 TEST(WordPoolTest, KeepsLowerCaseWordsOfTheAllowedLengthsOnceAndNotBlocked) {
-    const auto common = WriteTemp("common", "# common\ncat\nCat\nit's\nab\nabcdefghi\nsun\ncat\nbadword\n r\xc3\xa9sum\xc3\xa9\n");
+    const auto common = WriteTemp(
+        "common", "# common\ncat\nCat\nit's\nab\nabcdefghi\nsun\ncat\nbadword\n r\xc3\xa9sum\xc3\xa9\n");
     const auto rare = WriteTemp("rare", "sun\nharbour\n");
     WordPool pool;
     pool.AddFile(common, {"badword"});
