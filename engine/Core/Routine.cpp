@@ -1,6 +1,7 @@
 #include "engine/Core/Routine.h"
 
 #include "engine/Core/Log.h"
+#include "engine/Core/Runtime.h"
 
 #include <string>
 
@@ -51,7 +52,10 @@ RoutineHandle StartRoutine(const Object& owner, Routine routine) {
 
 RoutineHandle StartRoutine(Routine routine) { return Start(nullptr, routine.Release()); }
 
-void StopRoutines(const Object& owner) { Scheduler::Current().StopAll(owner); }
+void StopRoutines(const Object& owner) {
+    // Owners stop their routines from destructors, possibly after the runtime went.
+    if (Runtime::HasCurrent()) Scheduler::Current().StopAll(owner);
+}
 
 void RoutineHandle::Stop() {
     if (const auto state = _state.lock()) state->scheduler->Stop(*state);

@@ -1,6 +1,6 @@
 #include "engine/Core/Scheduler.h"
 
-#include "engine/Core/Log.h"
+#include "engine/Core/Guarded.h"
 #include "engine/Core/Runtime.h"
 
 #include <algorithm>
@@ -130,7 +130,7 @@ bool Scheduler::IsMet(Waiting& w) const {
 }
 
 void Scheduler::RunStage() {
-    for (auto& fn : std::exchange(_posted, {})) fn();
+    for (auto& fn : std::exchange(_posted, {})) RunGuarded(fn, "task continuation");
     // Waits registered while this runs go to _waits and are first checked next frame.
     auto waits = std::exchange(_waits, {});
     for (auto& w : waits) {

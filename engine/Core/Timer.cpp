@@ -1,5 +1,6 @@
 #include "engine/Core/Timer.h"
 
+#include "engine/Core/Guarded.h"
 #include "engine/Core/Runtime.h"
 
 #include <memory>
@@ -59,7 +60,7 @@ private:
             while (Live(*e) && now + TimeEpsilon >= e->NextDue()) {
                 ++e->fired;
                 if (!e->repeat) e->cancelled = true;
-                e->fn();
+                RunGuarded(e->fn, "timer callback");
                 // A zero period fires once per frame rather than forever.
                 if (e->period <= 0) break;
             }

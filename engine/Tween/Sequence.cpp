@@ -1,5 +1,6 @@
 #include "engine/Tween/Sequence.h"
 
+#include "engine/Core/Guarded.h"
 #include "engine/Core/Log.h"
 #include "engine/Core/Runtime.h"
 
@@ -198,7 +199,7 @@ void Sequence::RunEvents(double limit) {
 void Sequence::Process(const Event& event) {
     const Item& item = _items[event.item];
     if (event.phase == Phase::Callback) {
-        if (item.callback && OwnerAlive()) item.callback();
+        if (item.callback && OwnerAlive()) RunGuarded(item.callback, "sequence callback");
         return;
     }
     Tweener& tweener = *item.tweener;
@@ -241,7 +242,7 @@ void Sequence::Complete() {
     _finished = true;
     if (!OwnerAlive()) return;
     if (_hostOf) _hostOf->FireComplete();
-    if (_onComplete) _onComplete();
+    if (_onComplete) RunGuarded(_onComplete, "sequence completion");
 }
 
 } // namespace Engine::Tween

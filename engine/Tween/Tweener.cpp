@@ -1,5 +1,6 @@
 #include "engine/Tween/Tweener.h"
 
+#include "engine/Core/Guarded.h"
 #include "engine/Tween/Sequence.h"
 
 #include <algorithm>
@@ -67,7 +68,7 @@ void Tweener::Update(double localTime) {
 void Tweener::Finish() { Apply(_ease.Evaluate(1)); }
 
 void Tweener::FireComplete() {
-    if (_onComplete && OwnerAlive()) _onComplete();
+    if (_onComplete && OwnerAlive()) RunGuarded(_onComplete, "tween completion");
 }
 
 } // namespace Engine::Tween

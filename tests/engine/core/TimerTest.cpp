@@ -1,3 +1,4 @@
+#include "engine/Core/Log.h"
 #include "engine/Core/Runtime.h"
 #include "engine/Core/Timer.h"
 
@@ -55,6 +56,20 @@ TEST_F(TimerFixture, TimerStartedInACallbackCountsFromThen) {
     Timer::After(0.1, [this] { Timer::After(0.1, Record()); });
     Frames(20);
     EXPECT_EQ(fired, (std::vector<std::uint64_t>{12}));
+}
+
+TEST_F(TimerFixture, ThrowingCallbackIsLoggedAndOtherTimersStillFire) {
+    std::vector<std::string> errors;
+    Log::SetSink([&](Log::Level level, const std::string& text) {
+        if (level == Log::Level::Error) errors.push_back(text);
+    });
+    Timer::After(0.1, [] { throw std::runtime_error("broken"); });
+    Timer::After(0.1, Record());
+    Frames(6);
+    Log::ResetSink();
+    EXPECT_EQ(fired, (std::vector<std::uint64_t>{6}));
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("broken"), std::string::npos);
 }
 
 // Frames of a third of a second under a non-manual clock.

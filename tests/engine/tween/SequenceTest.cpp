@@ -1,3 +1,4 @@
+#include "engine/Core/Log.h"
 #include "engine/Core/Runtime.h"
 #include "engine/Tween/Tween.h"
 
@@ -137,6 +138,16 @@ TEST_F(SequenceFixture, DroppingTheLastHandleInsideACallbackIsSafe) {
     seq->AppendCallback(Note("after"));
     Frames(1);
     EXPECT_EQ(log, (std::vector<std::string>{"after"}));
+}
+
+TEST_F(SequenceFixture, ThrowingCallbackIsLoggedAndTheSequenceGoesOn) {
+    Log::SetSink([](Log::Level, const std::string&) {});
+    auto seq = Sequence::Create();
+    seq->AppendCallback([] { throw std::runtime_error("bad"); });
+    seq->AppendCallback(Note("next"));
+    Frames(1);
+    Log::ResetSink();
+    EXPECT_EQ(log, (std::vector<std::string>{"next"}));
 }
 
 struct LoopCase {
