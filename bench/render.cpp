@@ -44,7 +44,8 @@ Image& Panel(GameObject& o, Color color, float radius = 0, float border = 0, Col
     return image;
 }
 
-Text& Label(GameObject& parent, const std::string& text, float size, bool bold, Color color = Color::Black()) {
+Text& Label(GameObject& parent, const std::string& text, float size, bool bold,
+            Color color = Color::Black()) {
     GameObject& o = parent.AddChild("Label");
     o.transform().Stretch();
     Text& label = o.AddComponent<Text>();
@@ -66,11 +67,14 @@ struct GameScreen {
         GameObject& header = Box("Header", root, {0, 0, 375, 64});
         Panel(header, *Color::FromHex("#3A6EA5"));
         Label(header, "Level 12", 22, true, Color::White());
-        const char* letters = "QUADRIXWORDSEARCHPUZZLEGRIDLETTERSFOUNDHINTSHEARTSLEVELCOMPLETEБУКВАСЛОВОИГРАABCDEFGHIJKLMNOPQRSTUVWXYZ";
+        const char* letters = "QUADRIXWORDSEARCHPUZZLEGRIDLETTERSFOUNDHINTSHEARTSLEVELCOMPLETEБУКВАСЛОВОИГРАA"
+                              "BCDEFGHIJKLMNOPQRSTUVWXYZ";
         const float cell = 34, gap = 2, left = (375 - 10 * cell - 9 * gap) / 2;
         for (int i = 0; i < 100; ++i) {
-            GameObject& c = Box("Cell", root, {left + (i % 10) * (cell + gap), 90 + (i / 10) * (cell + gap), cell, cell});
-            Panel(c, i % 7 == 0 ? *Color::FromHex("#FFD966") : Color::White(), 6, 1.5f, *Color::FromHex("#9AA5B1"));
+            GameObject& c =
+                Box("Cell", root, {left + (i % 10) * (cell + gap), 90 + (i / 10) * (cell + gap), cell, cell});
+            Panel(c, i % 7 == 0 ? *Color::FromHex("#FFD966") : Color::White(), 6, 1.5f,
+                  *Color::FromHex("#9AA5B1"));
             Label(c, std::string(1, letters[i % 26]), 18, true);
         }
         const char* words[] = {"SUN", "WORD", "PUZZLE", "GRID", "HINT", "HEART"};
@@ -89,8 +93,9 @@ struct GameScreen {
         Panel(window, Color::White(), 24, 2, *Color::FromHex("#3A6EA5"));
         Text& title = Label(Box("Title", window, {0, 20, 300, 50}), "Out of hearts", 26, true);
         title.SetColor(*Color::FromHex("#3A6EA5"));
-        Text& body = Label(Box("Body", window, {20, 80, 260, 140}),
-                           "Watch a short video to get three more hearts and keep playing this level.", 17, false);
+        Text& body =
+            Label(Box("Body", window, {20, 80, 260, 140}),
+                  "Watch a short video to get three more hearts and keep playing this level.", 17, false);
         body.SetWrap(true);
         GameObject& button = Box("Button", window, {50, 250, 200, 56});
         Panel(button, *Color::FromHex("#4CAF50"), 28);
@@ -103,7 +108,8 @@ void BM_FullRedraw(benchmark::State& state) {
     Desktop::SceneRenderer renderer;
     Desktop::OffscreenSurface surface(Desktop::DefaultWidth, Desktop::DefaultHeight);
     renderer.Render(screen.scene, surface.Get(), true);
-    for (auto _ : state) benchmark::DoNotOptimize(renderer.Render(screen.scene, surface.Get(), true));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(renderer.Render(screen.scene, surface.Get(), true));
 }
 BENCHMARK(BM_FullRedraw)->Unit(benchmark::kMillisecond);
 
@@ -135,7 +141,8 @@ void BM_NothingChanged(benchmark::State& state) {
     Desktop::SceneRenderer renderer;
     Desktop::OffscreenSurface surface(Desktop::DefaultWidth, Desktop::DefaultHeight);
     renderer.Render(screen.scene, surface.Get(), true);
-    for (auto _ : state) benchmark::DoNotOptimize(renderer.Render(screen.scene, surface.Get()));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(renderer.Render(screen.scene, surface.Get()));
 }
 BENCHMARK(BM_NothingChanged)->Unit(benchmark::kMicrosecond);
 

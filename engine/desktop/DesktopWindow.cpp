@@ -74,8 +74,8 @@ public:
     bool Open() {
         int w = 0, h = 0;
         InitialSize(_scene.ScreenSize(), _options, w, h);
-        _window = SDL_CreateWindow(Title(_options).c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
-                                   SDL_WINDOW_RESIZABLE);
+        _window = SDL_CreateWindow(Title(_options).c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w,
+                                   h, SDL_WINDOW_RESIZABLE);
         if (!_window) return Fail("window");
         _sdlRenderer = SDL_CreateRenderer(_window, -1, SDL_RENDERER_SOFTWARE);
         if (!_sdlRenderer) return Fail("renderer");
@@ -122,7 +122,9 @@ private:
         SDL_Event e;
         while (SDL_PollEvent(&e)) {
             switch (e.type) {
-            case SDL_QUIT: _quit = true; break;
+            case SDL_QUIT:
+                _quit = true;
+                break;
             case SDL_KEYDOWN:
                 if (!e.key.repeat && (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK))
                     Input::PressBack();
@@ -131,8 +133,11 @@ private:
             case SDL_MOUSEBUTTONUP:
                 if (e.button.button == SDL_BUTTON_LEFT) Tap(e.button.x, e.button.y);
                 break;
-            case SDL_WINDOWEVENT: OnWindowEvent(e.window.event); break;
-            default: break;
+            case SDL_WINDOWEVENT:
+                OnWindowEvent(e.window.event);
+                break;
+            default:
+                break;
             }
         }
     }
@@ -140,14 +145,21 @@ private:
     void OnWindowEvent(Uint8 event) {
         switch (event) {
         case SDL_WINDOWEVENT_FOCUS_LOST:
-        case SDL_WINDOWEVENT_MINIMIZED: SetPaused(true); break;
+        case SDL_WINDOWEVENT_MINIMIZED:
+            SetPaused(true);
+            break;
         case SDL_WINDOWEVENT_FOCUS_GAINED:
-        case SDL_WINDOWEVENT_RESTORED: SetPaused(false); break;
+        case SDL_WINDOWEVENT_RESTORED:
+            SetPaused(false);
+            break;
         case SDL_WINDOWEVENT_SIZE_CHANGED:
             if (!Resize()) _quit = true;
             break;
-        case SDL_WINDOWEVENT_EXPOSED: _present = true; break;
-        default: break;
+        case SDL_WINDOWEVENT_EXPOSED:
+            _present = true;
+            break;
+        default:
+            break;
         }
     }
 
@@ -177,7 +189,8 @@ private:
             int pitch = 0;
             if (SDL_LockTexture(_texture, nullptr, &pixels, &pitch) == 0) {
                 cairo_surface_t* surface = cairo_image_surface_create_for_data(
-                    static_cast<unsigned char*>(pixels), CAIRO_FORMAT_ARGB32, _viewport.dst.w, _viewport.dst.h, pitch);
+                    static_cast<unsigned char*>(pixels), CAIRO_FORMAT_ARGB32, _viewport.dst.w,
+                    _viewport.dst.h, pitch);
                 if (!_renderer.Render(_scene, surface, _redraw).empty()) _present = true;
                 cairo_surface_destroy(surface);
                 SDL_UnlockTexture(_texture);
@@ -195,7 +208,8 @@ private:
     }
 
     static void Pace(Uint64 start) {
-        const double elapsed = double(SDL_GetPerformanceCounter() - start) / double(SDL_GetPerformanceFrequency());
+        const double elapsed =
+            double(SDL_GetPerformanceCounter() - start) / double(SDL_GetPerformanceFrequency());
         if (elapsed < FrameSeconds) SDL_Delay(static_cast<Uint32>((FrameSeconds - elapsed) * 1000));
     }
 

@@ -29,7 +29,8 @@ void AddMerged(std::vector<PixelRect>& regions, PixelRect r) {
 std::vector<PixelRect> DirtyRegions(const std::vector<DrawItem>& previous, const std::vector<DrawItem>& next,
                                     const PixelRect& screen) {
     std::unordered_map<std::uint64_t, std::deque<std::size_t>> unmatched;
-    for (std::size_t i = 0; i < previous.size(); ++i) unmatched[previous[i].hash].push_back(i);
+    for (std::size_t i = 0; i < previous.size(); ++i)
+        unmatched[previous[i].hash].push_back(i);
 
     std::vector<bool> kept(previous.size(), false);
     std::vector<PixelRect> changed;
@@ -59,7 +60,8 @@ std::vector<PixelRect> DirtyRegions(const std::vector<DrawItem>& previous, const
     }
     if (regions.size() > MaxRegions) {
         PixelRect all;
-        for (const auto& r : regions) all = all.Union(r);
+        for (const auto& r : regions)
+            all = all.Union(r);
         regions = {all};
     }
     return regions;

@@ -6,18 +6,15 @@
 namespace Engine::Desktop {
 
 Affine Affine::operator*(const Affine& in) const {
-    return {xx * in.xx + xy * in.yx,         yx * in.xx + yy * in.yx,
-            xx * in.xy + xy * in.yy,         yx * in.xy + yy * in.yy,
-            xx * in.x0 + xy * in.y0 + x0,    yx * in.x0 + yy * in.y0 + y0};
+    return {xx * in.xx + xy * in.yx, yx * in.xx + yy * in.yx,      xx * in.xy + xy * in.yy,
+            yx * in.xy + yy * in.yy, xx * in.x0 + xy * in.y0 + x0, yx * in.x0 + yy * in.y0 + y0};
 }
 
 Vector2 Affine::Apply(Vector2 p) const {
     return {static_cast<float>(xx * p.x + xy * p.y + x0), static_cast<float>(yx * p.x + yy * p.y + y0)};
 }
 
-bool Affine::IsAxisAligned() const {
-    return yx == 0 && xy == 0 && xx > 0 && std::abs(xx - yy) < 1e-9;
-}
+bool Affine::IsAxisAligned() const { return yx == 0 && xy == 0 && xx > 0 && std::abs(xx - yy) < 1e-9; }
 
 bool PixelRect::Intersects(const PixelRect& o) const {
     return !Empty() && !o.Empty() && x < o.Right() && o.x < Right() && y < o.Bottom() && o.y < Bottom();

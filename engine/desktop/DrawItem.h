@@ -55,7 +55,7 @@ struct DrawItem {
 
     // Image: the sprite, tinted by fill; drawn as the plain shape when it cannot be loaded.
     std::shared_ptr<const Sprite> sprite;
-    float fillAmount = 1;      // share of the rect shown from the left
+    float fillAmount = 1; // share of the rect shown from the left
     bool preserveAspect = false;
 
     // Text.

@@ -26,10 +26,14 @@ struct Hasher {
     Hasher& Add(double v) { return Add(std::bit_cast<std::uint64_t>(v)); }
     Hasher& Add(const Color& c) { return Add(c.r).Add(c.g).Add(c.b).Add(c.a); }
     Hasher& Add(const Rect& r) { return Add(r.x).Add(r.y).Add(r.width).Add(r.height); }
-    Hasher& Add(std::string_view s) { return Add(static_cast<std::uint64_t>(std::hash<std::string_view>{}(s))); }
+    Hasher& Add(std::string_view s) {
+        return Add(static_cast<std::uint64_t>(std::hash<std::string_view>{}(s)));
+    }
     Hasher& Add(const PixelRect& r) {
-        return Add(static_cast<std::uint64_t>(r.x)).Add(static_cast<std::uint64_t>(r.y))
-            .Add(static_cast<std::uint64_t>(r.width)).Add(static_cast<std::uint64_t>(r.height));
+        return Add(static_cast<std::uint64_t>(r.x))
+            .Add(static_cast<std::uint64_t>(r.y))
+            .Add(static_cast<std::uint64_t>(r.width))
+            .Add(static_cast<std::uint64_t>(r.height));
     }
 };
 
@@ -40,16 +44,24 @@ std::uint64_t ContentHash(const DrawItem& item) {
     switch (item.kind) {
     case DrawItem::Kind::Image:
         h.Add(static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(item.sprite.get())))
-            .Add(item.fillAmount).Add(static_cast<std::uint64_t>(item.preserveAspect));
+            .Add(item.fillAmount)
+            .Add(static_cast<std::uint64_t>(item.preserveAspect));
         [[fallthrough]];
-    case DrawItem::Kind::Shape: h.Add(item.radius).Add(item.borderColor).Add(item.borderWidth); break;
+    case DrawItem::Kind::Shape:
+        h.Add(item.radius).Add(item.borderColor).Add(item.borderWidth);
+        break;
     case DrawItem::Kind::Text:
-        h.Add(std::string_view(item.text)).Add(item.fontSize).Add(static_cast<std::uint64_t>(item.bold))
-            .Add(static_cast<std::uint64_t>(item.wrap)).Add(static_cast<std::uint64_t>(item.align))
-            .Add(static_cast<std::uint64_t>(item.valign)).Add(item.textColor)
+        h.Add(std::string_view(item.text))
+            .Add(item.fontSize)
+            .Add(static_cast<std::uint64_t>(item.bold))
+            .Add(static_cast<std::uint64_t>(item.wrap))
+            .Add(static_cast<std::uint64_t>(item.align))
+            .Add(static_cast<std::uint64_t>(item.valign))
+            .Add(item.textColor)
             .Add(std::string_view(item.fontFamily));
         break;
-    default: break;
+    default:
+        break;
     }
     return h.h;
 }
@@ -113,7 +125,8 @@ public:
     }
 
     void Clear() {
-        for (auto& [key, e] : _entries) Drop(e);
+        for (auto& [key, e] : _entries)
+            Drop(e);
         _entries.clear();
     }
 
@@ -166,8 +179,8 @@ struct FrameRenderer::Impl {
     bool drawn = false;
     int width = 0, height = 0;
 
-    void DrawRegion(cairo_t* cr, const std::vector<DrawItem>& items, const std::vector<std::uint64_t>& content,
-                    const PixelRect& clip);
+    void DrawRegion(cairo_t* cr, const std::vector<DrawItem>& items,
+                    const std::vector<std::uint64_t>& content, const PixelRect& clip);
 };
 
 FrameRenderer::FrameRenderer(std::string assetsDir) : _impl(std::make_unique<Impl>(std::move(assetsDir))) {}
@@ -207,16 +220,25 @@ void FrameRenderer::Prepare(std::vector<DrawItem>& items) {
             item.bounds = begin.bounds;
             begin.hash = Hasher{}.Add(context).Add(begin.alpha).Add(begin.bounds).h;
             item.hash = Hasher{begin.hash}.Add(std::uint64_t{1}).h;
-            if (!open.empty()) items[open.back().index].bounds = items[open.back().index].bounds.Union(begin.bounds);
+            if (!open.empty())
+                items[open.back().index].bounds = items[open.back().index].bounds.Union(begin.bounds);
             break;
         }
         default:
-            item.bounds = Invertible(item.transform) ? DeviceBounds(item.transform, _impl->painter.LocalInk(item))
-                                                     : PixelRect{};
-            item.hash = Hasher{ContentHash(item)}.Add(context)
-                            .Add(item.transform.xx).Add(item.transform.yx).Add(item.transform.xy)
-                            .Add(item.transform.yy).Add(item.transform.x0).Add(item.transform.y0).h;
-            if (!open.empty()) items[open.back().index].bounds = items[open.back().index].bounds.Union(item.bounds);
+            item.bounds = Invertible(item.transform)
+                              ? DeviceBounds(item.transform, _impl->painter.LocalInk(item))
+                              : PixelRect{};
+            item.hash = Hasher{ContentHash(item)}
+                            .Add(context)
+                            .Add(item.transform.xx)
+                            .Add(item.transform.yx)
+                            .Add(item.transform.xy)
+                            .Add(item.transform.yy)
+                            .Add(item.transform.x0)
+                            .Add(item.transform.y0)
+                            .h;
+            if (!open.empty())
+                items[open.back().index].bounds = items[open.back().index].bounds.Union(item.bounds);
             break;
         }
     }
@@ -231,7 +253,8 @@ void FrameRenderer::Prepare(std::vector<DrawItem>& items) {
         items.back().bounds = begin.bounds;
         items.back().hash = Hasher{begin.hash}.Add(std::uint64_t{1}).h;
         open.pop_back();
-        if (!open.empty()) items[open.back().index].bounds = items[open.back().index].bounds.Union(begin.bounds);
+        if (!open.empty())
+            items[open.back().index].bounds = items[open.back().index].bounds.Union(begin.bounds);
     }
 }
 
@@ -287,18 +310,22 @@ void FrameRenderer::Impl::DrawRegion(cairo_t* cr, const std::vector<DrawItem>& i
     cairo_restore(cr);
 }
 
-std::vector<PixelRect> FrameRenderer::Render(cairo_surface_t* target, std::vector<DrawItem> items, bool full) {
+std::vector<PixelRect> FrameRenderer::Render(cairo_surface_t* target, std::vector<DrawItem> items,
+                                             bool full) {
     Impl& s = *_impl;
     const int w = cairo_image_surface_get_width(target), h = cairo_image_surface_get_height(target);
     const PixelRect screen{0, 0, w, h};
     if (w != s.width || h != s.height || !s.drawn) full = true;
 
-    std::vector<PixelRect> regions = full ? std::vector<PixelRect>{screen} : DirtyRegions(s.previous, items, screen);
+    std::vector<PixelRect> regions =
+        full ? std::vector<PixelRect>{screen} : DirtyRegions(s.previous, items, screen);
     if (!regions.empty() && !screen.Empty()) {
         std::vector<std::uint64_t> content(items.size());
-        for (std::size_t i = 0; i < items.size(); ++i) content[i] = ContentHash(items[i]);
+        for (std::size_t i = 0; i < items.size(); ++i)
+            content[i] = ContentHash(items[i]);
         cairo_t* cr = cairo_create(target);
-        for (const auto& r : regions) s.DrawRegion(cr, items, content, r);
+        for (const auto& r : regions)
+            s.DrawRegion(cr, items, content, r);
         cairo_destroy(cr);
         cairo_surface_mark_dirty(target);
         s.texts.EndFrame();

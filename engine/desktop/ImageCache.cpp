@@ -70,8 +70,8 @@ cairo_surface_t* ImageCache::FromFile(const std::string& path) {
     const std::string file = Resolve(path);
     cairo_surface_t* surface = cairo_image_surface_create_from_png(file.c_str());
     if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) {
-        Log::Error("image \"" + file + "\" could not be loaded: " +
-                   cairo_status_to_string(cairo_surface_status(surface)));
+        Log::Error("image \"" + file +
+                   "\" could not be loaded: " + cairo_status_to_string(cairo_surface_status(surface)));
         cairo_surface_destroy(surface);
         surface = nullptr;
     }

@@ -10,8 +10,8 @@ typedef struct _cairo_surface cairo_surface_t;
 namespace Engine::Desktop {
 
 // Decoded sprite images: PNG files by path (relative paths resolve against the given
-// folder, else the engine's assets folder) and in-memory pixels by sprite. A file that cannot be read is logged once
-// and reads as none from then on.
+// folder, else the engine's assets folder) and in-memory pixels by sprite. A file that cannot be read is
+// logged once and reads as none from then on.
 class ImageCache {
 public:
     explicit ImageCache(std::string assetsDir = {});

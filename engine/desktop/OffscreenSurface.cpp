@@ -19,8 +19,8 @@ int OffscreenSurface::Height() const { return cairo_image_surface_get_height(_su
 Color OffscreenSurface::Pixel(int x, int y) const {
     if (x < 0 || y < 0 || x >= Width() || y >= Height()) return Color::Clear();
     cairo_surface_flush(_surface);
-    const unsigned char* row = cairo_image_surface_get_data(_surface) + static_cast<std::ptrdiff_t>(y) *
-                                                                             cairo_image_surface_get_stride(_surface);
+    const unsigned char* row = cairo_image_surface_get_data(_surface) +
+                               static_cast<std::ptrdiff_t>(y) * cairo_image_surface_get_stride(_surface);
     const std::uint32_t v = reinterpret_cast<const std::uint32_t*>(row)[x];
     const float a = ((v >> 24) & 0xFF) / 255.f;
     if (a == 0) return Color::Clear();

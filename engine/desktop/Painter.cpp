@@ -44,8 +44,10 @@ void Painter::RoundedRectPath(cairo_t* cr, const Rect& r, double radius) {
 Rect Painter::LocalInk(const DrawItem& item) {
     // One pixel of slack covers anti-aliasing at the edges.
     switch (item.kind) {
-    case DrawItem::Kind::Text: return Inflate(UnionRect(item.rect, _texts.Get(item).ink), 1);
-    default: return Inflate(item.rect, 1);
+    case DrawItem::Kind::Text:
+        return Inflate(UnionRect(item.rect, _texts.Get(item).ink), 1);
+    default:
+        return Inflate(item.rect, 1);
     }
 }
 
@@ -58,10 +60,17 @@ void Painter::Paint(cairo_t* cr, const DrawItem& item) {
         cairo_clip(cr);
     }
     switch (item.kind) {
-    case DrawItem::Kind::Shape: PaintShape(cr, item); break;
-    case DrawItem::Kind::Image: PaintImage(cr, item); break;
-    case DrawItem::Kind::Text: PaintText(cr, item); break;
-    default: break;
+    case DrawItem::Kind::Shape:
+        PaintShape(cr, item);
+        break;
+    case DrawItem::Kind::Image:
+        PaintImage(cr, item);
+        break;
+    case DrawItem::Kind::Text:
+        PaintText(cr, item);
+        break;
+    default:
+        break;
     }
     if (partial) cairo_restore(cr);
 }

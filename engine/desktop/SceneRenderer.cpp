@@ -37,10 +37,14 @@ DrawItem Item(DrawItem::Kind kind, const Affine& m = {}, const Rect& rect = {}) 
 Color Faded(Color c, float alpha) { return c.WithAlpha(c.a * alpha); }
 
 TextAlign ToAlign(HorizontalAlign a) {
-    return a == HorizontalAlign::Left ? TextAlign::Left : a == HorizontalAlign::Center ? TextAlign::Center : TextAlign::Right;
+    return a == HorizontalAlign::Left     ? TextAlign::Left
+           : a == HorizontalAlign::Center ? TextAlign::Center
+                                          : TextAlign::Right;
 }
 TextVAlign ToVAlign(VerticalAlign a) {
-    return a == VerticalAlign::Top ? TextVAlign::Top : a == VerticalAlign::Middle ? TextVAlign::Middle : TextVAlign::Bottom;
+    return a == VerticalAlign::Top      ? TextVAlign::Top
+           : a == VerticalAlign::Middle ? TextVAlign::Middle
+                                        : TextVAlign::Bottom;
 }
 
 // Canvas groups above an object (outermost first) that make it translucent; those
@@ -77,7 +81,8 @@ public:
 private:
     void SyncGroups(const std::vector<const CanvasGroup*>& chain) {
         std::size_t common = 0;
-        while (common < chain.size() && common < _open.size() && chain[common] == _open[common]) ++common;
+        while (common < chain.size() && common < _open.size() && chain[common] == _open[common])
+            ++common;
         while (_open.size() > common) {
             _out.push_back(Item(DrawItem::Kind::EndGroup));
             _open.pop_back();
@@ -88,7 +93,8 @@ private:
             _open.push_back(chain[i]);
         }
         _groupAlpha = 1;
-        for (const auto* g : _open) _groupAlpha *= g->Alpha();
+        for (const auto* g : _open)
+            _groupAlpha *= g->Alpha();
     }
 
     void AddImage(const Image& image, const Affine& m, const Rect& rect, float alpha) {
@@ -135,7 +141,8 @@ private:
 
 } // namespace
 
-SceneRenderer::SceneRenderer(std::string assetsDir) : _frames(std::make_unique<FrameRenderer>(std::move(assetsDir))) {}
+SceneRenderer::SceneRenderer(std::string assetsDir)
+    : _frames(std::make_unique<FrameRenderer>(std::move(assetsDir))) {}
 SceneRenderer::~SceneRenderer() = default;
 
 std::vector<DrawItem> SceneRenderer::BuildList(const Scene& scene, int width, int height) const {

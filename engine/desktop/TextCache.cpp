@@ -18,7 +18,8 @@ std::string Key(const DrawItem& item) {
     key += item.fontFamily;
     char buf[96];
     std::snprintf(buf, sizeof buf, "%g|%d|%d|%d|%d|%g|%g", item.fontSize, item.bold, item.wrap,
-                  static_cast<int>(item.align), static_cast<int>(item.valign), item.rect.width, item.rect.height);
+                  static_cast<int>(item.align), static_cast<int>(item.valign), item.rect.width,
+                  item.rect.height);
     key += buf;
     return key;
 }
@@ -27,12 +28,15 @@ float AlignFactor(TextAlign a) { return a == TextAlign::Left ? 0.f : a == TextAl
 float AlignFactor(TextVAlign a) { return a == TextVAlign::Top ? 0.f : a == TextVAlign::Middle ? 0.5f : 1.f; }
 
 PangoAlignment PangoAlign(TextAlign a) {
-    return a == TextAlign::Left ? PANGO_ALIGN_LEFT : a == TextAlign::Center ? PANGO_ALIGN_CENTER : PANGO_ALIGN_RIGHT;
+    return a == TextAlign::Left     ? PANGO_ALIGN_LEFT
+           : a == TextAlign::Center ? PANGO_ALIGN_CENTER
+                                    : PANGO_ALIGN_RIGHT;
 }
 
 void Configure(PangoLayout* layout, const DrawItem& item) {
     PangoFontDescription* font = pango_font_description_new();
-    pango_font_description_set_family(font, item.fontFamily.empty() ? TextCache::FontFamily : item.fontFamily.c_str());
+    pango_font_description_set_family(font, item.fontFamily.empty() ? TextCache::FontFamily
+                                                                    : item.fontFamily.c_str());
     pango_font_description_set_weight(font, item.bold ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
     pango_font_description_set_absolute_size(font, item.fontSize * PANGO_SCALE);
     pango_layout_set_font_description(layout, font);
@@ -65,11 +69,13 @@ Vector2 TextCache::Measure(const DrawItem& item) {
     Configure(_measureLayout, item);
     PangoRectangle logical;
     pango_layout_get_extents(_measureLayout, nullptr, &logical);
-    return {static_cast<float>(logical.width) / PANGO_SCALE, static_cast<float>(logical.height) / PANGO_SCALE};
+    return {static_cast<float>(logical.width) / PANGO_SCALE,
+            static_cast<float>(logical.height) / PANGO_SCALE};
 }
 
 TextCache::~TextCache() {
-    for (auto& [key, entry] : _entries) g_object_unref(entry.layout);
+    for (auto& [key, entry] : _entries)
+        g_object_unref(entry.layout);
     g_object_unref(_measureLayout);
     g_object_unref(_context);
 }
@@ -80,7 +86,8 @@ std::optional<std::string> TextCache::MissingFontError() {
     int count = 0;
     pango_font_map_list_families(map, &families, &count);
     bool found = false;
-    for (int i = 0; i < count && !found; ++i) found = std::strcmp(pango_font_family_get_name(families[i]), FontFamily) == 0;
+    for (int i = 0; i < count && !found; ++i)
+        found = std::strcmp(pango_font_family_get_name(families[i]), FontFamily) == 0;
     g_free(families);
     if (found) return std::nullopt;
     return std::string("font \"") + FontFamily + "\" not found (install the fonts-dejavu-core package)";
@@ -98,7 +105,8 @@ const TextCache::Entry& TextCache::Get(const DrawItem& item) {
         pango_layout_get_extents(entry.layout, &ink, &logical);
         const auto px = [](int v) { return static_cast<float>(v) / PANGO_SCALE; };
         const bool boxed = item.wrap && item.rect.width > 0;
-        const float dx = boxed ? 0.f : (item.rect.width - px(logical.width)) * AlignFactor(item.align) - px(logical.x);
+        const float dx =
+            boxed ? 0.f : (item.rect.width - px(logical.width)) * AlignFactor(item.align) - px(logical.x);
         const float dy = (item.rect.height - px(logical.height)) * AlignFactor(item.valign) - px(logical.y);
         entry.offset = {item.rect.x + dx, item.rect.y + dy};
         entry.ink = {entry.offset.x + px(ink.x), entry.offset.y + px(ink.y), px(ink.width), px(ink.height)};

@@ -20,8 +20,8 @@ public:
 
     struct Entry {
         PangoLayout* layout = nullptr;
-        Vector2 offset;  // where the layout's origin goes inside the item's rect
-        Rect ink;        // inked area in the item's local space
+        Vector2 offset; // where the layout's origin goes inside the item's rect
+        Rect ink;       // inked area in the item's local space
         std::uint64_t lastUsed = 0;
     };
 

@@ -1,5 +1,5 @@
-#include "engine/Core/Log.h"
 #include "engine/desktop/FrameRenderer.h"
+#include "engine/Core/Log.h"
 #include "engine/desktop/OffscreenSurface.h"
 
 #include <gtest/gtest.h>
@@ -82,9 +82,9 @@ TEST(FrameRenderer, RoundedBorderedCellHasFillBorderAndRoundCorners) {
     cell.borderWidth = 4;
     Draw(renderer, target, {cell});
     ExpectColor(target, 40, 40, Red);
-    ExpectColor(target, 40, 11, Blue);                // border, inside the rect
-    ExpectColor(target, 11, 11, Color::White());      // cut away by the corner radius
-    ExpectColor(target, 75, 40, Color::White());      // outside
+    ExpectColor(target, 40, 11, Blue);           // border, inside the rect
+    ExpectColor(target, 11, 11, Color::White()); // cut away by the corner radius
+    ExpectColor(target, 75, 40, Color::White()); // outside
 }
 
 TEST(FrameRenderer, TextInksItsBoxAndWrapsOntoMoreLines) {
@@ -115,8 +115,8 @@ TEST(FrameRenderer, GroupOpacityFadesOverlappingItemsAsOnePicture) {
     OffscreenSurface target(100, 100);
     FrameRenderer renderer;
     Draw(renderer, target,
-         {Group(DrawItem::Kind::BeginGroup, 0.5f), Shape({0, 0, 60, 60}, Black), Shape({30, 30, 60, 60}, Black),
-          Group(DrawItem::Kind::EndGroup)});
+         {Group(DrawItem::Kind::BeginGroup, 0.5f), Shape({0, 0, 60, 60}, Black),
+          Shape({30, 30, 60, 60}, Black), Group(DrawItem::Kind::EndGroup)});
     ExpectColor(target, 10, 10, {0.5f, 0.5f, 0.5f});
     ExpectColor(target, 45, 45, {0.5f, 0.5f, 0.5f}); // the overlap is no darker
     ExpectColor(target, 95, 5, Color::White());
@@ -128,7 +128,8 @@ TEST(FrameRenderer, ScaleAndRotationMoveTheShape) {
     const double c = 0.70710678;
     // A 40 x 40 square turned 45 degrees about (50, 50): its corners point up, down, left, right.
     const Affine turned{c, c, -c, c, 50, 50};
-    Draw(renderer, target, {Shape({-20, -20, 40, 40}, Red, 0, turned), Shape({0, 0, 10, 10}, Blue, 0, Affine::Scale(2))});
+    Draw(renderer, target,
+         {Shape({-20, -20, 40, 40}, Red, 0, turned), Shape({0, 0, 10, 10}, Blue, 0, Affine::Scale(2))});
     ExpectColor(target, 50, 25, Red);            // top corner reaches up to 50 - 28
     ExpectColor(target, 33, 33, Color::White()); // where the unturned square's corner was
     ExpectColor(target, 18, 18, Blue);           // scaled 10 -> 20 pixels
@@ -144,7 +145,8 @@ class IncrementalRedraw : public ::testing::TestWithParam<Change> {};
 
 std::vector<DrawItem> Board() {
     std::vector<DrawItem> items{Shape({0, 0, 200, 30}, Blue)};
-    for (int i = 0; i < 4; ++i) items.push_back(Shape({10.f + 45 * i, 50, 40, 40}, Red, 6));
+    for (int i = 0; i < 4; ++i)
+        items.push_back(Shape({10.f + 45 * i, 50, 40, 40}, Red, 6));
     items.push_back(Label({10, 50, 40, 40}, "A"));
     items.push_back(Group(DrawItem::Kind::BeginGroup, 0.8f));
     items.push_back(Shape({40, 120, 120, 60}, Color::White().WithAlpha(1)));
@@ -169,18 +171,18 @@ TEST_P(IncrementalRedraw, MatchesAFullRedraw) {
     Draw(reference, full, next, true);
     for (int y = 0; y < 200; ++y)
         for (int x = 0; x < 200; ++x)
-            ASSERT_EQ(incremental.Pixel(x, y), full.Pixel(x, y)) << GetParam().name << " at " << x << "," << y;
+            ASSERT_EQ(incremental.Pixel(x, y), full.Pixel(x, y))
+                << GetParam().name << " at " << x << "," << y;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Changes, IncrementalRedraw,
-    ::testing::Values(Change{"recolour", [](auto& v) { v[2].fill = Blue; }},
-                      Change{"move", [](auto& v) { v[3].rect.y += 7; }},
-                      Change{"remove", [](auto& v) { v.erase(v.begin() + 5); }},
-                      Change{"restack", [](auto& v) { std::swap(v[8], v[9]); }},
-                      Change{"fade", [](auto& v) { v[6].alpha = 0.3f; }},
-                      Change{"retext", [](auto& v) { v[5].text = "B"; }}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Changes, IncrementalRedraw,
+                         ::testing::Values(Change{"recolour", [](auto& v) { v[2].fill = Blue; }},
+                                           Change{"move", [](auto& v) { v[3].rect.y += 7; }},
+                                           Change{"remove", [](auto& v) { v.erase(v.begin() + 5); }},
+                                           Change{"restack", [](auto& v) { std::swap(v[8], v[9]); }},
+                                           Change{"fade", [](auto& v) { v[6].alpha = 0.3f; }},
+                                           Change{"retext", [](auto& v) { v[5].text = "B"; }}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(FrameRenderer, UnchangedListDrawsNothingAndChangeDrawsOnlyItsRegion) {
     OffscreenSurface target(200, 200);
@@ -207,7 +209,8 @@ TEST(FrameRenderer, TinyAndDegenerateTargetsKeepDrawing) {
     }
     // A zero scale (an element popping in) must not break the cairo context for later items.
     OffscreenSurface target(50, 50);
-    Draw(renderer, target, {Shape({0, 0, 10, 10}, Blue, 0, Affine::Scale(0)), Shape({0, 0, 50, 50}, Red)}, true);
+    Draw(renderer, target, {Shape({0, 0, 10, 10}, Blue, 0, Affine::Scale(0)), Shape({0, 0, 50, 50}, Red)},
+         true);
     ExpectColor(target, 25, 25, Red);
 }
 
@@ -233,8 +236,8 @@ TEST(FrameRenderer, PixelSpriteIsScaledIntoItsRectAndTinted) {
     image.kind = DrawItem::Kind::Image;
     image.sprite = sprite;
     Draw(renderer, target, {image});
-    ExpectColor(target, 10, 10, {0, 1, 0}, 0.05f);  // white tinted green
-    ExpectColor(target, 30, 10, Color::White());    // transparent half shows the background
+    ExpectColor(target, 10, 10, {0, 1, 0}, 0.05f); // white tinted green
+    ExpectColor(target, 30, 10, Color::White());   // transparent half shows the background
 }
 
 TEST(FrameRenderer, RelativeSpritePathIsReadFromTheAssetsFolder) {

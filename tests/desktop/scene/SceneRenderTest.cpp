@@ -40,7 +40,9 @@ protected:
         return o;
     }
     // Device pixel of a logical point (scale 2).
-    Color At(float x, float y) const { return surface.Pixel(static_cast<int>(x * 2), static_cast<int>(y * 2)); }
+    Color At(float x, float y) const {
+        return surface.Pixel(static_cast<int>(x * 2), static_cast<int>(y * 2));
+    }
     void Render() { renderer.Render(scene, surface.Get()); }
 };
 
@@ -73,7 +75,8 @@ TEST_F(SceneRender, CellLetterAndDialogOverDimmedBackdrop) {
     ExpectNear(At(200, 400), Over(Color::White(), 0.8f, dimmedCream));
     int inked = 0;
     for (int y = 200; y < 280; ++y)
-        for (int x = 40; x < 120; ++x) inked += surface.Pixel(x, y).r < 0.2f;
+        for (int x = 40; x < 120; ++x)
+            inked += surface.Pixel(x, y).r < 0.2f;
     EXPECT_GT(inked, 100) << "the letter is drawn inside its cell";
 }
 
@@ -123,7 +126,9 @@ TEST_F(SceneRender, ScreenshotIsAPngOfTheRequestedSize) {
     unsigned char header[24] = {};
     in.read(reinterpret_cast<char*>(header), sizeof header);
     EXPECT_EQ(std::string(reinterpret_cast<char*>(header) + 1, 3), "PNG");
-    const auto be32 = [&](int at) { return header[at] << 24 | header[at + 1] << 16 | header[at + 2] << 8 | header[at + 3]; };
+    const auto be32 = [&](int at) {
+        return header[at] << 24 | header[at + 1] << 16 | header[at + 2] << 8 | header[at + 3];
+    };
     EXPECT_EQ(be32(16), DefaultWidth);
     EXPECT_EQ(be32(20), DefaultHeight);
     EXPECT_FALSE(RenderSceneToPng(scene, "/nonexistent-dir/shot.png"));

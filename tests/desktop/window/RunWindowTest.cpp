@@ -88,8 +88,8 @@ TEST_F(RunWindowTest, ClicksBecomeTapsInLogicalPointsAndBackKeysAreSeen) {
     runtime.AddHook(Stage::Update, [&] {
         if (Input::BackPressedThisFrame()) backFrames.push_back(runtime.FrameCount());
     });
-    script[1] = [] { Click(100, 200); };  // inside the button
-    script[3] = [] { Click(200, 200); };  // beside it
+    script[1] = [] { Click(100, 200); }; // inside the button
+    script[3] = [] { Click(200, 200); }; // beside it
     script[5] = [] { Key(SDLK_ESCAPE); };
     script[7] = [] { Key(SDLK_AC_BACK); };
     script[9] = Quit;
