@@ -55,6 +55,14 @@ std::string Reason(const char* what) {
     return std::string(text);
 }
 
+std::size_t QuotedTokenPosition(std::string_view text, std::string_view what) {
+    const auto open = what.find('\'');
+    const auto close = open == std::string_view::npos ? open : what.find('\'', open + 1);
+    if (close == std::string_view::npos) return 0;
+    const auto found = text.find(what.substr(open + 1, close - open - 1));
+    return found == std::string_view::npos ? 0 : found;
+}
+
 const Ordered* Member(const Ordered& obj, std::string_view key) {
     if (!obj.is_object()) return nullptr;
     const auto it = obj.find(std::string(key));
@@ -72,6 +80,9 @@ ParseResult Parse(std::string_view text) {
         // e.byte counts from 1 and points at the offending character.
         const std::size_t position = e.byte > 0 ? e.byte - 1 : 0;
         return ErrorAt(text, std::min(position, text.size()), Reason(e.what()));
+    } catch (const Ordered::exception& e) {
+        // A number too large for a double: the message quotes the token.
+        return ErrorAt(text, QuotedTokenPosition(text, e.what()), Reason(e.what()));
     }
 }
 

@@ -20,6 +20,7 @@ TEST(Json, ParseErrorsCarryPositionLineAndColumn) {
         {"[1, 2", 5, 1, 6},
         {"", 0, 1, 1},
         {"{} trailing", 5, 1, 6}, // where the lexer gave up inside "tra"
+        {"{\"n\":\n 1e999}", 7, 2, 2},  // too large for a double
     };
     for (const auto& c : cases) {
         const auto parsed = Parse(c.text);
