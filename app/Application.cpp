@@ -12,6 +12,7 @@
 #include "engine/Io/Files.h"
 #include "engine/Io/Prefs.h"
 #include "engine/Io/Settings.h"
+#include "engine/Rx/ApplicationPause.h"
 #include "engine/Scene/Scene.h"
 
 namespace App {
@@ -36,6 +37,7 @@ Application::Application(const LaunchOptions& options, SceneSetup setup) {
 
     _scene = std::make_unique<Engine::Scene>();
     _scene->ApplicationPaused.Add([this](bool paused) {
+        Engine::Rx::ApplicationPause().OnNext(paused);
         // The system may end a backgrounded process without warning.
         if (paused) FlushPrefs();
     });

@@ -17,27 +17,34 @@ public:
     }
     ~TweenManager() { _runtime.RemoveHook(_hook); }
 
-    void Add(std::shared_ptr<Sequence> sequence) { _playing.push_back(std::move(sequence)); }
+    void Add(std::shared_ptr<Sequence> sequence) { _playing.push_back({std::move(sequence), _runtime.FrameCount()}); }
     std::size_t Count() const {
-        return static_cast<std::size_t>(
-            std::count_if(_playing.begin(), _playing.end(), [](const auto& s) { return s->IsPlaying(); }));
+        return static_cast<std::size_t>(std::count_if(_playing.begin(), _playing.end(),
+                                                      [](const auto& p) { return p.sequence->IsPlaying(); }));
     }
 
 private:
     void Run() {
-        // Sequences created by callbacks during this stage start on the next one.
+        // A sequence starts counting on the frame after the one that created it, so one
+        // made by a tap at time t ends on the first frame at or past t + duration.
+        // Sequences created by callbacks during this stage are not reached either.
         const std::size_t count = _playing.size();
         const double delta = _runtime.DeltaTime();
+        const auto frame = _runtime.FrameCount();
         for (std::size_t i = 0; i < count; ++i) {
-            const auto sequence = _playing[i];
-            sequence->Advance(delta);
+            const auto entry = _playing[i];
+            if (entry.createdInFrame != frame) entry.sequence->Advance(delta);
         }
-        std::erase_if(_playing, [](const auto& s) { return !s->IsPlaying(); });
+        std::erase_if(_playing, [](const auto& p) { return !p.sequence->IsPlaying(); });
     }
 
     Runtime& _runtime;
     Runtime::HookId _hook = 0;
-    std::vector<std::shared_ptr<Sequence>> _playing;
+    struct Playing {
+        std::shared_ptr<Sequence> sequence;
+        std::uint64_t createdInFrame;
+    };
+    std::vector<Playing> _playing;
 };
 } // namespace
 

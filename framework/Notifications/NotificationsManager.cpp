@@ -1,0 +1,7 @@
+#include "framework/Notifications/NotificationsManager.h"
+
+namespace VxCore {
+
+void NotificationsManager::Init() { _initialized = true; }
+
+} // namespace VxCore
