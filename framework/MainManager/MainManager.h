@@ -1,0 +1,61 @@
+#pragma once
+#include "engine/Core/Ref.h"
+#include "engine/Scene/Component.h"
+
+#include <map>
+#include <memory>
+#include <string>
+#include <variant>
+
+namespace VxCore {
+class AAppConfig;
+class ADataManager;
+namespace Analytics {
+class VxAnalyticsManager;
+}
+namespace Gifts {
+class GiftManager;
+}
+namespace GameplayStrategy::Levels {
+class ILevelsManager;
+}
+
+// The application object: holds the data, analytics and gift managers and the
+// configuration, initialises the game-level managers in a fixed order, pushes remote
+// parameters to them and opens the first screen one second after start.
+class MainManager : public Engine::Component {
+public:
+    MainManager();
+    MainManager(const MainManager& other);
+    ~MainManager() override;
+    void RemapReferences(Engine::CloneContext& ctx) override;
+
+    static MainManager* Instance() { return _instance; }
+    static void SetInstance(MainManager* instance) { _instance = instance; }
+
+    const AAppConfig* AppConfig() const { return _appConfig.get(); }
+    virtual GameplayStrategy::Levels::ILevelsManager& LevelsManager() = 0;
+
+    virtual void Init();
+    // The built-in remote values by key name (the game's defaults table).
+    virtual std::map<std::string, std::variant<int, std::string>> RemoteDefaults() const = 0;
+    void SendRemoteParametersToManagers();
+    // Runs once before the first frame and again on an in-place restart.
+    void ShowFirstScreen();
+
+    // Set on the template.
+    Engine::Ref<ADataManager> DataManager;
+    Engine::Ref<Analytics::VxAnalyticsManager> AnalyticsManager;
+    Engine::Ref<Gifts::GiftManager> GiftManager;
+    std::shared_ptr<const AAppConfig> _appConfig;
+
+protected:
+    void Start() override;
+    void OnDestroy() override;
+
+private:
+    static inline MainManager* _instance = nullptr;
+    std::uint64_t _fetchedSubscription = 0;
+};
+
+} // namespace VxCore
