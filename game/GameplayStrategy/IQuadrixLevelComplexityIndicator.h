@@ -3,10 +3,12 @@
 
 namespace Quadrix {
 
+using VxCore::GameplayStrategy::Levels::LevelComplexity;
+
 class IQuadrixLevelComplexityIndicator {
 public:
     virtual ~IQuadrixLevelComplexityIndicator() = default;
-    virtual void Init(VxCore::GameplayStrategy::Levels::LevelComplexity complexity) = 0;
+    virtual void Init(LevelComplexity complexity) = 0;
 };
 
 } // namespace Quadrix

@@ -1,0 +1,47 @@
+#include "game/Windows/GameWindow/QuadrixLevelComplexityIndicator.h"
+
+#include "engine/Scene/CloneContext.h"
+#include "engine/Scene/GameObject.h"
+#include "engine/Scene/Graphic.h"
+#include "engine/Scene/Text.h"
+
+namespace Quadrix {
+
+void QuadrixLevelComplexityIndicator::RemapReferences(Engine::CloneContext& ctx) {
+    ctx.Remap(_content);
+    ctx.Remap(_coloredElements);
+    ctx.Remap(_text);
+}
+
+void QuadrixLevelComplexityIndicator::SetParts(Engine::GameObject& content, Engine::Text& text,
+                                               std::vector<Engine::Graphic*> coloredElements) {
+    _content = &content;
+    _text = &text;
+    _coloredElements.assign(coloredElements.begin(), coloredElements.end());
+}
+
+void QuadrixLevelComplexityIndicator::SetColors(Engine::Color hardColor, Engine::Color veryHardColor) {
+    _hardColor = hardColor;
+    _veryHardColor = veryHardColor;
+}
+
+void QuadrixLevelComplexityIndicator::Init(LevelComplexity complexity) {
+    switch (complexity) {
+    case LevelComplexity::Easy:
+        if (_content) _content->SetActive(false);
+        return;
+    case LevelComplexity::Hard:
+        return Show("hard", _hardColor);
+    case LevelComplexity::VeryHard:
+        return Show("veryhard", _veryHardColor);
+    }
+}
+
+void QuadrixLevelComplexityIndicator::Show(const std::string& key, Engine::Color tint) {
+    if (_content) _content->SetActive(true);
+    if (_text) _text->SetText(_translate ? _translate(key) : key);
+    for (auto& element : _coloredElements)
+        if (element) element->SetColor(tint);
+}
+
+} // namespace Quadrix

@@ -1,0 +1,49 @@
+#pragma once
+#include "engine/Core/Math.h"
+#include "engine/Core/Ref.h"
+#include "engine/Scene/Component.h"
+#include "game/GameplayStrategy/IQuadrixLevelComplexityIndicator.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace Engine {
+class GameObject;
+class Graphic;
+class Text;
+} // namespace Engine
+
+namespace Quadrix {
+
+// The difficulty badge: hidden for easy levels, tinted and labelled for hard ones.
+class QuadrixLevelComplexityIndicator : public Engine::Component, public IQuadrixLevelComplexityIndicator {
+public:
+    using Translator = std::function<std::string(const std::string& key)>;
+
+    QuadrixLevelComplexityIndicator() = default;
+    QuadrixLevelComplexityIndicator(const QuadrixLevelComplexityIndicator& other) = default;
+    std::unique_ptr<Engine::Component> Clone() const override {
+        return std::make_unique<QuadrixLevelComplexityIndicator>(*this);
+    }
+    void RemapReferences(Engine::CloneContext& ctx) override;
+
+    void SetParts(Engine::GameObject& content, Engine::Text& text, std::vector<Engine::Graphic*> coloredElements);
+    void SetColors(Engine::Color hardColor, Engine::Color veryHardColor);
+    // Texts of "hard" and "veryhard" (LocalizationManager.GetTranslation); the key itself until set.
+    void SetTranslator(Translator translator) { _translate = std::move(translator); }
+
+    void Init(LevelComplexity complexity) override;
+
+private:
+    void Show(const std::string& key, Engine::Color tint);
+
+    Engine::Ref<Engine::GameObject> _content;
+    std::vector<Engine::Ref<Engine::Graphic>> _coloredElements;
+    Engine::Ref<Engine::Text> _text;
+    Engine::Color _hardColor = *Engine::Color::FromHex("#FF9F0A");
+    Engine::Color _veryHardColor = *Engine::Color::FromHex("#FF453A");
+    Translator _translate;
+};
+
+} // namespace Quadrix

@@ -1,0 +1,125 @@
+#include "game/Windows/GameWindow/QuadrixWordView.h"
+
+#include "engine/Scene/Button.h"
+#include "engine/Scene/CloneContext.h"
+#include "engine/Scene/GameObject.h"
+#include "engine/Scene/HorizontalLayoutGroup.h"
+#include "engine/Scene/Image.h"
+#include "engine/Scene/Instantiate.h"
+#include "engine/Scene/RectTransform.h"
+#include "engine/Scene/Text.h"
+#include "game/GameplayStrategy/TextCase.h"
+
+namespace Quadrix {
+
+QuadrixWordView::QuadrixWordView(const QuadrixWordView& other)
+    : Component(other), _button(other._button), _background(other._background), _text(other._text),
+      _crossOut(other._crossOut), _lettersCopiesGroup(other._lettersCopiesGroup),
+      _letterCopyTemplate(other._letterCopyTemplate), _lettersCopies(other._lettersCopies), _styles(other._styles) {}
+
+QuadrixWordView::~QuadrixWordView() { Unbind(); }
+
+void QuadrixWordView::RemapReferences(Engine::CloneContext& ctx) {
+    ctx.Remap(_button);
+    ctx.Remap(_background);
+    ctx.Remap(_text);
+    ctx.Remap(_crossOut);
+    ctx.Remap(_lettersCopiesGroup);
+    ctx.Remap(_letterCopyTemplate);
+    ctx.Remap(_lettersCopies);
+}
+
+void QuadrixWordView::SetParts(const Parts& parts) {
+    _button = parts.Button;
+    _background = parts.Background;
+    _text = parts.Text;
+    _crossOut = parts.CrossOut;
+    _lettersCopiesGroup = parts.LettersCopiesGroup;
+    _letterCopyTemplate = parts.LetterCopyTemplate;
+}
+
+void QuadrixWordView::Awake() {
+    if (auto* button = _button.Get()) {
+        button->OnClick.Add([this] {
+            if (_clickHandler && _wordData) _clickHandler(_wordData, this);
+        });
+    }
+}
+
+void QuadrixWordView::OnDestroy() { Unbind(); }
+
+void QuadrixWordView::Unbind() {
+    if (!_wordData) return;
+    _wordData->OnStateChanged.Remove(_stateSubscription);
+    _wordData = nullptr;
+    _clickHandler = nullptr;
+}
+
+void QuadrixWordView::Init(WordDataPtr data, const QuadrixWordStyles& styles, WordClickHandler wordClickHandler) {
+    Unbind();
+    _wordData = std::move(data);
+    _stateSubscription = _wordData->OnStateChanged.Add([this] { UpdateStyle(); });
+    _styles = styles;
+    _clickHandler = std::move(wordClickHandler);
+    if (auto* text = _text.Get()) text->SetText(_wordData->Word);
+    gameObject().SetActive(true);
+}
+
+void QuadrixWordView::Dispose() {
+    gameObject().SetActive(false);
+    for (auto& copy : _lettersCopies)
+        if (copy) copy->gameObject().SetActive(false);
+    Unbind();
+}
+
+void QuadrixWordView::UpdateStyle() {
+    if (!_wordData) return;
+    switch (_wordData->State()) {
+    case WordState::Normal: return ApplyStyle(_styles.NormalStyle);
+    case WordState::Selected: return ApplyStyle(_styles.HighlightedStyle);
+    case WordState::Finished: return ApplyStyle(_styles.CompletedStyle);
+    }
+}
+
+void QuadrixWordView::ApplyStyle(const QuadrixWordStyle& style) {
+    const auto* firstLetter = _wordData->FirstLetterStyle;
+    if (auto* background = _background.Get())
+        background->SetColor(style.ColorFromFirstLetter && firstLetter ? firstLetter->MainColor : style.BackgroundColor);
+    if (auto* text = _text.Get()) text->SetColor(style.TextColor);
+    if (auto* crossOut = _crossOut.Get()) crossOut->SetActive(style.CrossOut);
+    transform().SetLocalScale({style.Scale, style.Scale, 1});
+}
+
+bool QuadrixWordView::CrossedOut() const { return _crossOut && _crossOut->ActiveSelf(); }
+
+std::vector<Engine::Ref<Engine::RectTransform>> QuadrixWordView::GetLettersCopies() {
+    std::vector<Engine::Ref<Engine::RectTransform>> result;
+    auto* source = _letterCopyTemplate.Get();
+    if (!source || !_text) return result;
+    const std::u32string letters = DecodeUtf8(_text->GetText());
+    std::erase_if(_lettersCopies, [](const Engine::Ref<Engine::Text>& c) { return !c; });
+    for (std::size_t k = 0; k < letters.size(); ++k) {
+        if (k == _lettersCopies.size())
+            _lettersCopies.emplace_back(&Engine::Instantiate(*source, source->gameObject().Parent()));
+        Engine::Text& copy = *_lettersCopies[k];
+        copy.gameObject().SetActive(true);
+        copy.transform().SetLocalScale(1);
+        std::string letter;
+        AppendUtf8(letter, letters[k]);
+        copy.SetText(letter);
+        result.emplace_back(&copy.transform());
+    }
+    for (std::size_t k = letters.size(); k < _lettersCopies.size(); ++k)
+        _lettersCopies[k]->gameObject().SetActive(false);
+    if (auto* group = _lettersCopiesGroup.Get()) {
+        group->SetEnabled(true);
+        group->Rebuild();
+    }
+    return result;
+}
+
+void QuadrixWordView::DIsableLettersCopiesGroup() {
+    if (auto* group = _lettersCopiesGroup.Get()) group->SetEnabled(false);
+}
+
+} // namespace Quadrix
