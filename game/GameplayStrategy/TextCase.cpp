@@ -1,5 +1,7 @@
 #include "game/GameplayStrategy/TextCase.h"
 
+#include <algorithm>
+
 namespace Quadrix {
 namespace {
 
@@ -103,6 +105,13 @@ char32_t ToUpperChar(char32_t c) {
 }
 
 std::string ToUpperUtf8(std::string_view text) {
+    const bool ascii = std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+    if (ascii) {
+        std::string out(text);
+        for (char& c : out)
+            if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 0x20);
+        return out;
+    }
     std::string out;
     out.reserve(text.size());
     for (char32_t c : DecodeUtf8(text)) AppendUtf8(out, ToUpperChar(c));

@@ -1,10 +1,12 @@
 #include "engine/Core/Clock.h"
 #include "engine/Core/Runtime.h"
 #include "game/GameplayStrategy/QuadrixGameplay.h"
+#include "game/GameplayStrategy/QuadrixLevelDump.h"
 #include "tests/framework/gameplay/FakeGameplayEnvironment.h"
 #include "tests/game/gameplay/FakeBoard.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 namespace Quadrix {
 namespace {
@@ -351,6 +353,18 @@ TEST_F(QuadrixGameplayTest, CallbacksAfterTheGameplayIsGoneDoNothing) {
     doomed.reset();
     Advance(2);
     EXPECT_TRUE(env->Log.empty());
+}
+
+TEST_F(QuadrixGameplayTest, DumpDescribesTheLevelOnScreen) {
+    Start(3, {{0, 1, 2}, {0, 3}, {8, 7}});
+    gameplay.TapCell(4);
+    const auto dump = QuadrixLevelDump(gameplay, 4);
+    EXPECT_EQ(dump.dump(),
+              R"({"index":4,"key":"L","size":3,"hearts":2,"attempts":1,"mistakes":1,"used_hints":0,"finished":false,)"
+              R"("field":"ABCDEFGHI","cells":["FirstLetterSelected","Normal","Normal","Normal","Normal","Normal",)"
+              R"("Normal","Normal","FirstLetter"],"highlighted":[0,1,2,4,8,3,6],)"
+              R"("words":[{"word":"ABC","state":"Selected","cells":[0,1,2]},{"word":"AD","state":"Normal","cells":[0,3]},)"
+              R"({"word":"IH","state":"Normal","cells":[8,7]}],"current_letter":0,"current_word":0,"offered":[0,1]})");
 }
 
 } // namespace
