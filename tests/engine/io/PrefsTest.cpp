@@ -134,6 +134,28 @@ TEST_F(PrefsTest, StoreHeldElsewhereIsRefusedWithItsPath) {
     EXPECT_NO_THROW(first.Flush());
 }
 
+TEST_F(PrefsTest, StoreHeldByAnotherProcessIsRefused) {
+    int ready[2], done[2];
+    ASSERT_EQ(pipe(ready), 0);
+    ASSERT_EQ(pipe(done), 0);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        Prefs prefs(file);
+        char c = 1;
+        if (write(ready[1], &c, 1) != 1) _exit(1);
+        (void)!read(done[0], &c, 1);
+        _exit(0);
+    }
+    char c = 0;
+    ASSERT_EQ(read(ready[0], &c, 1), 1);
+    EXPECT_THROW(Prefs second(file), PrefsError);
+    ASSERT_EQ(write(done[1], &c, 1), 1);
+    waitpid(child, nullptr, 0);
+    for (int fd : {ready[0], ready[1], done[0], done[1]}) close(fd);
+    EXPECT_NO_THROW(Prefs again(file)); // released with the process
+}
+
 TEST_F(PrefsTest, CurrentStoreIsClearedWhenItCloses) {
     {
         Prefs prefs(file);
