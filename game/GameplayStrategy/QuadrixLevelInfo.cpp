@@ -41,9 +41,14 @@ void QuadrixLevelInfo::Normalize(const std::string& key) {
 
 bool QuadrixLevelInfo::Parse(std::string_view s) {
     if (s.empty()) return false;
-    auto pack = ReadPack(s);
-    if (!pack || pack->empty()) return false;
-    CopyValues(pack->front());
+    const Json pack = Json::parse(s, nullptr, false);
+    if (pack.is_discarded() || !pack.is_object() || pack.empty()) return false;
+    const Json& first = pack.begin().value();
+    auto record = ReadRecord(first);
+    if (!record) return false;
+    // The member name is not the key here: only a "Key" the record itself carries.
+    if (const auto key = first.find("Key"); key != first.end() && key->is_string()) record->SetKey(*key);
+    CopyValues(*record);
     return true;
 }
 
@@ -56,7 +61,7 @@ void QuadrixLevelInfo::CopyValues(const ALevelInfo& info) {
     }
 }
 
-std::optional<QuadrixLevelInfo> QuadrixLevelInfo::FromJson(const Json& record, const std::string& key) {
+std::optional<QuadrixLevelInfo> QuadrixLevelInfo::ReadRecord(const Json& record) {
     if (!record.is_object()) return std::nullopt;
     QuadrixLevelInfo info;
     const auto field = record.find("field");
@@ -73,7 +78,12 @@ std::optional<QuadrixLevelInfo> QuadrixLevelInfo::FromJson(const Json& record, c
     if (const auto it = record.find("words"); it != record.end() && !it->is_null()) {
         if (!ReadWords(*it, info.Words)) return std::nullopt;
     }
-    info.Normalize(key);
+    return info;
+}
+
+std::optional<QuadrixLevelInfo> QuadrixLevelInfo::FromJson(const Json& record, const std::string& key) {
+    auto info = ReadRecord(record);
+    if (info) info->Normalize(key);
     return info;
 }
 

@@ -31,7 +31,8 @@ public:
 
     // Key = the pack member name; Field upper-cased character by character.
     void Normalize(const std::string& key) override;
-    // Reads a pack and takes the first record's values (not its member name).
+    // Reads a pack and takes the first record's values as they stand: neither its member name
+    // nor upper-casing (nothing in the game reads levels this way; packs go through ReadPack).
     bool Parse(std::string_view s) override;
     // Key, field, size and words; the complexity is not carried.
     void CopyValues(const ALevelInfo& info) override;
@@ -46,6 +47,9 @@ public:
     nlohmann::ordered_json ToJsonValue() const;
     // A pack object of the given records keyed by their keys, in order.
     static std::string WritePack(const std::vector<QuadrixLevelInfo>& records, int indent = -1);
+
+private:
+    static std::optional<QuadrixLevelInfo> ReadRecord(const nlohmann::ordered_json& record);
 };
 
 } // namespace Quadrix

@@ -50,9 +50,13 @@ TEST(QuadrixLevelInfo, ParseTakesFirstRecordButNotItsName) {
     QuadrixLevelInfo info;
     info.SetKey("mine");
     EXPECT_FALSE(info.Parse(""));
-    EXPECT_TRUE(info.Parse(R"({"x": {"field": "ab", "size": 1, "words": []}, "y": {"field": "c"}})"));
-    EXPECT_EQ(info.Key(), "x") << "CopyValues carries the source key";
-    EXPECT_EQ(info.Field, "AB");
+    EXPECT_TRUE(info.Parse(R"({"x": {"field": "ab", "size": 1, "words": [[0]]}, "y": {"field": "c"}})"));
+    EXPECT_EQ(info.Key(), "") << "the member name is not taken";
+    EXPECT_EQ(info.Field, "ab");
+    EXPECT_EQ(info.Words, (std::vector<std::vector<std::int32_t>>{{0}}));
+    EXPECT_TRUE(info.Parse(R"({"x": {"field": "cd", "Key": "own"}})"));
+    EXPECT_EQ(info.Key(), "own");
+    EXPECT_FALSE(info.Parse("{}"));
 }
 
 TEST(TextCase, UpperCasesByCharacterKeepingLength) {

@@ -41,7 +41,9 @@ protected:
         info.Normalize("L");
         gameplay.SetRandomSeed(7);
         QuadrixLevelData data;
-        if (saved) ASSERT_TRUE(data.Parse(saved));
+        if (saved) {
+            ASSERT_TRUE(data.Parse(saved));
+        }
         gameplay.Init(info, saved ? &data : nullptr, &lives, &hints, false);
         gameplay.InitQuadrix(&window, &field, &words, &indicator);
     }
@@ -341,6 +343,18 @@ TEST_F(QuadrixGameplayTest, ResumeRestoresFoundWordsAndSavesOnExit) {
                                            R"("letters":[true,true,true,false,false,false,false,false,false]})");
     EXPECT_EQ(services->Events, (std::vector<std::string>{"continue 2", "exit 2"}));
     EXPECT_GE(words.Clears, 1);
+}
+
+TEST_F(QuadrixGameplayTest, ResumeOfAFailedAttemptStartsTheNextOneAfresh) {
+    Start(3, {{0, 1, 2}, {6, 7, 8}}, R"({"ac":3,"hs":0,"ueh":1,"uh":2,"ms":4,"words":[true,false],)"
+                                      R"("letters":[true,true,true,false,false,false,false,false,false]})");
+    EXPECT_EQ(Progress().AttemptsCount, 4);
+    EXPECT_EQ(Progress().Hearts, 3);
+    EXPECT_EQ(Word(0), WordState::Selected) << "the failed attempt's progress is dropped";
+    EXPECT_EQ(CurrentLetter(), 0);
+    EXPECT_EQ(env->CurrentLevelProgress(), R"({"ac":4,"hs":3,"ueh":0,"uh":0,"ms":0,"words":[false,false],)"
+                                           R"("letters":[false,false,false,false,false,false,false,false,false]})");
+    EXPECT_EQ(services->Events, (std::vector<std::string>{"start 4"}));
 }
 
 TEST_F(QuadrixGameplayTest, CallbacksAfterTheGameplayIsGoneDoNothing) {
