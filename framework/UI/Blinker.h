@@ -1,0 +1,41 @@
+#pragma once
+#include "engine/Core/Ref.h"
+#include "engine/Scene/Component.h"
+
+#include <memory>
+
+namespace Engine {
+class CanvasGroup;
+namespace Tween {
+class Sequence;
+}
+} // namespace Engine
+
+namespace VxCore::UI {
+
+// Blinks a group on and off while enabled.
+class Blinker final : public Engine::Component {
+public:
+    Blinker() = default;
+    // The running blink stays with the original.
+    Blinker(const Blinker& other)
+        : Component(other), _canvasGroup(other._canvasGroup), _frequency(other._frequency) {}
+    ~Blinker() override;
+    std::unique_ptr<Engine::Component> Clone() const override { return std::make_unique<Blinker>(*this); }
+    void RemapReferences(Engine::CloneContext& ctx) override;
+
+    void SetCanvasGroup(Engine::CanvasGroup& group) { _canvasGroup = &group; }
+    // Blinks per second.
+    void SetFrequency(float frequency) { _frequency = frequency; }
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    Engine::Ref<Engine::CanvasGroup> _canvasGroup;
+    float _frequency = 1;
+    std::shared_ptr<Engine::Tween::Sequence> _blinkSequence;
+};
+
+} // namespace VxCore::UI

@@ -1,0 +1,10 @@
+#include "framework/UI/DevBanner.h"
+
+#include "engine/Scene/CloneContext.h"
+#include "engine/Scene/GameObject.h"
+
+void DevBanner::RemapReferences(Engine::CloneContext& ctx) { ctx.Remap(_banner); }
+
+void DevBanner::OnEnable() {
+    if (_banner) _banner->SetActive(false);
+}

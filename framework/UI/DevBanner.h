@@ -1,0 +1,18 @@
+#pragma once
+#include "engine/Core/Ref.h"
+#include "engine/Scene/Component.h"
+
+// Hides the development-build ribbon whenever it is enabled.
+class DevBanner final : public Engine::Component {
+public:
+    std::unique_ptr<Engine::Component> Clone() const override { return std::make_unique<DevBanner>(*this); }
+    void RemapReferences(Engine::CloneContext& ctx) override;
+
+    void SetBanner(Engine::GameObject& banner) { _banner = &banner; }
+
+protected:
+    void OnEnable() override;
+
+private:
+    Engine::Ref<Engine::GameObject> _banner;
+};

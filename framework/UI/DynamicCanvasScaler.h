@@ -1,0 +1,30 @@
+#pragma once
+#include "engine/Core/Ref.h"
+#include "engine/Scene/Component.h"
+
+namespace VxCore::UI {
+
+class CanvasScaler;
+
+// Scales the canvas with the screen's width, so the reference width always fills it.
+class DynamicCanvasScaler final : public Engine::Component {
+public:
+    std::unique_ptr<Engine::Component> Clone() const override {
+        return std::make_unique<DynamicCanvasScaler>(*this);
+    }
+    void RemapReferences(Engine::CloneContext& ctx) override;
+
+    void SetReferenceSize(float width, float height);
+
+protected:
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+
+private:
+    Engine::Ref<CanvasScaler> _canvasScaler;
+    float _referenceWidth = 375;
+    float _referenceHeight = 812;
+};
+
+} // namespace VxCore::UI

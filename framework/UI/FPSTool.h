@@ -1,0 +1,39 @@
+#pragma once
+#include "engine/Core/Ref.h"
+#include "engine/Scene/Component.h"
+
+#include <array>
+
+namespace Engine {
+class Button;
+class Text;
+} // namespace Engine
+
+namespace Tools {
+
+// Development aid: each press of its button selects the next target frame rate.
+class FPSTool final : public Engine::Component {
+public:
+    static constexpr std::array<int, 9> _fpss{10, 20, 30, 40, 50, 60, 90, 120, -1};
+
+    FPSTool() = default;
+    // Button listeners are wired at runtime and stay with the original.
+    FPSTool(const FPSTool& other)
+        : Component(other), _fpsLabel(other._fpsLabel), _fpsButton(other._fpsButton) {}
+    std::unique_ptr<Engine::Component> Clone() const override { return std::make_unique<FPSTool>(*this); }
+    void RemapReferences(Engine::CloneContext& ctx) override;
+
+    void SetParts(Engine::Text& label, Engine::Button& button);
+    // The entry after the current target, wrapping; a target not in the list selects the first.
+    static int NextRate(int current);
+
+protected:
+    void Awake() override;
+    void Start() override;
+
+private:
+    Engine::Ref<Engine::Text> _fpsLabel;
+    Engine::Ref<Engine::Button> _fpsButton;
+};
+
+} // namespace Tools

@@ -1,0 +1,11 @@
+#include "framework/UI/TargetFrameRate.h"
+
+namespace VxCore::UI {
+namespace {
+int g_targetFrameRate = -1;
+}
+
+int TargetFrameRate() { return g_targetFrameRate; }
+void SetTargetFrameRate(int framesPerSecond) { g_targetFrameRate = framesPerSecond; }
+
+} // namespace VxCore::UI
