@@ -69,7 +69,7 @@ QuadrixLetterView& BuildCell(Engine::GameObject& content) {
 Engine::Button& ArrowButton(Engine::GameObject& parent, std::string name, float x, const char* arrow) {
     auto& object = Place(parent.AddChild(std::move(name)), TopCentre, {0.5f, 1}, {x, 0}, {44, 44});
     RoundedImage(object, Mist, 22);
-    Label(Fill(object, "arrow"), 26, Ink).SetText(arrow);
+    Label(Fill(object, "arrow"), 30, Ink).SetText(arrow);
     return object.AddComponent<Engine::Button>();
 }
 

@@ -107,6 +107,9 @@ std::vector<Engine::Ref<Engine::RectTransform>> QuadrixWordView::GetLettersCopie
         std::string letter;
         AppendUtf8(letter, letters[k]);
         copy.SetText(letter);
+        // Copies stand exactly over the row's own letters until they take off.
+        copy.SetColor(_text->Color());
+        copy.SetFontSize(_text->FontSize());
         result.emplace_back(&copy.transform());
     }
     for (std::size_t k = letters.size(); k < _lettersCopies.size(); ++k)
@@ -120,6 +123,11 @@ std::vector<Engine::Ref<Engine::RectTransform>> QuadrixWordView::GetLettersCopie
 
 void QuadrixWordView::DIsableLettersCopiesGroup() {
     if (auto* group = _lettersCopiesGroup.Get()) group->SetEnabled(false);
+    // In flight the letters wear their first letter's colour, which reads well over the light grid.
+    const auto* style = _wordData ? _wordData->FirstLetterStyle : nullptr;
+    if (!style) return;
+    for (auto& copy : _lettersCopies)
+        if (copy && copy->gameObject().ActiveSelf()) copy->SetColor(style->MainColor);
 }
 
 } // namespace Quadrix
