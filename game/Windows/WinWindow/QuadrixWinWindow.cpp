@@ -1,0 +1,196 @@
+#include "game/Windows/WinWindow/QuadrixWinWindow.h"
+
+#include "engine/Core/Log.h"
+#include "engine/Core/Runtime.h"
+#include "engine/Scene/CanvasGroup.h"
+#include "engine/Scene/CloneContext.h"
+#include "engine/Scene/GameObject.h"
+#include "engine/Scene/Image.h"
+#include "engine/Scene/ParticleEffect.h"
+#include "engine/Scene/RectTransform.h"
+#include "engine/Scene/Text.h"
+#include "engine/Tween/Tween.h"
+#include "framework/Ads/VxAdsManager.h"
+#include "framework/AppData/AppData.h"
+#include "framework/Gifts/GiftProgressView.h"
+#include "game/GameplayStrategy/QuadrixGameplayProgressData.h"
+#include "game/Windows/WinWindow/IGameFlow.h"
+#include "game/Windows/WinWindow/UiTweens.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace Quadrix {
+namespace {
+
+constexpr double FadeDuration = 0.3;
+constexpr double FieldMoveStart = 0.4;
+constexpr double FieldMoveDuration = 0.6;
+constexpr double ShineStart = 0.85;
+constexpr double TitleStart = 1.05;
+constexpr double ButtonsTail = 1.3;
+constexpr Engine::Vector2 Centre{0.5f, 0.5f};
+
+Engine::Image* ChildImage(Engine::GameObject& root, const char* name) {
+    Engine::GameObject* child = root.FindChild(name);
+    return child ? child->GetComponent<Engine::Image>() : nullptr;
+}
+
+} // namespace
+
+QuadrixWinWindow::QuadrixWinWindow(const QuadrixWinWindow& other) : WinWindow(other), _parts(other._parts) {}
+
+void QuadrixWinWindow::RemapReferences(Engine::CloneContext& ctx) {
+    WinWindow::RemapReferences(ctx);
+    for (auto* group :
+         {&_parts.whiteBackground, &_parts.blueBackground, &_parts.shineGroup, &_parts.buttonsCanvasGroup})
+        ctx.Remap(*group);
+    ctx.Remap(_parts.confetti);
+    ctx.Remap(_parts.title);
+    ctx.Remap(_parts.timeField);
+    ctx.Remap(_parts.gameFieldParent);
+    ctx.Remap(_parts.giftProgressView);
+}
+
+void QuadrixWinWindow::BindParts(const Parts& parts) { _parts = parts; }
+
+Engine::GameObject* QuadrixWinWindow::GameField() const {
+    return _gameField ? &_gameField->gameObject() : nullptr;
+}
+
+void QuadrixWinWindow::Init(Engine::GameObject* gameField, std::shared_ptr<QuadrixGameplayProgressData> gpd) {
+    IGameFlow& flow = IGameFlow::Current();
+    std::uniform_int_distribution<int> praise(1, PraiseCount);
+    if (_parts.title)
+        _parts.title->SetText(flow.GetTranslation("phrases_praise" + std::to_string(praise(_random))));
+
+    // A copy left over from an earlier completion that was never hidden would otherwise stay forever.
+    ReleaseField();
+    _gameField = gameField ? &gameField->transform() : nullptr;
+    _gameFieldBorder = gameField ? ChildImage(*gameField, "border") : nullptr;
+    _gameFieldShadow = gameField ? ChildImage(*gameField, "shadow") : nullptr;
+    if (gameField) Engine::StartRoutine(*this, MoveFieldRoutine());
+
+    if (flow.GetCurrentLangLevelIndex() > 1) VxCore::AppData::SetTutorFinished(true);
+
+    if (_parts.timeField && gpd) {
+        const double elapsed = std::max(0.0, Engine::Time::Now() - static_cast<double>(gpd->StartTime));
+        _parts.timeField->SetText(std::to_string(static_cast<long long>(std::floor(elapsed))) + " s");
+    }
+}
+
+Engine::Routine QuadrixWinWindow::MoveFieldRoutine() {
+    co_await Engine::NextFrame{};
+    MoveFieldIntoParent();
+}
+
+void QuadrixWinWindow::MoveFieldIntoParent() {
+    Engine::RectTransform* field = _gameField.Get();
+    Engine::RectTransform* parent = _parts.gameFieldParent.Get();
+    if (!field || !parent) return;
+    // Re-centred on its own middle so that the open animation can bring it to the parent's centre.
+    const Engine::Vector2 size = field->Size();
+    const Engine::Vector2 centre = field->LocalToCanvas().Apply(field->LocalRect().Center());
+    field->gameObject().SetParent(parent->gameObject());
+    field->SetAnchors(Centre, Centre);
+    field->SetPivot(Centre);
+    field->SetSizeDelta(size);
+    field->SetPosition(centre);
+}
+
+void QuadrixWinWindow::OpenInternal(VxCore::Windows::WindowCallback openCallback) {
+    StopOpening();
+    for (auto* group :
+         {&_parts.whiteBackground, &_parts.blueBackground, &_parts.shineGroup, &_parts.buttonsCanvasGroup})
+        if (*group) (*group)->SetAlpha(0);
+    // Transparent buttons would still take taps: they wait for the gift animation.
+    if (_parts.buttonsCanvasGroup) _parts.buttonsCanvasGroup->SetInteractable(false);
+    if (_parts.title) _parts.title->SetColor(_parts.title->Color().WithAlpha(0));
+    if (_parts.giftProgressView) _parts.giftProgressView->Hide();
+    _openDelay = Engine::StartRoutine(*this, OpenRoutine(std::move(openCallback)));
+}
+
+Engine::Routine QuadrixWinWindow::OpenRoutine(VxCore::Windows::WindowCallback openCallback) {
+    co_await Engine::WaitForSeconds{OpenDelay};
+    PlayOpenSequence(std::move(openCallback));
+}
+
+void QuadrixWinWindow::PlayOpenSequence(VxCore::Windows::WindowCallback openCallback) {
+    using namespace UiTweens;
+    _openSequence = Engine::Tween::Sequence::Create();
+    auto& s = *_openSequence;
+    s.SetOwner(*this);
+    s.Append(Fade(_parts.whiteBackground, 1, FadeDuration));
+    s.AppendCallback([this, openCallback = std::move(openCallback)] {
+        if (openCallback) openCallback();
+        if (_parts.confetti) _parts.confetti->Play();
+    });
+    s.Append(Fade(_parts.blueBackground, 1, FadeDuration));
+    s.Insert(FieldMoveStart, MoveAnchoredY(_gameField, 0, FieldMoveDuration));
+    s.Insert(FieldMoveStart, Tint(_gameFieldBorder, Engine::Color::White(), FieldMoveDuration));
+    s.Insert(FieldMoveStart, Tint(_gameFieldShadow, Engine::Color::White(), FieldMoveDuration));
+    s.Insert(FieldMoveStart, Scale(_gameField, FieldScale, FieldMoveDuration));
+    s.Insert(ShineStart, Fade(_parts.shineGroup, 1, FadeDuration));
+    const Engine::Ref<Engine::Text> title = _parts.title;
+    s.Insert(TitleStart, Engine::Tween::To([title] { return title ? title->Color().a : 0.f; },
+                                           [title](float a) {
+                                               if (title) title->SetColor(title->Color().WithAlpha(a));
+                                           },
+                                           1, FadeDuration));
+    s.AppendCallback([this] { PlayGiftProgress(); });
+}
+
+void QuadrixWinWindow::PlayGiftProgress() {
+    VxCore::Gifts::GiftManager* giftManager = IGameFlow::Current().GiftManager();
+    if (!_parts.giftProgressView || !giftManager) return ShowButtons();
+    // The gift view plays its own sequence; the buttons follow when it completes.
+    _giftSequence = _parts.giftProgressView->AnimateProgress(*giftManager);
+    const auto life = Life();
+    _giftSequence->OnComplete([this, life] {
+        if (!life.expired()) ShowButtons();
+    });
+}
+
+void QuadrixWinWindow::ShowButtons() {
+    if (_parts.buttonsCanvasGroup) _parts.buttonsCanvasGroup->SetInteractable(true);
+    _openSequence = Engine::Tween::Sequence::Create();
+    _openSequence->SetOwner(*this);
+    _openSequence->Append(UiTweens::Fade(_parts.buttonsCanvasGroup, 1, FadeDuration));
+    _openSequence->AppendInterval(ButtonsTail);
+}
+
+void QuadrixWinWindow::StopOpening() {
+    _openDelay.Stop();
+    if (_openSequence) _openSequence->Kill();
+    if (_giftSequence) _giftSequence->Kill();
+    _openSequence.reset();
+    _giftSequence.reset();
+}
+
+void QuadrixWinWindow::NextButtonClick() {
+    IGameFlow& flow = IGameFlow::Current();
+    if (VxCore::AppData::TutorFinished())
+        flow.StartLevel();
+    else
+        flow.StartTutor();
+}
+
+void QuadrixWinWindow::HomeButtonClick() {
+    VxCore::Ads::VxAdsManager::ShowInterstitialIfAllowed(VxCore::Ads::InterstitialPlacement::home,
+                                                         [] { IGameFlow::Current().ShowMainWindow({}); });
+}
+
+void QuadrixWinWindow::Dispose() {
+    // Hidden before the opening finished: its callbacks would close windows opened since.
+    StopOpening();
+    ReleaseField();
+}
+
+void QuadrixWinWindow::ReleaseField() {
+    if (auto* field = GameField()) Engine::Destroy(*field);
+    _gameField = nullptr;
+    _gameFieldBorder = nullptr;
+    _gameFieldShadow = nullptr;
+}
+
+} // namespace Quadrix
