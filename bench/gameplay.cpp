@@ -12,17 +12,21 @@ namespace {
 // words read leftwards from the right edge: 20 words, and no word used up at the start.
 Quadrix::QuadrixLevelInfo TenByTen() {
     std::string field;
-    for (int i = 0; i < 100; ++i) field += static_cast<char>('a' + (i * 7 + i / 10) % 26);
+    for (int i = 0; i < 100; ++i)
+        field += static_cast<char>('a' + (i * 7 + i / 10) % 26);
     std::vector<std::vector<std::int32_t>> words;
     for (int r = 0; r < 10; ++r) {
         auto& row = words.emplace_back();
-        for (int c = 0; c < 10; ++c) row.push_back(r * 10 + c);
+        for (int c = 0; c < 10; ++c)
+            row.push_back(r * 10 + c);
     }
     auto& diagonal = words.emplace_back();
-    for (int k = 0; k < 10; ++k) diagonal.push_back(k * 11);
+    for (int k = 0; k < 10; ++k)
+        diagonal.push_back(k * 11);
     for (int r = 0; r < 9; ++r) {
         auto& back = words.emplace_back();
-        for (int c = 9; c >= 5; --c) back.push_back(r * 10 + c);
+        for (int c = 9; c >= 5; --c)
+            back.push_back(r * 10 + c);
     }
     Quadrix::QuadrixLevelInfo info("bench", field, 10, words);
     info.Normalize("bench");

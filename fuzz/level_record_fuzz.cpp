@@ -52,7 +52,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
 
     if (const auto pack = Quadrix::QuadrixLevelInfo::ReadPack(text)) {
-        for (const auto& info : *pack) ExerciseRecord(info, hasSaved ? &saved : nullptr);
+        for (const auto& info : *pack)
+            ExerciseRecord(info, hasSaved ? &saved : nullptr);
         const auto written = Quadrix::QuadrixLevelInfo::ReadPack(Quadrix::QuadrixLevelInfo::WritePack(*pack));
         Check(written && written->size() <= pack->size());
     }

@@ -16,8 +16,7 @@ namespace VxCore::GameplayStrategy {
 // One level in play, game-independent: starting or resuming from the saved state, saving,
 // the hearts of an attempt, the hint stock, attempt counting, completion and leaving.
 // The game's rules come from the subclass. GPD is built with the hearts of a fresh attempt.
-template <typename GT, typename LI, typename LD, typename GPD>
-class AGameplay : public Engine::Object {
+template <typename GT, typename LI, typename LD, typename GPD> class AGameplay : public Engine::Object {
 public:
     static constexpr const char* CountLivesKey = "count_lives";
     static constexpr const char* CountHintKey = "count_hint";
@@ -25,7 +24,8 @@ public:
     static constexpr const char* MoreHintPlacement = "more_hint";
 
     explicit AGameplay(std::shared_ptr<IGameplayEnvironment> environment)
-        : _environment(environment ? std::move(environment) : std::make_shared<DefaultGameplayEnvironment>()) {}
+        : _environment(environment ? std::move(environment)
+                                   : std::make_shared<DefaultGameplayEnvironment>()) {}
     ~AGameplay() override = default;
     AGameplay(const AGameplay&) = delete;
     AGameplay& operator=(const AGameplay&) = delete;
@@ -119,7 +119,8 @@ public:
             _environment->SetHints(*stock - 1);
             ++_gameplayProgressData->UsedHints;
         } else if (_environment->RewardedVideoAvailable()) {
-            _environment->ShowRewardedVideo(MoreHintPlacement, Guarded([this] { GrantRewardedHints(); }), nullptr);
+            _environment->ShowRewardedVideo(MoreHintPlacement, Guarded([this] { GrantRewardedHints(); }),
+                                            nullptr);
             return;
         }
         ShowHintStock();
@@ -148,8 +149,7 @@ protected:
     }
 
     // A handler that does nothing once this gameplay is gone.
-    template <typename F>
-    auto Guarded(F f) {
+    template <typename F> auto Guarded(F f) {
         return [f = std::move(f), life = Life()](auto&&... args) {
             if (!life.expired()) f(std::forward<decltype(args)>(args)...);
         };
@@ -178,20 +178,21 @@ private:
     }
 
     void OfferExtraLife() {
-        _environment->ShowExtraLifeDialog(
-            Guarded([this] {
-                ++_gameplayProgressData->Hearts;
-                ++_gameplayProgressData->UsedExtraHearts;
-                ContinueGameWithNewHeart();
-            }),
-            Guarded([this](Engine::Object* heart) {
-                if (auto* lives = _livesView.Get()) lives->DoAddLifeAnimation(heart, Guarded([this] { ShowHearts(); }));
-            }),
-            Guarded([this] {
-                SendGameFailedEvent();
-                StartNewAttempt();
-                Reinit();
-            }));
+        _environment->ShowExtraLifeDialog(Guarded([this] {
+                                              ++_gameplayProgressData->Hearts;
+                                              ++_gameplayProgressData->UsedExtraHearts;
+                                              ContinueGameWithNewHeart();
+                                          }),
+                                          Guarded([this](Engine::Object* heart) {
+                                              if (auto* lives = _livesView.Get())
+                                                  lives->DoAddLifeAnimation(
+                                                      heart, Guarded([this] { ShowHearts(); }));
+                                          }),
+                                          Guarded([this] {
+                                              SendGameFailedEvent();
+                                              StartNewAttempt();
+                                              Reinit();
+                                          }));
     }
 
     void ShowLoss() {

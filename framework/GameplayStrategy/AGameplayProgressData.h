@@ -5,8 +5,7 @@ namespace VxCore::GameplayStrategy {
 
 // The in-play record of one attempt at a level: the counters every game keeps. The game's
 // record adds its board and turns itself into the saved-state record LD and back.
-template <typename GT, typename LI, typename LD>
-class AGameplayProgressData {
+template <typename GT, typename LI, typename LD> class AGameplayProgressData {
 public:
     // hearts: the hearts of a fresh attempt (the remote count_lives when the record is created).
     explicit AGameplayProgressData(std::int32_t hearts) : Hearts(hearts) {}

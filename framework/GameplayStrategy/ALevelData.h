@@ -7,8 +7,7 @@
 namespace VxCore::GameplayStrategy::Levels {
 
 // The attempt counters every game saves; subclasses add their own progress lists.
-template <typename T>
-class ALevelData : public ILevelData<T> {
+template <typename T> class ALevelData : public ILevelData<T> {
 public:
     std::int32_t AttemptsCount() const override { return _attemptsCount; }
     void SetAttemptsCount(std::int32_t value) override { _attemptsCount = value; }

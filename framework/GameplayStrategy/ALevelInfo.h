@@ -7,8 +7,7 @@
 namespace VxCore::GameplayStrategy::Levels {
 
 // Base of the level records: only the key is shared by every game.
-template <typename T>
-class ALevelInfo : public ILevelInfo<T> {
+template <typename T> class ALevelInfo : public ILevelInfo<T> {
 public:
     ALevelInfo() = default;
     explicit ALevelInfo(std::string key) : _key(std::move(key)) {}

@@ -21,7 +21,8 @@ void DefaultGameplayEnvironment::ShowInterstitialIfAllowed(const std::string&, s
     if (closed) closed();
 }
 
-void DefaultGameplayEnvironment::ShowExtraLifeDialog(std::function<void()>, std::function<void(Engine::Object*)>,
+void DefaultGameplayEnvironment::ShowExtraLifeDialog(std::function<void()>,
+                                                     std::function<void(Engine::Object*)>,
                                                      std::function<void()>) {
     Engine::Log::Warning("extra-life dialog requested with no window manager");
 }

@@ -37,11 +37,13 @@ public:
     virtual void SetCurrentLevelProgress(const std::string& text) = 0;
 
     // WindowManager.Show<ExtraLifeDialog> then ExtraLifeDialog.Init(...).
-    virtual void ShowExtraLifeDialog(std::function<void()> getLifeCallback,
-                                     std::function<void(Engine::Object* flyingHeart)> closedAfterGettingLifeCallback,
-                                     std::function<void()> restartCallback) = 0;
+    virtual void
+    ShowExtraLifeDialog(std::function<void()> getLifeCallback,
+                        std::function<void(Engine::Object* flyingHeart)> closedAfterGettingLifeCallback,
+                        std::function<void()> restartCallback) = 0;
     // WindowManager.Show<LoseDialog> then LoseDialog.Init(restart, close).
-    virtual void ShowLoseDialog(std::function<void()> restartCallback, std::function<void()> closeCallback) = 0;
+    virtual void ShowLoseDialog(std::function<void()> restartCallback,
+                                std::function<void()> closeCallback) = 0;
     // WindowManager.Show<MainWindow>(closeOthers) then MainWindow.Init().
     virtual void ShowMainWindow() = 0;
 

@@ -5,8 +5,7 @@
 namespace VxCore::GameplayStrategy::Levels {
 
 // The saved state of the level in play for game type T.
-template <typename T>
-class ILevelData {
+template <typename T> class ILevelData {
 public:
     virtual ~ILevelData() = default;
     virtual std::int32_t AttemptsCount() const = 0;

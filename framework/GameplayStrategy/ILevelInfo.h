@@ -5,8 +5,7 @@
 namespace VxCore::GameplayStrategy::Levels {
 
 // The static description of one level of game type T.
-template <typename T>
-class ILevelInfo {
+template <typename T> class ILevelInfo {
 public:
     virtual ~ILevelInfo() = default;
     virtual const std::string& Key() const = 0;

@@ -7,8 +7,7 @@
 namespace VxCore::GameplayStrategy::Levels {
 
 // Answer of a level lookup; only a Succeed result carries the record.
-template <typename GT, typename LI>
-struct LevelInfoResult {
+template <typename GT, typename LI> struct LevelInfoResult {
     LevelInfoResultState State = LevelInfoResultState::NotFound;
     std::optional<LI> LevelInfo;
 

@@ -22,7 +22,8 @@ public:
     virtual void SendGameExit(std::int32_t attemptsCount) = 0;
     // WindowManager.Show<QuadrixWinWindow>(closeOthers, openCallback) then its Init(gameField, gpd).
     // gameField is the grid copy, handed over to the win window.
-    virtual void ShowWinWindow(Engine::GameObject* gameField, std::shared_ptr<QuadrixGameplayProgressData> gpd,
+    virtual void ShowWinWindow(Engine::GameObject* gameField,
+                               std::shared_ptr<QuadrixGameplayProgressData> gpd,
                                std::function<void()> openCallback) = 0;
 };
 

@@ -14,11 +14,16 @@ enum class LetterState : std::int32_t {
 
 constexpr std::string_view ToString(LetterState state) {
     switch (state) {
-    case LetterState::Normal: return "Normal";
-    case LetterState::Finished: return "Finished";
-    case LetterState::FirstLetter: return "FirstLetter";
-    case LetterState::FirstLetterSelected: return "FirstLetterSelected";
-    case LetterState::FirstLetterFinished: return "FirstLetterFinished";
+    case LetterState::Normal:
+        return "Normal";
+    case LetterState::Finished:
+        return "Finished";
+    case LetterState::FirstLetter:
+        return "FirstLetter";
+    case LetterState::FirstLetterSelected:
+        return "FirstLetterSelected";
+    case LetterState::FirstLetterFinished:
+        return "FirstLetterFinished";
     }
     return "Unknown";
 }

@@ -37,8 +37,8 @@ QuadrixGameplay::QuadrixGameplay(std::shared_ptr<VxCore::GameplayStrategy::IGame
     : AGameplay(std::move(environment)),
       _services(services ? std::move(services) : std::make_shared<DefaultQuadrixGameplayServices>()) {}
 
-void QuadrixGameplay::InitQuadrix(ViewRef<IQuadrixGameWindow> gameWindow, ViewRef<IQuadrixFieldView> fieldView,
-                                  ViewRef<IQuadrixWordsView> wordsView,
+void QuadrixGameplay::InitQuadrix(ViewRef<IQuadrixGameWindow> gameWindow,
+                                  ViewRef<IQuadrixFieldView> fieldView, ViewRef<IQuadrixWordsView> wordsView,
                                   ViewRef<IQuadrixLevelComplexityIndicator> levelComplexityIndicator) {
     _gameWindow = gameWindow;
     _fieldView = fieldView;
@@ -52,8 +52,11 @@ void QuadrixGameplay::InitQuadrix(ViewRef<IQuadrixGameWindow> gameWindow, ViewRe
                          }));
     }
     if (auto* words = _wordsView.Get()) {
-        words->Init(Guarded([this](const WordDataPtr& word, IQuadrixWordView* view) { WordClickHandler(word, view); }),
-                    Guarded([this] { PrevLetterClickHandler(); }), Guarded([this] { NextLetterClickHandler(); }));
+        words->Init(Guarded([this](const WordDataPtr& word, IQuadrixWordView* view) {
+                        WordClickHandler(word, view);
+                    }),
+                    Guarded([this] { PrevLetterClickHandler(); }),
+                    Guarded([this] { NextLetterClickHandler(); }));
     }
     if (auto* indicator = _levelComplexityIndicator.Get()) indicator->Init(_levelInfo.Complexity);
     SelectInitialLetter();
@@ -179,7 +182,8 @@ void QuadrixGameplay::UpdateHighlightedLetters() {
     const auto* style = progress.CurrentLetterData->FirstLetterStyle;
     for (const auto& d : Directions) {
         // The whole line must stay inside the grid.
-        const std::int32_t lastRow = row + d.row * (length - 1), lastColumn = column + d.column * (length - 1);
+        const std::int32_t lastRow = row + d.row * (length - 1),
+                           lastColumn = column + d.column * (length - 1);
         if (lastRow < 0 || lastRow >= n || lastColumn < 0 || lastColumn >= n) continue;
         for (std::int32_t j = 1; j < length; ++j) {
             const auto index = static_cast<std::size_t>(a + j * (d.row * n + d.column));
@@ -267,13 +271,18 @@ void QuadrixGameplay::PlayFill(const WordDataPtr& word, const std::vector<Letter
             const Engine::Vector2 target = cellView->TextTransform().Position();
             const float scale = LetterLandingScale * cellView->Transform().LocalScale().x;
             auto move = Engine::Tween::To([copy] { return copy ? copy->Position() : Engine::Vector2{}; },
-                                          [copy](Engine::Vector2 p) { if (copy) copy->SetPosition(p); }, target,
-                                          LetterFlightDuration);
+                                          [copy](Engine::Vector2 p) {
+                                              if (copy) copy->SetPosition(p);
+                                          },
+                                          target, LetterFlightDuration);
             move->SetEase(Engine::Tween::Ease::InOutCubic());
             sequence->Insert(start, move);
-            sequence->Insert(start, Engine::Tween::To([copy] { return copy ? copy->LocalScale() : Engine::Vector3{}; },
-                                                      [copy](Engine::Vector3 s) { if (copy) copy->SetLocalScale(s); },
-                                                      Engine::Vector3{scale, scale, 1}, LetterFlightDuration));
+            sequence->Insert(
+                start, Engine::Tween::To([copy] { return copy ? copy->LocalScale() : Engine::Vector3{}; },
+                                         [copy](Engine::Vector3 s) {
+                                             if (copy) copy->SetLocalScale(s);
+                                         },
+                                         Engine::Vector3{scale, scale, 1}, LetterFlightDuration));
         }
         sequence->InsertCallback(start + LetterFlightDuration, [copy, cell = cells[i]] {
             if (copy) copy->gameObject().SetActive(false);
@@ -314,7 +323,8 @@ void QuadrixGameplay::CheckFinish() {
             AllWordsOfCellFinished(*cell))
             cell->SetState(LetterState::FirstLetterFinished);
     }
-    if (progress.CurrentLetterData && progress.CurrentLetterData->State() == LetterState::FirstLetterFinished) {
+    if (progress.CurrentLetterData &&
+        progress.CurrentLetterData->State() == LetterState::FirstLetterFinished) {
         progress.CurrentWordData = nullptr;
         progress.CurrentWordsData.clear();
         if (auto* words = _wordsView.Get()) words->Clear();
@@ -338,8 +348,7 @@ void QuadrixGameplay::CheckFinish() {
     if (allFound && !progress.Finished) Finish();
 }
 
-template <typename T>
-const T& QuadrixGameplay::PickUniformly(const std::vector<T>& items) {
+template <typename T> const T& QuadrixGameplay::PickUniformly(const std::vector<T>& items) {
     std::uniform_int_distribution<std::size_t> pick(0, items.size() - 1);
     return items[pick(_random)];
 }
@@ -358,7 +367,8 @@ void QuadrixGameplay::HintUseInternal() {
     if (!word || word->Indices.front() != letter->Index) {
         word = nullptr;
         for (const auto& candidate : progress.Words) {
-            if (candidate->Indices.front() != letter->Index || candidate->State() == WordState::Finished) continue;
+            if (candidate->Indices.front() != letter->Index || candidate->State() == WordState::Finished)
+                continue;
             if (!word || candidate->Length() > word->Length()) word = candidate;
         }
     }
@@ -388,10 +398,12 @@ void QuadrixGameplay::OpenWinWindow() {
     Engine::GameObject* gameField = _fieldView ? _fieldView->GetFieldCopy() : nullptr;
     Engine::Ref<Engine::GameObject> fieldRef(gameField);
     _environment->ShowInterstitialIfAllowed(GameEndPlacement, Guarded([this, fieldRef] {
-        _services->ShowWinWindow(fieldRef.Get(), _gameplayProgressData, Guarded([this] {
-                                     if (auto* window = _gameWindow.Get()) window->HiddenByWinWindow();
-                                 }));
-    }));
+                                                _services->ShowWinWindow(
+                                                    fieldRef.Get(), _gameplayProgressData, Guarded([this] {
+                                                        if (auto* window = _gameWindow.Get())
+                                                            window->HiddenByWinWindow();
+                                                    }));
+                                            }));
 }
 
 void QuadrixGameplay::DevWinStep() {
@@ -400,7 +412,8 @@ void QuadrixGameplay::DevWinStep() {
     if (!word) return;
     for (std::int32_t i : word->Indices) {
         const auto& cell = _gameplayProgressData->Letters[i];
-        if (cell->State() == LetterState::Normal || cell->State() == LetterState::Finished) return TryFillWord(cell);
+        if (cell->State() == LetterState::Normal || cell->State() == LetterState::Finished)
+            return TryFillWord(cell);
     }
 }
 
@@ -418,9 +431,13 @@ void QuadrixGameplay::SendGameStartEvent(bool newGame) {
     _services->SendGameStart(_gameplayProgressData->AttemptsCount, newGame);
 }
 
-void QuadrixGameplay::SendGameFinishEvent() { _services->SendGameFinish(_gameplayProgressData->AttemptsCount); }
+void QuadrixGameplay::SendGameFinishEvent() {
+    _services->SendGameFinish(_gameplayProgressData->AttemptsCount);
+}
 
-void QuadrixGameplay::SendGameFailedEvent() { _services->SendGameFailed(_gameplayProgressData->AttemptsCount); }
+void QuadrixGameplay::SendGameFailedEvent() {
+    _services->SendGameFailed(_gameplayProgressData->AttemptsCount);
+}
 
 void QuadrixGameplay::SendGameExitEvent() { _services->SendGameExit(_gameplayProgressData->AttemptsCount); }
 

@@ -18,8 +18,9 @@ using VxCore::GameplayStrategy::ViewRef;
 // The rules of the puzzle: selecting first letters and words, highlighting the candidate lines,
 // judging taps, filling found words, hints and the end of the level. Views are driven through
 // their interfaces; the selection lives in the progress record.
-class QuadrixGameplay : public VxCore::GameplayStrategy::AGameplay<QuadrixGameType, QuadrixLevelInfo,
-                                                                  QuadrixLevelData, QuadrixGameplayProgressData> {
+class QuadrixGameplay
+    : public VxCore::GameplayStrategy::AGameplay<QuadrixGameType, QuadrixLevelInfo, QuadrixLevelData,
+                                                 QuadrixGameplayProgressData> {
 public:
     // Seconds between two letters of a filled word taking off, and the flight of one letter.
     static constexpr double LetterFlightStagger = 0.1;
@@ -31,8 +32,9 @@ public:
     static constexpr const char* GameEndPlacement = "game_\xD0\xB5nd";
 
     // Null arguments take the stand-alone behaviour.
-    explicit QuadrixGameplay(std::shared_ptr<VxCore::GameplayStrategy::IGameplayEnvironment> environment = nullptr,
-                             std::shared_ptr<IQuadrixGameplayServices> services = nullptr);
+    explicit QuadrixGameplay(
+        std::shared_ptr<VxCore::GameplayStrategy::IGameplayEnvironment> environment = nullptr,
+        std::shared_ptr<IQuadrixGameplayServices> services = nullptr);
 
     virtual void InitQuadrix(ViewRef<IQuadrixGameWindow> gameWindow, ViewRef<IQuadrixFieldView> fieldView,
                              ViewRef<IQuadrixWordsView> wordsView,
@@ -88,8 +90,7 @@ private:
     void OpenWinWindow();
     int PositionInFirstLetters(const LetterDataPtr& letterData) const;
     bool AllWordsOfCellFinished(const QuadrixGameplayProgressLetterData& cell) const;
-    template <typename T>
-    const T& PickUniformly(const std::vector<T>& items);
+    template <typename T> const T& PickUniformly(const std::vector<T>& items);
 
     std::shared_ptr<IQuadrixGameplayServices> _services;
     std::mt19937 _random{std::random_device{}()};

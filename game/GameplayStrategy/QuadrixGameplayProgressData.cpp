@@ -16,7 +16,8 @@ void QuadrixGameplayProgressData::GenerateByLevelInfo(const QuadrixLevelInfo& le
     const std::u32string field = DecodeUtf8(levelInfo.Field);
     Letters.reserve(Letters.size() + field.size());
     for (std::size_t i = 0; i < field.size(); ++i)
-        Letters.push_back(std::make_shared<QuadrixGameplayProgressLetterData>(field[i], static_cast<std::int32_t>(i)));
+        Letters.push_back(
+            std::make_shared<QuadrixGameplayProgressLetterData>(field[i], static_cast<std::int32_t>(i)));
 
     const auto cellCount = static_cast<std::int64_t>(Letters.size());
     Words.reserve(levelInfo.Words.size());
@@ -29,7 +30,8 @@ void QuadrixGameplayProgressData::GenerateByLevelInfo(const QuadrixLevelInfo& le
             continue;
         }
         text.clear();
-        for (std::int32_t cell : cells) AppendUtf8(text, field[cell]);
+        for (std::int32_t cell : cells)
+            AppendUtf8(text, field[cell]);
         Words.push_back(std::make_shared<QuadrixGameplayProgressWordData>(text, cells));
 
         auto& first = *Letters[cells.front()];
@@ -78,7 +80,8 @@ QuadrixLevelData QuadrixGameplayProgressData::Serialize() const {
     QuadrixLevelData data;
     WriteCounters(data);
     std::vector<bool> words(Words.size()), letters(Letters.size());
-    for (std::size_t i = 0; i < Words.size(); ++i) words[i] = Words[i]->State() == WordState::Finished;
+    for (std::size_t i = 0; i < Words.size(); ++i)
+        words[i] = Words[i]->State() == WordState::Finished;
     for (std::size_t i = 0; i < Letters.size(); ++i) {
         const LetterState state = Letters[i]->State();
         letters[i] = state == LetterState::Finished || state == LetterState::FirstLetterFinished;

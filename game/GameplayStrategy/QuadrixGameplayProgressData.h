@@ -18,7 +18,8 @@ using WordDataPtr = std::shared_ptr<QuadrixGameplayProgressWordData>;
 // The whole state of one attempt: cells, words, first letters, the selection and the counters.
 // Entries are shared so that views bound to them stay valid while they rebind.
 class QuadrixGameplayProgressData
-    : public VxCore::GameplayStrategy::AGameplayProgressData<QuadrixGameType, QuadrixLevelInfo, QuadrixLevelData> {
+    : public VxCore::GameplayStrategy::AGameplayProgressData<QuadrixGameType, QuadrixLevelInfo,
+                                                             QuadrixLevelData> {
 public:
     using AGameplayProgressData::AGameplayProgressData;
 

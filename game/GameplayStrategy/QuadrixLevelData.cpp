@@ -31,7 +31,8 @@ bool ReadFlags(const Json& object, const char* name, std::optional<std::vector<b
 Json FlagsJson(const std::optional<std::vector<bool>>& flags) {
     if (!flags) return nullptr;
     Json array = Json::array();
-    for (bool flag : *flags) array.push_back(flag);
+    for (bool flag : *flags)
+        array.push_back(flag);
     return array;
 }
 
@@ -43,9 +44,10 @@ bool QuadrixLevelData::Parse(std::string_view s) {
     if (object.is_discarded() || !object.is_object()) return false;
     QuadrixLevelData read;
     std::int32_t ac = read.AttemptsCount(), hs = 0, ueh = 0, uh = 0, ms = 0;
-    if (!ReadCounter(object, "ac", ac) || !ReadCounter(object, "hs", hs) || !ReadCounter(object, "ueh", ueh) ||
-        !ReadCounter(object, "uh", uh) || !ReadCounter(object, "ms", ms) ||
-        !ReadFlags(object, "words", read.Words) || !ReadFlags(object, "letters", read.Letters))
+    if (!ReadCounter(object, "ac", ac) || !ReadCounter(object, "hs", hs) ||
+        !ReadCounter(object, "ueh", ueh) || !ReadCounter(object, "uh", uh) ||
+        !ReadCounter(object, "ms", ms) || !ReadFlags(object, "words", read.Words) ||
+        !ReadFlags(object, "letters", read.Letters))
         return false;
     read.SetAttemptsCount(ac);
     read.SetHearts(hs);
@@ -65,8 +67,12 @@ void QuadrixLevelData::CopyValues(const ALevelData& levelData) {
 }
 
 std::string QuadrixLevelData::WriteJson() const {
-    const Json object{{"ac", AttemptsCount()},  {"hs", Hearts()},          {"ueh", UsedExtraHearts()},
-                      {"uh", UsedHints()},      {"ms", Mistakes()},        {"words", FlagsJson(Words)},
+    const Json object{{"ac", AttemptsCount()},
+                      {"hs", Hearts()},
+                      {"ueh", UsedExtraHearts()},
+                      {"uh", UsedHints()},
+                      {"ms", Mistakes()},
+                      {"words", FlagsJson(Words)},
                       {"letters", FlagsJson(Letters)}};
     return object.dump();
 }

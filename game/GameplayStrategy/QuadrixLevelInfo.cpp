@@ -112,7 +112,8 @@ nlohmann::ordered_json QuadrixLevelInfo::ToJsonValue() const {
 
 std::string QuadrixLevelInfo::WritePack(const std::vector<QuadrixLevelInfo>& records, int indent) {
     Json pack = Json::object();
-    for (const auto& record : records) pack[record.Key()] = record.ToJsonValue();
+    for (const auto& record : records)
+        pack[record.Key()] = record.ToJsonValue();
     return pack.dump(indent);
 }
 

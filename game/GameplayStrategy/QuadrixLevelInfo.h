@@ -39,7 +39,8 @@ public:
 
     // A record from its JSON value (the four members); none when a member has the wrong type
     // or "field" is missing. The result is normalised with the given key.
-    static std::optional<QuadrixLevelInfo> FromJson(const nlohmann::ordered_json& record, const std::string& key);
+    static std::optional<QuadrixLevelInfo> FromJson(const nlohmann::ordered_json& record,
+                                                    const std::string& key);
     // Every member of a pack object, in document order, each normalised with its member name.
     // None when the text is not a JSON object or one member is not a record.
     static std::optional<std::vector<QuadrixLevelInfo>> ReadPack(std::string_view text);

@@ -83,29 +83,31 @@ void AppendUtf8(std::string& out, char32_t c) {
 std::string EncodeUtf8(std::u32string_view text) {
     std::string out;
     out.reserve(text.size());
-    for (char32_t c : text) AppendUtf8(out, c);
+    for (char32_t c : text)
+        AppendUtf8(out, c);
     return out;
 }
 
 char32_t ToUpperChar(char32_t c) {
     if (c < 0x80) return (c >= 'a' && c <= 'z') ? c - 0x20 : c;
-    if (c == 0x00B5) return 0x039C;                                              // micro sign
-    if ((c >= 0x00E0 && c <= 0x00FE) && c != 0x00F7) return c - 0x20;           // Latin-1 letters
-    if (c == 0x00FF) return 0x0178;                                              // y with diaeresis
-    if (c == 0x0131) return 'I';                                                 // dotless i
-    if (c == 0x017F) return 'S';                                                 // long s
+    if (c == 0x00B5) return 0x039C;                                   // micro sign
+    if ((c >= 0x00E0 && c <= 0x00FE) && c != 0x00F7) return c - 0x20; // Latin-1 letters
+    if (c == 0x00FF) return 0x0178;                                   // y with diaeresis
+    if (c == 0x0131) return 'I';                                      // dotless i
+    if (c == 0x017F) return 'S';                                      // long s
     if (InEvenUpperPairs(c)) return c & ~char32_t{1};
     if (InOddUpperPairs(c)) return (c & 1) ? c : c - 1;
-    if (c == 0x03C2) return 0x03A3;                                              // final sigma
-    if (c >= 0x03B1 && c <= 0x03CB) return c - 0x20;                             // Greek
-    if (c >= 0x0430 && c <= 0x044F) return c - 0x20;                             // Cyrillic а-я
-    if (c >= 0x0450 && c <= 0x045F) return c - 0x50;                             // Cyrillic ѐ-џ
-    if (c == 0x04CF) return 0x04C0;                                              // palochka
+    if (c == 0x03C2) return 0x03A3;                  // final sigma
+    if (c >= 0x03B1 && c <= 0x03CB) return c - 0x20; // Greek
+    if (c >= 0x0430 && c <= 0x044F) return c - 0x20; // Cyrillic а-я
+    if (c >= 0x0450 && c <= 0x045F) return c - 0x50; // Cyrillic ѐ-џ
+    if (c == 0x04CF) return 0x04C0;                  // palochka
     return c;
 }
 
 std::string ToUpperUtf8(std::string_view text) {
-    const bool ascii = std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+    const bool ascii =
+        std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
     if (ascii) {
         std::string out(text);
         for (char& c : out)
@@ -114,7 +116,8 @@ std::string ToUpperUtf8(std::string_view text) {
     }
     std::string out;
     out.reserve(text.size());
-    for (char32_t c : DecodeUtf8(text)) AppendUtf8(out, ToUpperChar(c));
+    for (char32_t c : DecodeUtf8(text))
+        AppendUtf8(out, ToUpperChar(c));
     return out;
 }
 

@@ -11,8 +11,8 @@
 
 namespace Quadrix {
 
-QuadrixFieldView::Layout QuadrixFieldView::ComputeLayout(std::int32_t n, float maxFieldSize, float maxCellSize,
-                                                         float space) {
+QuadrixFieldView::Layout QuadrixFieldView::ComputeLayout(std::int32_t n, float maxFieldSize,
+                                                         float maxCellSize, float space) {
     const float gaps = space * static_cast<float>(n - 1);
     const float cell = std::min((maxFieldSize - gaps) / static_cast<float>(n), maxCellSize);
     return {cell, std::min(maxFieldSize, cell * static_cast<float>(n) + gaps)};
@@ -20,8 +20,8 @@ QuadrixFieldView::Layout QuadrixFieldView::ComputeLayout(std::int32_t n, float m
 
 QuadrixFieldView::QuadrixFieldView(const QuadrixFieldView& other)
     : Component(other), _content(other._content), _contentCanvasGroup(other._contentCanvasGroup),
-      _letters(other._letters), _QuadrixLetterStyles(other._QuadrixLetterStyles), _maxFieldSize(other._maxFieldSize),
-      _maxCellSize(other._maxCellSize), _space(other._space) {}
+      _letters(other._letters), _QuadrixLetterStyles(other._QuadrixLetterStyles),
+      _maxFieldSize(other._maxFieldSize), _maxCellSize(other._maxCellSize), _space(other._space) {}
 
 void QuadrixFieldView::RemapReferences(Engine::CloneContext& ctx) {
     ctx.Remap(_content);
@@ -61,7 +61,8 @@ Engine::Routine QuadrixFieldView::InitRoutine(std::vector<LetterDataPtr> letters
                                               LetterClickHandler letterClickHandler) {
     if (!_content || _letters.empty() || fieldSize < 1) co_return;
     if (_contentCanvasGroup) _contentCanvasGroup->SetAlpha(0);
-    while (_content && _content->Width() <= 0) co_await Engine::NextFrame{};
+    while (_content && _content->Width() <= 0)
+        co_await Engine::NextFrame{};
     if (!_content) co_return;
 
     const auto [cell, grid] = ComputeLayout(fieldSize, _maxFieldSize, _maxCellSize, _space);
@@ -80,7 +81,8 @@ Engine::Routine QuadrixFieldView::InitRoutine(std::vector<LetterDataPtr> letters
     _shown = letters.size();
     for (std::size_t i = letters.size(); i < _letters.size(); ++i)
         if (_letters[i]) _letters[i]->Disable();
-    for (std::size_t i = 0; i < _shown; ++i) _letters[i]->UpdateStyle();
+    for (std::size_t i = 0; i < _shown; ++i)
+        _letters[i]->UpdateStyle();
     if (_contentCanvasGroup) _contentCanvasGroup->SetAlpha(1);
 }
 
@@ -91,7 +93,8 @@ IQuadrixLetterView* QuadrixFieldView::GetLetterView(const QuadrixGameplayProgres
 }
 
 QuadrixLetterView* QuadrixFieldView::CellView(std::int32_t index) const {
-    if (index < 0 || static_cast<std::size_t>(index) >= _shown || static_cast<std::size_t>(index) >= _letters.size())
+    if (index < 0 || static_cast<std::size_t>(index) >= _shown ||
+        static_cast<std::size_t>(index) >= _letters.size())
         return nullptr;
     return _letters[index].Get();
 }

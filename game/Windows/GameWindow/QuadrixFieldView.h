@@ -26,7 +26,9 @@ public:
 
     QuadrixFieldView() = default;
     QuadrixFieldView(const QuadrixFieldView& other);
-    std::unique_ptr<Engine::Component> Clone() const override { return std::make_unique<QuadrixFieldView>(*this); }
+    std::unique_ptr<Engine::Component> Clone() const override {
+        return std::make_unique<QuadrixFieldView>(*this);
+    }
     void RemapReferences(Engine::CloneContext& ctx) override;
 
     // Template wiring: the content rect, its opacity group and the template cell.

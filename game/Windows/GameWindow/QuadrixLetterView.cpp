@@ -49,7 +49,8 @@ void QuadrixLetterView::Unbind() {
     _letterData = nullptr;
 }
 
-void QuadrixLetterView::Init(LetterDataPtr letter, const QuadrixLetterStyles& styles, LetterClickHandler clickHandler) {
+void QuadrixLetterView::Init(LetterDataPtr letter, const QuadrixLetterStyles& styles,
+                             LetterClickHandler clickHandler) {
     Unbind();
     _letterData = std::move(letter);
     _stateSubscription = _letterData->OnStateChanged.Add([this] { UpdateStyle(); });
@@ -66,9 +67,7 @@ void QuadrixLetterView::Init(LetterDataPtr letter, const QuadrixLetterStyles& st
 
 void QuadrixLetterView::Disable() { gameObject().SetActive(false); }
 
-Engine::RectTransform& QuadrixLetterView::TextTransform() {
-    return _text ? _text->transform() : transform();
-}
+Engine::RectTransform& QuadrixLetterView::TextTransform() { return _text ? _text->transform() : transform(); }
 
 QuadrixLetterView::Look QuadrixLetterView::LookFor() const {
     Look look{_styles.NormalStyle.BackgroundColor, _styles.NormalStyle.TextColor, {}};
@@ -86,7 +85,9 @@ QuadrixLetterView::Look QuadrixLetterView::LookFor() const {
         look = {Engine::Color::White(), own ? own->MainColor : _styles.NormalStyle.TextColor, {}};
         break;
     case LetterState::FirstLetterFinished:
-        look = {_styles.FirstLetterCompletedStyle.BackgroundColor, _styles.FirstLetterCompletedStyle.TextColor, {}};
+        look = {_styles.FirstLetterCompletedStyle.BackgroundColor,
+                _styles.FirstLetterCompletedStyle.TextColor,
+                {}};
         break;
     }
     look.border = look.background;
@@ -118,8 +119,10 @@ void QuadrixLetterView::ApplyStyle(const Look& look, bool animated) {
     _styleSequence->SetOwner(*this);
     const auto colorTween = [](Engine::Ref<Engine::Graphic> graphic, Engine::Color end) {
         return Engine::Tween::To([graphic] { return graphic ? graphic->Color() : Engine::Color{}; },
-                                 [graphic](Engine::Color c) { if (graphic) graphic->SetColor(c); }, end,
-                                 FinishedColorDuration);
+                                 [graphic](Engine::Color c) {
+                                     if (graphic) graphic->SetColor(c);
+                                 },
+                                 end, FinishedColorDuration);
     };
     if (background) _styleSequence->Insert(0, colorTween(background, look.background));
     if (text) _styleSequence->Insert(0, colorTween(text, look.text));
@@ -133,7 +136,9 @@ void QuadrixLetterView::ShowError() {
     const Engine::Ref<Engine::Image> target(background);
     const Engine::Color original = background->Color();
     const auto getter = [target] { return target ? target->Color() : Engine::Color{}; };
-    const auto setter = [target](Engine::Color c) { if (target) target->SetColor(c); };
+    const auto setter = [target](Engine::Color c) {
+        if (target) target->SetColor(c);
+    };
     _errorSequence = Engine::Tween::Sequence::Create();
     _errorSequence->SetOwner(*this);
     _errorSequence->Append(Engine::Tween::To(getter, setter, _mistakeColor, ErrorInDuration));

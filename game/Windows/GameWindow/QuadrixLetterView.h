@@ -27,11 +27,14 @@ public:
     QuadrixLetterView() = default;
     QuadrixLetterView(const QuadrixLetterView& other);
     ~QuadrixLetterView() override;
-    std::unique_ptr<Engine::Component> Clone() const override { return std::make_unique<QuadrixLetterView>(*this); }
+    std::unique_ptr<Engine::Component> Clone() const override {
+        return std::make_unique<QuadrixLetterView>(*this);
+    }
     void RemapReferences(Engine::CloneContext& ctx) override;
 
     // Template wiring (the builder sets these once).
-    void SetParts(Engine::Image& border, Engine::Image& background, Engine::Text& text, Engine::Button& button);
+    void SetParts(Engine::Image& border, Engine::Image& background, Engine::Text& text,
+                  Engine::Button& button);
 
     void Init(LetterDataPtr letter, const QuadrixLetterStyles& styles, LetterClickHandler clickHandler);
     void Disable();

@@ -28,7 +28,8 @@ public:
     }
     void RemapReferences(Engine::CloneContext& ctx) override;
 
-    void SetParts(Engine::GameObject& content, Engine::Text& text, std::vector<Engine::Graphic*> coloredElements);
+    void SetParts(Engine::GameObject& content, Engine::Text& text,
+                  std::vector<Engine::Graphic*> coloredElements);
     void SetColors(Engine::Color hardColor, Engine::Color veryHardColor);
     // Texts of "hard" and "veryhard" (LocalizationManager.GetTranslation); the key itself until set.
     void SetTranslator(Translator translator) { _translate = std::move(translator); }

@@ -15,7 +15,8 @@ namespace Quadrix {
 QuadrixWordView::QuadrixWordView(const QuadrixWordView& other)
     : Component(other), _button(other._button), _background(other._background), _text(other._text),
       _crossOut(other._crossOut), _lettersCopiesGroup(other._lettersCopiesGroup),
-      _letterCopyTemplate(other._letterCopyTemplate), _lettersCopies(other._lettersCopies), _styles(other._styles) {}
+      _letterCopyTemplate(other._letterCopyTemplate), _lettersCopies(other._lettersCopies),
+      _styles(other._styles) {}
 
 QuadrixWordView::~QuadrixWordView() { Unbind(); }
 
@@ -55,7 +56,8 @@ void QuadrixWordView::Unbind() {
     _clickHandler = nullptr;
 }
 
-void QuadrixWordView::Init(WordDataPtr data, const QuadrixWordStyles& styles, WordClickHandler wordClickHandler) {
+void QuadrixWordView::Init(WordDataPtr data, const QuadrixWordStyles& styles,
+                           WordClickHandler wordClickHandler) {
     Unbind();
     _wordData = std::move(data);
     _stateSubscription = _wordData->OnStateChanged.Add([this] { UpdateStyle(); });
@@ -75,16 +77,20 @@ void QuadrixWordView::Dispose() {
 void QuadrixWordView::UpdateStyle() {
     if (!_wordData) return;
     switch (_wordData->State()) {
-    case WordState::Normal: return ApplyStyle(_styles.NormalStyle);
-    case WordState::Selected: return ApplyStyle(_styles.HighlightedStyle);
-    case WordState::Finished: return ApplyStyle(_styles.CompletedStyle);
+    case WordState::Normal:
+        return ApplyStyle(_styles.NormalStyle);
+    case WordState::Selected:
+        return ApplyStyle(_styles.HighlightedStyle);
+    case WordState::Finished:
+        return ApplyStyle(_styles.CompletedStyle);
     }
 }
 
 void QuadrixWordView::ApplyStyle(const QuadrixWordStyle& style) {
     const auto* firstLetter = _wordData->FirstLetterStyle;
     if (auto* background = _background.Get())
-        background->SetColor(style.ColorFromFirstLetter && firstLetter ? firstLetter->MainColor : style.BackgroundColor);
+        background->SetColor(style.ColorFromFirstLetter && firstLetter ? firstLetter->MainColor
+                                                                       : style.BackgroundColor);
     if (auto* text = _text.Get()) text->SetColor(style.TextColor);
     if (auto* crossOut = _crossOut.Get()) crossOut->SetActive(style.CrossOut);
     transform().SetLocalScale({style.Scale, style.Scale, 1});

@@ -22,7 +22,9 @@ public:
     QuadrixWordView() = default;
     QuadrixWordView(const QuadrixWordView& other);
     ~QuadrixWordView() override;
-    std::unique_ptr<Engine::Component> Clone() const override { return std::make_unique<QuadrixWordView>(*this); }
+    std::unique_ptr<Engine::Component> Clone() const override {
+        return std::make_unique<QuadrixWordView>(*this);
+    }
     void RemapReferences(Engine::CloneContext& ctx) override;
 
     struct Parts {

@@ -11,7 +11,8 @@ namespace Quadrix {
 
 QuadrixWordsView::QuadrixWordsView(const QuadrixWordsView& other)
     : Component(other), _content(other._content), _words(other._words), _leftButton(other._leftButton),
-      _rightButton(other._rightButton), _quadrixWordStyles(other._quadrixWordStyles), _rowSpacing(other._rowSpacing) {}
+      _rightButton(other._rightButton), _quadrixWordStyles(other._quadrixWordStyles),
+      _rowSpacing(other._rowSpacing) {}
 
 void QuadrixWordsView::RemapReferences(Engine::CloneContext& ctx) {
     ctx.Remap(_content);
@@ -66,7 +67,8 @@ void QuadrixWordsView::SetWords(const std::vector<WordDataPtr>& words) {
     for (std::size_t i = words.size(); i < _words.size(); ++i)
         if (_words[i]) _words[i]->Dispose();
     _shown = words.size();
-    for (std::size_t i = 0; i < _shown; ++i) _words[i]->UpdateStyle();
+    for (std::size_t i = 0; i < _shown; ++i)
+        _words[i]->UpdateStyle();
 }
 
 void QuadrixWordsView::Clear() {
@@ -81,6 +83,8 @@ IQuadrixWordView* QuadrixWordsView::GetWordView(const QuadrixGameplayProgressWor
     return nullptr;
 }
 
-QuadrixWordView* QuadrixWordsView::Row(std::size_t i) const { return i < _shown && i < _words.size() ? _words[i].Get() : nullptr; }
+QuadrixWordView* QuadrixWordsView::Row(std::size_t i) const {
+    return i < _shown && i < _words.size() ? _words[i].Get() : nullptr;
+}
 
 } // namespace Quadrix

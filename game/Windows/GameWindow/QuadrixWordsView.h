@@ -21,7 +21,9 @@ class QuadrixWordsView : public Engine::Component, public IQuadrixWordsView {
 public:
     QuadrixWordsView() = default;
     QuadrixWordsView(const QuadrixWordsView& other);
-    std::unique_ptr<Engine::Component> Clone() const override { return std::make_unique<QuadrixWordsView>(*this); }
+    std::unique_ptr<Engine::Component> Clone() const override {
+        return std::make_unique<QuadrixWordsView>(*this);
+    }
     void RemapReferences(Engine::CloneContext& ctx) override;
 
     void SetParts(Engine::RectTransform& content, QuadrixWordView& templateRow, Engine::Button& leftButton,

@@ -67,7 +67,9 @@ public:
     int HintsApplied = 0, Disposed = 0;
 
     void HintUseInternal() override { ++HintsApplied; }
-    void SendGameStartEvent(bool newGame) override { Events.push_back(newGame ? "start new" : "start continue"); }
+    void SendGameStartEvent(bool newGame) override {
+        Events.push_back(newGame ? "start new" : "start continue");
+    }
     void SendGameFinishEvent() override { Events.push_back("finish"); }
     void SendGameFailedEvent() override { Events.push_back("failed"); }
     void SendHintUsedEvent() override { Events.push_back("hint"); }
@@ -147,7 +149,8 @@ TEST_F(AGameplayTest, MistakeCostsAHeartAndDoesNotSave) {
 TEST_F(AGameplayTest, LastHeartOfflineLosesAndHomeSavesTheNextAttempt) {
     env->VideoAvailable = true; // a video alone is not enough while offline
     Start();
-    for (int i = 0; i < 3; ++i) gameplay.SpendHeart();
+    for (int i = 0; i < 3; ++i)
+        gameplay.SpendHeart();
     EXPECT_EQ(env->Log, (std::vector<std::string>{"LoseDialog"}));
     EXPECT_EQ(gameplay.Events.back(), "failed");
     env->Close();
@@ -255,7 +258,8 @@ TEST_F(AGameplayTest, ReinitWithUnreadableSaveStartsANewAttempt) {
 TEST_F(AGameplayTest, DialogCallbacksAfterTheGameplayIsGoneDoNothing) {
     auto doomed = std::make_unique<TestGameplay>(env);
     doomed->Init(level, nullptr, &lives, &hints, false);
-    for (int i = 0; i < 3; ++i) doomed->SpendHeart();
+    for (int i = 0; i < 3; ++i)
+        doomed->SpendHeart();
     doomed.reset();
     env->Restart();
     env->Close();

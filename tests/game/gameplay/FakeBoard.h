@@ -39,10 +39,12 @@ public:
     int Inits = 0;
     bool CopyTaken = false;
 
-    void StartInit(std::vector<LetterDataPtr> letters, std::int32_t, bool, LetterClickHandler handler) override {
+    void StartInit(std::vector<LetterDataPtr> letters, std::int32_t, bool,
+                   LetterClickHandler handler) override {
         ++Inits;
         Cells.clear();
-        for (std::size_t i = 0; i < letters.size(); ++i) Cells.push_back(std::make_unique<FakeLetterView>(int(i)));
+        for (std::size_t i = 0; i < letters.size(); ++i)
+            Cells.push_back(std::make_unique<FakeLetterView>(int(i)));
         Handler = std::move(handler);
     }
     IQuadrixLetterView* GetLetterView(const QuadrixGameplayProgressLetterData& letter) override {
@@ -65,7 +67,8 @@ public:
 class FakeWordView : public IQuadrixWordView {
 public:
     explicit FakeWordView(WordDataPtr word) : Word(std::move(word)) {
-        for (std::size_t i = 0; i < Word->Length(); ++i) _copies.push_back(Engine::GameObject::Make("copy"));
+        for (std::size_t i = 0; i < Word->Length(); ++i)
+            _copies.push_back(Engine::GameObject::Make("copy"));
     }
     WordDataPtr Word;
     bool LayoutDisabled = false;
@@ -97,7 +100,8 @@ public:
     }
     void SetWords(const std::vector<WordDataPtr>& words) override {
         Rows.clear();
-        for (const auto& w : words) Rows.push_back(std::make_unique<FakeWordView>(w));
+        for (const auto& w : words)
+            Rows.push_back(std::make_unique<FakeWordView>(w));
     }
     void Clear() override {
         ++Clears;
@@ -110,7 +114,8 @@ public:
     }
     std::vector<std::string> Shown() const {
         std::vector<std::string> out;
-        for (const auto& r : Rows) out.push_back(r->Word->Word);
+        for (const auto& r : Rows)
+            out.push_back(r->Word->Word);
         return out;
     }
 };
@@ -134,9 +139,15 @@ public:
     void SendGameStart(std::int32_t attempts, bool newGame) override {
         Events.push_back((newGame ? "start " : "continue ") + std::to_string(attempts));
     }
-    void SendGameFinish(std::int32_t attempts) override { Events.push_back("finish " + std::to_string(attempts)); }
-    void SendGameFailed(std::int32_t attempts) override { Events.push_back("failed " + std::to_string(attempts)); }
-    void SendGameExit(std::int32_t attempts) override { Events.push_back("exit " + std::to_string(attempts)); }
+    void SendGameFinish(std::int32_t attempts) override {
+        Events.push_back("finish " + std::to_string(attempts));
+    }
+    void SendGameFailed(std::int32_t attempts) override {
+        Events.push_back("failed " + std::to_string(attempts));
+    }
+    void SendGameExit(std::int32_t attempts) override {
+        Events.push_back("exit " + std::to_string(attempts));
+    }
     void ShowWinWindow(Engine::GameObject*, std::shared_ptr<QuadrixGameplayProgressData> gpd,
                        std::function<void()> openCallback) override {
         Events.push_back("win window");

@@ -1,8 +1,8 @@
+#include "framework/GameplayStrategy/LevelInfoResult.h"
 #include "game/GameplayStrategy/QuadrixLevelData.h"
 #include "game/GameplayStrategy/QuadrixLevelFault.h"
 #include "game/GameplayStrategy/QuadrixLevelInfo.h"
 #include "game/GameplayStrategy/TextCase.h"
-#include "framework/GameplayStrategy/LevelInfoResult.h"
 
 #include <gtest/gtest.h>
 
@@ -30,8 +30,10 @@ TEST(QuadrixLevelInfo, ReadPackKeepsDocumentOrderAndNormalises) {
 }
 
 TEST(QuadrixLevelInfo, ReadPackRejectsWhatIsNoPack) {
-    for (const char* text : {"", "[]", "{\"a\": 5}", "{\"a\": {\"size\": 3}}", "{\"a\": {\"field\": \"ab\", "
-                             "\"size\": \"3\"}}", "{\"a\": {\"field\": \"ab\", \"words\": [[0, 1.5]]}}", "{"}) {
+    for (const char* text : {"", "[]", "{\"a\": 5}", "{\"a\": {\"size\": 3}}",
+                             "{\"a\": {\"field\": \"ab\", "
+                             "\"size\": \"3\"}}",
+                             "{\"a\": {\"field\": \"ab\", \"words\": [[0, 1.5]]}}", "{"}) {
         EXPECT_FALSE(QuadrixLevelInfo::ReadPack(text)) << text;
     }
 }
@@ -64,9 +66,9 @@ TEST(TextCase, UpperCasesByCharacterKeepingLength) {
         const char* in;
         const char* out;
     };
-    for (const auto& c : {Case{"abcxyz", "ABCXYZ"}, Case{"éàÿ", "ÉÀŸ"}, Case{"ßq", "ßQ"},
-                          Case{"съешь ещё", "СЪЕШЬ ЕЩЁ"}, Case{"ґєії", "ҐЄІЇ"}, Case{"łńźż", "ŁŃŹŻ"},
-                          Case{"αβς", "ΑΒΣ"}, Case{"12-?", "12-?"}}) {
+    for (const auto& c :
+         {Case{"abcxyz", "ABCXYZ"}, Case{"éàÿ", "ÉÀŸ"}, Case{"ßq", "ßQ"}, Case{"съешь ещё", "СЪЕШЬ ЕЩЁ"},
+          Case{"ґєії", "ҐЄІЇ"}, Case{"łńźż", "ŁŃŹŻ"}, Case{"αβς", "ΑΒΣ"}, Case{"12-?", "12-?"}}) {
         EXPECT_EQ(ToUpperUtf8(c.in), c.out) << c.in;
         EXPECT_EQ(DecodeUtf8(ToUpperUtf8(c.in)).size(), DecodeUtf8(c.in).size());
     }
@@ -101,17 +103,24 @@ INSTANTIATE_TEST_SUITE_P(
     Records, LevelValidation,
     testing::Values(
         FaultCase{"all_eight_directions",
-                  {"L7", "ABCDEFGHIJKLMNOP", 4, {{5, 4}, {5, 0}, {5, 1}, {5, 2}, {5, 6, 7}, {5, 10, 15},
-                                                 {5, 9, 13}, {5, 8}, {3}}},
-                  std::nullopt, -1},
+                  {"L7",
+                   "ABCDEFGHIJKLMNOP",
+                   4,
+                   {{5, 4}, {5, 0}, {5, 1}, {5, 2}, {5, 6, 7}, {5, 10, 15}, {5, 9, 13}, {5, 8}, {3}}},
+                  std::nullopt,
+                  -1},
         FaultCase{"cyrillic_counted_by_character", {"L7", "абвг", 2, {{0, 3}}}, std::nullopt, -1},
         FaultCase{"field_too_short", {"L7", "ABCDEFGHIJKLMNO", 4, {{0, 1}}}, Fault::FieldLength, -1},
         FaultCase{"size_zero", {"L7", "", 0, {}}, Fault::SizeNotPositive, -1},
         FaultCase{"size_negative", {"L7", "ABCD", -2, {}}, Fault::SizeNotPositive, -1},
-        FaultCase{"index_past_end", {"L7", "ABCDEFGHIJKLMNOP", 4, {{0, 1}, {14, 15, 16}}}, Fault::IndexOutOfRange, 1},
+        FaultCase{"index_past_end",
+                  {"L7", "ABCDEFGHIJKLMNOP", 4, {{0, 1}, {14, 15, 16}}},
+                  Fault::IndexOutOfRange,
+                  1},
         FaultCase{"negative_index", {"L7", "ABCDEFGHIJKLMNOP", 4, {{-1, 0}}}, Fault::IndexOutOfRange, 0},
         FaultCase{"empty_word", {"L7", "ABCDEFGHIJKLMNOP", 4, {{0}, {}}}, Fault::EmptyWord, 1},
-        FaultCase{"wraps_round_the_row", {"L7", "ABCDEFGHIJKLMNOP", 4, {{2, 3, 4}}}, Fault::NotStraightLine, 0},
+        FaultCase{
+            "wraps_round_the_row", {"L7", "ABCDEFGHIJKLMNOP", 4, {{2, 3, 4}}}, Fault::NotStraightLine, 0},
         FaultCase{"knight_move", {"L7", "ABCDEFGHIJKLMNOP", 4, {{0, 6}}}, Fault::NotStraightLine, 0},
         FaultCase{"gap_in_line", {"L7", "ABCDEFGHIJKLMNOP", 4, {{0, 1, 3}}}, Fault::NotStraightLine, 0},
         FaultCase{"bends", {"L7", "ABCDEFGHIJKLMNOP", 4, {{0, 1, 6}}}, Fault::NotStraightLine, 0},
@@ -148,8 +157,9 @@ TEST(QuadrixLevelData, RoundTripsTheSavedForm) {
 }
 
 TEST(QuadrixLevelData, UnreadableTextLeavesTheRecordUnchanged) {
-    for (const char* text : {"", "not json", "null", "[1]", "5", R"({"ac":"2"})", R"({"hs":1.5})",
-                             R"({"words":[1]})", R"({"letters":{}})", R"({"ac":99999999999})", R"({"ac":2)"}) {
+    for (const char* text :
+         {"", "not json", "null", "[1]", "5", R"({"ac":"2"})", R"({"hs":1.5})", R"({"words":[1]})",
+          R"({"letters":{}})", R"({"ac":99999999999})", R"({"ac":2)"}) {
         QuadrixLevelData data;
         data.SetHearts(7);
         EXPECT_FALSE(data.Parse(text)) << text;

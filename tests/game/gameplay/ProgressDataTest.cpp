@@ -21,7 +21,8 @@ std::shared_ptr<QuadrixGameplayProgressData> Generate(const QuadrixLevelInfo& in
 
 std::vector<int> Indices(const std::vector<LetterDataPtr>& letters) {
     std::vector<int> out;
-    for (const auto& l : letters) out.push_back(l->Index);
+    for (const auto& l : letters)
+        out.push_back(l->Index);
     return out;
 }
 
@@ -84,7 +85,8 @@ TEST(ProgressData, LettersBeyondTwentyGetTheLastStyle) {
     }
     const auto data = Generate(QuadrixLevelInfo("k", field, 25, words));
     for (int r = 19; r < 25; ++r)
-        EXPECT_EQ(data->Letters[r * 25]->FirstLetterStyle->MainColor, *Engine::Color::FromHex("#636F81")) << r;
+        EXPECT_EQ(data->Letters[r * 25]->FirstLetterStyle->MainColor, *Engine::Color::FromHex("#636F81"))
+            << r;
     EXPECT_EQ(data->Letters[18 * 25]->FirstLetterStyle, &FirstLetterStyles::GetStyle(18));
 }
 
@@ -108,7 +110,8 @@ TEST(ProgressData, SavedStateRoundTrip) {
     data->Mistakes = 2;
     data->UsedHints = 1;
     data->AttemptsCount = 2;
-    for (int i : {1, 2, 3}) data->Letters[i]->SetState(LetterState::Finished);
+    for (int i : {1, 2, 3})
+        data->Letters[i]->SetState(LetterState::Finished);
     data->Letters[0]->SetState(LetterState::FirstLetterFinished);
     data->Letters[6]->SetState(LetterState::FirstLetterSelected);
     data->Words[0]->SetState(WordState::Finished);
@@ -134,8 +137,10 @@ TEST(ProgressData, SavedStateRoundTrip) {
 
 TEST(ProgressData, SavedStateThatDoesNotFitIsNotRestored) {
     const auto info = SunSeaAte();
-    for (const char* text : {R"({"hs":2})", R"({"hs":2,"words":[true],"letters":[true,true,true,true,true,true,true,true,true]})",
-                             R"({"hs":2,"words":[true,true,true],"letters":[true]})"}) {
+    for (const char* text :
+         {R"({"hs":2})",
+          R"({"hs":2,"words":[true],"letters":[true,true,true,true,true,true,true,true,true]})",
+          R"({"hs":2,"words":[true,true,true],"letters":[true]})"}) {
         QuadrixLevelData saved;
         ASSERT_TRUE(saved.Parse(text));
         const auto data = Generate(info);

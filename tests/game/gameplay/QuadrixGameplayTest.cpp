@@ -1,6 +1,6 @@
+#include "game/GameplayStrategy/QuadrixGameplay.h"
 #include "engine/Core/Clock.h"
 #include "engine/Core/Runtime.h"
-#include "game/GameplayStrategy/QuadrixGameplay.h"
 #include "game/GameplayStrategy/QuadrixLevelDump.h"
 #include "tests/framework/gameplay/FakeGameplayEnvironment.h"
 #include "tests/game/gameplay/FakeBoard.h"
@@ -18,7 +18,8 @@ using VxCore::GameplayStrategy::Testing::FakeLivesView;
 
 std::string Letters(int count) {
     std::string s;
-    for (int i = 0; i < count; ++i) s += static_cast<char>('A' + i % 26);
+    for (int i = 0; i < count; ++i)
+        s += static_cast<char>('A' + i % 26);
     return s;
 }
 
@@ -50,11 +51,13 @@ protected:
     QuadrixGameplayProgressData& Progress() { return *gameplay.ProgressData(); }
     void Advance(double seconds) {
         const double end = runtime.Time() + seconds - 1e-9;
-        while (runtime.Time() < end) runtime.Tick();
+        while (runtime.Time() < end)
+            runtime.Tick();
     }
     std::vector<int> Highlighted() {
         std::vector<int> out;
-        for (const auto& l : Progress().HighlightedLetters) out.push_back(l->Index);
+        for (const auto& l : Progress().HighlightedLetters)
+            out.push_back(l->Index);
         return out;
     }
     int CurrentLetter() { return Progress().CurrentLetterData ? Progress().CurrentLetterData->Index : -1; }
@@ -98,14 +101,14 @@ TEST_P(CandidateLines, FollowTheDirectionOrderAndTheGridEdges) {
 
 INSTANTIATE_TEST_SUITE_P(
     Grid, CandidateLines,
-    testing::Values(LineCase{"top_middle_full_length_goes_down_only", 5, {2, 7, 12, 17, 22}, {2, 7, 12, 17, 22}},
-                    // A 3-letter word in the centre of a 5 x 5 grid fits all eight ways.
-                    LineCase{"centre_short_word_all_eight",
-                             5,
-                             {12, 13, 14},
-                             {12, 11, 10, 6, 0, 7, 2, 8, 4, 13, 14, 18, 24, 17, 22, 16, 20}},
-                    LineCase{"bottom_right_corner", 3, {8, 7}, {8, 7, 4, 5}},
-                    LineCase{"one_letter_word", 3, {4}, {}}),
+    testing::Values(
+        LineCase{"top_middle_full_length_goes_down_only", 5, {2, 7, 12, 17, 22}, {2, 7, 12, 17, 22}},
+        // A 3-letter word in the centre of a 5 x 5 grid fits all eight ways.
+        LineCase{"centre_short_word_all_eight",
+                 5,
+                 {12, 13, 14},
+                 {12, 11, 10, 6, 0, 7, 2, 8, 4, 13, 14, 18, 24, 17, 22, 16, 20}},
+        LineCase{"bottom_right_corner", 3, {8, 7}, {8, 7, 4, 5}}, LineCase{"one_letter_word", 3, {4}, {}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(QuadrixGameplayTest, RightTapAnywhereOnTheLineFillsTheWordOnTime) {
@@ -158,7 +161,8 @@ TEST_F(QuadrixGameplayTest, WrongTapOnTheLastLineFlashesThatLine) {
 
 TEST_F(QuadrixGameplayTest, ThirdMistakeOfflineOpensTheLoseDialog) {
     Start(5, {{0, 1, 2, 3, 4}});
-    for (int cell : {6, 12, 5}) gameplay.TapCell(cell);
+    for (int cell : {6, 12, 5})
+        gameplay.TapCell(cell);
     EXPECT_EQ(env->Log, (std::vector<std::string>{"LoseDialog"}));
     EXPECT_EQ(services->Events.back(), "failed 1");
     env->Restart();
@@ -183,7 +187,9 @@ TEST_F(QuadrixGameplayTest, HighlightedFirstLetterIsSelectedInsteadOfJudged) {
 }
 
 TEST_F(QuadrixGameplayTest, TapsOnIgnoredCellsChangeNothing) {
-    Start(3, {{0, 1, 2}, {6, 3}}, R"({"hs":3,"words":[false,false],"letters":[false,false,false,false,false,true,false,false,false]})");
+    Start(
+        3, {{0, 1, 2}, {6, 3}},
+        R"({"hs":3,"words":[false,false],"letters":[false,false,false,false,false,true,false,false,false]})");
     gameplay.TapCell(5); // found, not highlighted
     gameplay.TapCell(0); // the selected first letter
     gameplay.TapCell(7); // ordinary, not highlighted
@@ -198,8 +204,10 @@ TEST_F(QuadrixGameplayTest, StartPrefersTheTopRowNearestASideEdge) {
 }
 
 TEST_F(QuadrixGameplayTest, StartWithoutTopRowFirstLetterTakesTheFirstOpenOne) {
-    Start(5, {{13, 12}, {21, 16}, {8, 7}}, R"({"hs":3,"words":[false,false,true],)"
-                                           R"("letters":[false,false,false,false,false,false,false,true,true,false,false,false,false,false,false,false,false,false,false,false,false,false,false,false,false]})");
+    Start(
+        5, {{13, 12}, {21, 16}, {8, 7}},
+        R"({"hs":3,"words":[false,false,true],)"
+        R"("letters":[false,false,false,false,false,false,false,true,true,false,false,false,false,false,false,false,false,false,false,false,false,false,false,false,false]})");
     EXPECT_EQ(CurrentLetter(), 13);
     EXPECT_EQ(Progress().AttemptsCount, 1);
     EXPECT_EQ(services->Events, (std::vector<std::string>{"continue 1"}));
@@ -226,7 +234,8 @@ TEST_F(QuadrixGameplayTest, NextAndPreviousWrapAndSkipFinishedLetters) {
 }
 
 TEST_F(QuadrixGameplayTest, NextWithOneOpenFirstLetterKeepsTheSelection) {
-    Start(3, {{0, 1}, {8, 7}}, R"({"hs":3,"words":[false,true],"letters":[false,false,false,false,false,false,false,true,true]})");
+    Start(3, {{0, 1}, {8, 7}},
+          R"({"hs":3,"words":[false,true],"letters":[false,false,false,false,false,false,false,true,true]})");
     ASSERT_EQ(CurrentLetter(), 0);
     gameplay.NextLetterClickHandler();
     gameplay.PrevLetterClickHandler();
@@ -265,8 +274,9 @@ TEST_F(QuadrixGameplayTest, WordsOfOneFirstLetterAreOfferedInLevelOrder) {
 
 TEST_F(QuadrixGameplayTest, HintOnTheLastHiddenCellOfTwoCrossingWordsCompletesBoth) {
     // 3 x 3: ABC across the top (from 0) and HEB up the middle (from 7) cross at cell 1.
-    Start(3, {{0, 1, 2}, {7, 4, 1}},
-          R"({"hs":3,"words":[false,false],"letters":[false,false,true,false,true,false,false,false,false]})");
+    Start(
+        3, {{0, 1, 2}, {7, 4, 1}},
+        R"({"hs":3,"words":[false,false],"letters":[false,false,true,false,true,false,false,false,false]})");
     env->SetHints(2);
     hints.Click();
     EXPECT_EQ(Cell(1), LetterState::Finished);
@@ -282,7 +292,8 @@ TEST_F(QuadrixGameplayTest, HintRevealsOneHiddenCellOfTheSelectedWord) {
     Start(5, {{0, 1, 2, 3, 4}, {0, 5}});
     hints.Click();
     int revealed = 0;
-    for (int i : {1, 2, 3, 4}) revealed += Cell(i) == LetterState::Finished;
+    for (int i : {1, 2, 3, 4})
+        revealed += Cell(i) == LetterState::Finished;
     EXPECT_EQ(revealed, 1);
     EXPECT_EQ(Word(0), WordState::Selected);
     EXPECT_EQ(CurrentWord(), "ABCDE") << "a hint neither selects nor highlights";
@@ -296,9 +307,12 @@ TEST_F(QuadrixGameplayTest, HintWithoutSelectionTakesTheLongestWordOfARandomFirs
     Progress().CurrentLetterData = nullptr;
     Progress().CurrentWordData = nullptr;
     int cellsOfLongWord = 0, cellsOfOthers = 0;
-    for (int i = 0; i < 2; ++i) gameplay.HintUseInternal();
-    for (int i : {6, 12}) cellsOfLongWord += Cell(i) == LetterState::Finished;
-    for (int i : {1, 23}) cellsOfOthers += Cell(i) == LetterState::Finished;
+    for (int i = 0; i < 2; ++i)
+        gameplay.HintUseInternal();
+    for (int i : {6, 12})
+        cellsOfLongWord += Cell(i) == LetterState::Finished;
+    for (int i : {1, 23})
+        cellsOfOthers += Cell(i) == LetterState::Finished;
     EXPECT_EQ(cellsOfOthers + cellsOfLongWord, 2);
     EXPECT_EQ(Cell(1), LetterState::Normal) << "never the shorter word of cell 0";
 }
@@ -307,7 +321,8 @@ TEST_F(QuadrixGameplayTest, CompletionOpensTheWinWindowAfterTheEndSequence) {
     Start(3, {{0, 1, 2}});
     gameplay.TapCell(1);
     const double tapped = runtime.Time();
-    while (!Progress().Finished && runtime.Time() < 5) runtime.Tick();
+    while (!Progress().Finished && runtime.Time() < 5)
+        runtime.Tick();
     // One frame's wait, then (3 - 1) x 0.1 + 0.5 s of flight.
     EXPECT_NEAR(runtime.Time() - tapped, 0.7 + 1 / 60.0, 1.5 / 60.0);
     ASSERT_TRUE(Progress().Finished);
@@ -333,27 +348,31 @@ TEST_F(QuadrixGameplayTest, LevelWhoseWordsAreUsedUpAtStartCompletesOnce) {
 }
 
 TEST_F(QuadrixGameplayTest, ResumeRestoresFoundWordsAndSavesOnExit) {
-    Start(3, {{0, 1, 2}, {6, 7, 8}}, R"({"ac":2,"hs":1,"ueh":0,"uh":1,"ms":2,"words":[true,false],)"
-                                      R"("letters":[true,true,true,false,false,false,false,false,false]})");
+    Start(3, {{0, 1, 2}, {6, 7, 8}},
+          R"({"ac":2,"hs":1,"ueh":0,"uh":1,"ms":2,"words":[true,false],)"
+          R"("letters":[true,true,true,false,false,false,false,false,false]})");
     EXPECT_EQ(CurrentLetter(), 6) << "the top-row first letter is done, so the next open one";
     EXPECT_EQ(Cell(0), LetterState::FirstLetterFinished);
     EXPECT_EQ(lives.Shown, 1);
     gameplay.Exit();
-    EXPECT_EQ(env->CurrentLevelProgress(), R"({"ac":2,"hs":1,"ueh":0,"uh":1,"ms":2,"words":[true,false],)"
-                                           R"("letters":[true,true,true,false,false,false,false,false,false]})");
+    EXPECT_EQ(env->CurrentLevelProgress(),
+              R"({"ac":2,"hs":1,"ueh":0,"uh":1,"ms":2,"words":[true,false],)"
+              R"("letters":[true,true,true,false,false,false,false,false,false]})");
     EXPECT_EQ(services->Events, (std::vector<std::string>{"continue 2", "exit 2"}));
     EXPECT_GE(words.Clears, 1);
 }
 
 TEST_F(QuadrixGameplayTest, ResumeOfAFailedAttemptStartsTheNextOneAfresh) {
-    Start(3, {{0, 1, 2}, {6, 7, 8}}, R"({"ac":3,"hs":0,"ueh":1,"uh":2,"ms":4,"words":[true,false],)"
-                                      R"("letters":[true,true,true,false,false,false,false,false,false]})");
+    Start(3, {{0, 1, 2}, {6, 7, 8}},
+          R"({"ac":3,"hs":0,"ueh":1,"uh":2,"ms":4,"words":[true,false],)"
+          R"("letters":[true,true,true,false,false,false,false,false,false]})");
     EXPECT_EQ(Progress().AttemptsCount, 4);
     EXPECT_EQ(Progress().Hearts, 3);
     EXPECT_EQ(Word(0), WordState::Selected) << "the failed attempt's progress is dropped";
     EXPECT_EQ(CurrentLetter(), 0);
-    EXPECT_EQ(env->CurrentLevelProgress(), R"({"ac":4,"hs":3,"ueh":0,"uh":0,"ms":0,"words":[false,false],)"
-                                           R"("letters":[false,false,false,false,false,false,false,false,false]})");
+    EXPECT_EQ(env->CurrentLevelProgress(),
+              R"({"ac":4,"hs":3,"ueh":0,"uh":0,"ms":0,"words":[false,false],)"
+              R"("letters":[false,false,false,false,false,false,false,false,false]})");
     EXPECT_EQ(services->Events, (std::vector<std::string>{"start 4"}));
 }
 
@@ -373,12 +392,13 @@ TEST_F(QuadrixGameplayTest, DumpDescribesTheLevelOnScreen) {
     Start(3, {{0, 1, 2}, {0, 3}, {8, 7}});
     gameplay.TapCell(4);
     const auto dump = QuadrixLevelDump(gameplay, 4);
-    EXPECT_EQ(dump.dump(),
-              R"({"index":4,"key":"L","size":3,"hearts":2,"attempts":1,"mistakes":1,"used_hints":0,"finished":false,)"
-              R"("field":"ABCDEFGHI","cells":["FirstLetterSelected","Normal","Normal","Normal","Normal","Normal",)"
-              R"("Normal","Normal","FirstLetter"],"highlighted":[0,1,2,4,8,3,6],)"
-              R"("words":[{"word":"ABC","state":"Selected","cells":[0,1,2]},{"word":"AD","state":"Normal","cells":[0,3]},)"
-              R"({"word":"IH","state":"Normal","cells":[8,7]}],"current_letter":0,"current_word":0,"offered":[0,1]})");
+    EXPECT_EQ(
+        dump.dump(),
+        R"({"index":4,"key":"L","size":3,"hearts":2,"attempts":1,"mistakes":1,"used_hints":0,"finished":false,)"
+        R"("field":"ABCDEFGHI","cells":["FirstLetterSelected","Normal","Normal","Normal","Normal","Normal",)"
+        R"("Normal","Normal","FirstLetter"],"highlighted":[0,1,2,4,8,3,6],)"
+        R"("words":[{"word":"ABC","state":"Selected","cells":[0,1,2]},{"word":"AD","state":"Normal","cells":[0,3]},)"
+        R"({"word":"IH","state":"Normal","cells":[8,7]}],"current_letter":0,"current_word":0,"offered":[0,1]})");
 }
 
 } // namespace

@@ -47,8 +47,10 @@ TEST_P(GridLayout, CellAndGridSides) {
 }
 
 INSTANTIATE_TEST_SUITE_P(FieldView, GridLayout,
-                         testing::Values(LayoutCase{4, 400, 120, 10, 92.5f, 400}, LayoutCase{4, 400, 80, 10, 80, 350},
-                                         LayoutCase{10, 340, 64, 6, 28.6f, 340}, LayoutCase{1, 340, 64, 6, 64, 64}));
+                         testing::Values(LayoutCase{4, 400, 120, 10, 92.5f, 400},
+                                         LayoutCase{4, 400, 80, 10, 80, 350},
+                                         LayoutCase{10, 340, 64, 6, 28.6f, 340},
+                                         LayoutCase{1, 340, 64, 6, 64, 64}));
 
 class BoardViews : public testing::Test {
 protected:
@@ -63,15 +65,19 @@ protected:
     }
 
     void Frames(int n) {
-        for (int i = 0; i < n; ++i) runtime.Tick();
+        for (int i = 0; i < n; ++i)
+            runtime.Tick();
     }
     void Advance(double seconds) {
         const double end = runtime.Time() + seconds - 1e-9;
-        while (runtime.Time() < end) runtime.Tick();
+        while (runtime.Time() < end)
+            runtime.Tick();
     }
-    std::shared_ptr<QuadrixGameplayProgressData> Record(int size, std::vector<std::vector<std::int32_t>> words) {
+    std::shared_ptr<QuadrixGameplayProgressData> Record(int size,
+                                                        std::vector<std::vector<std::int32_t>> words) {
         std::string field;
-        for (int i = 0; i < size * size; ++i) field += static_cast<char>('A' + i % 26);
+        for (int i = 0; i < size * size; ++i)
+            field += static_cast<char>('A' + i % 26);
         auto data = std::make_shared<QuadrixGameplayProgressData>(3);
         data->GenerateByLevelInfo(QuadrixLevelInfo("L", field, size, std::move(words)), -1);
         return data;
@@ -166,14 +172,16 @@ TEST_F(BoardViews, WrongTapFlashIsRedThenBack) {
 
 TEST_F(BoardViews, RowsFollowWordStates) {
     auto data = Record(3, {{0, 1, 2}, {0, 3, 6}, {0, 4, 8}});
-    for (const auto& w : data->Words) w->FirstLetterStyle = &FirstLetterStyles::GetStyle(3);
+    for (const auto& w : data->Words)
+        w->FirstLetterStyle = &FirstLetterStyles::GetStyle(3);
     words.SetWords({data->Words.begin(), data->Words.end()});
     const QuadrixWordStyles wordStyles;
     ASSERT_NE(words.Row(2), nullptr);
     EXPECT_EQ(words.Row(1)->Label()->GetText(), "ADG");
     EXPECT_LT(words.Row(1)->transform().AnchoredPosition().y, words.Row(0)->transform().AnchoredPosition().y);
     data->Words[0]->SetState(WordState::Selected);
-    ExpectColor(words.Row(0)->Background()->Color(), FirstLetterStyles::GetStyle(3).MainColor, "selected row");
+    ExpectColor(words.Row(0)->Background()->Color(), FirstLetterStyles::GetStyle(3).MainColor,
+                "selected row");
     EXPECT_FLOAT_EQ(words.Row(0)->transform().LocalScale().x, wordStyles.HighlightedStyle.Scale);
     data->Words[1]->SetState(WordState::Finished);
     EXPECT_TRUE(words.Row(1)->CrossedOut());
