@@ -77,6 +77,23 @@ Engine::ParticleEffect& Confetti(Engine::GameObject& root) {
     return confetti;
 }
 
+// The gift view's plain bar dressed for the blue backdrop.
+VxCore::Gifts::GiftProgressView& GiftBar(Engine::GameObject& root) {
+    auto& gift = Node(root, "_giftProgressView", Anchor::Center, {-20, -158}, {240, 24});
+    auto& view = gift.AddComponent<VxCore::Gifts::GiftProgressView>();
+    view.Build();
+    auto& bar = *gift.FindChild("Bar");
+    Panel(bar, Color::White().WithAlpha(0.28f), 12).SetRaycastTarget(false);
+    Panel(*bar.FindChild("Fill"), Theme::Accent, 12).SetRaycastTarget(false);
+    auto& label = *bar.FindChild("Label")->GetComponent<Engine::Text>();
+    label.SetFontSize(Theme::SmallSize);
+    label.SetWeight(Engine::FontWeight::Bold);
+    auto& box = *gift.FindChild("GiftBox");
+    Panel(box, Color::White(), 9).SetRaycastTarget(false);
+    Label(Fill(box, "ribbon"), "\xE2\x98\x85", {24, Theme::Accent, true});
+    return view;
+}
+
 std::unique_ptr<Engine::GameObject> BuildWinWindow() {
     auto root = Engine::GameObject::Make("QuadrixWinWindow");
     root->transform().Stretch();
@@ -99,10 +116,7 @@ std::unique_ptr<Engine::GameObject> BuildWinWindow() {
     Panel(timePill, Color::White().WithAlpha(0.18f), 19).SetRaycastTarget(false);
     parts.timeField = &LabelChild(timePill, "_timeField", "0 s", {Theme::HeadingSize, Color::White(), true});
 
-    auto& gift = Node(*root, "_giftProgressView", Anchor::Center, {-20, -158}, {240, 24});
-    auto& giftView = gift.AddComponent<VxCore::Gifts::GiftProgressView>();
-    giftView.Build();
-    parts.giftProgressView = &giftView;
+    parts.giftProgressView = &GiftBar(*root);
 
     auto& buttons = Node(*root, "_buttonsCanvasGroup", Anchor::Bottom, {0, 48}, {315, 136});
     parts.buttonsCanvasGroup = &buttons.AddComponent<Engine::CanvasGroup>();
