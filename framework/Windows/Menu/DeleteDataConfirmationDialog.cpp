@@ -1,0 +1,56 @@
+#include "framework/Windows/Menu/DeleteDataConfirmationDialog.h"
+
+#include "engine/Core/Log.h"
+#include "engine/Io/Prefs.h"
+#include "engine/Scene/Button.h"
+#include "engine/Scene/CloneContext.h"
+#include "framework/Windows/WindowManager.h"
+
+namespace VxCore::Windows {
+namespace {
+DeleteDataConfirmationDialog::Restarter& CurrentRestarter() {
+    static DeleteDataConfirmationDialog::Restarter restarter;
+    return restarter;
+}
+
+void RestartApp() {
+    if (CurrentRestarter()) return CurrentRestarter()();
+    Engine::Log::Warning("Player data deleted; no in-place restart is installed");
+}
+} // namespace
+
+void DeleteDataConfirmationDialog::SetRestarter(Restarter restarter) {
+    CurrentRestarter() = std::move(restarter);
+}
+
+void DeleteDataConfirmationDialog::RemapReferences(Engine::CloneContext& ctx) {
+    BaseDialog::RemapReferences(ctx);
+    ctx.Remap(_deleteButton);
+    ctx.Remap(_cancelButton);
+}
+
+void DeleteDataConfirmationDialog::SetButtons(Engine::Button& deleteButton, Engine::Button& cancelButton) {
+    _deleteButton = &deleteButton;
+    _cancelButton = &cancelButton;
+}
+
+void DeleteDataConfirmationDialog::Awake() {
+    if (_deleteButton) _deleteButton->OnClick.Add([this] { DeleteAllData(); });
+    if (_cancelButton) _cancelButton->OnClick.Add([this] { BackButtonActionHandler(); });
+}
+
+void DeleteDataConfirmationDialog::BackButtonActionHandler() { WindowManager::CloseMe(this, {}, false); }
+
+void DeleteDataConfirmationDialog::DeleteAllData() {
+    auto& store = Engine::Prefs::Current();
+    store.DeleteAll();
+    try {
+        store.Flush();
+    } catch (const Engine::PrefsError& error) {
+        // The deletion stays pending and goes out with the next flush (at exit at the latest).
+        Engine::Log::Error(std::string("Player data not deleted on disk yet: ") + error.what());
+    }
+    RestartApp();
+}
+
+} // namespace VxCore::Windows

@@ -1,0 +1,28 @@
+#include "framework/Windows/Menu/LanguageView.h"
+
+#include "engine/Scene/Button.h"
+#include "engine/Scene/CloneContext.h"
+#include "engine/Scene/Text.h"
+
+void LanguageView::RemapReferences(Engine::CloneContext& ctx) {
+    ctx.Remap(_button);
+    ctx.Remap(_title);
+}
+
+void LanguageView::SetParts(Engine::Button& button, Engine::Text& title) {
+    _button = &button;
+    _title = &title;
+}
+
+void LanguageView::Awake() {
+    if (_button)
+        _button->OnClick.Add([this] {
+            if (_clickHandler) _clickHandler(_lang);
+        });
+}
+
+void LanguageView::Init(std::string lang, std::string text, ClickHandler clickHandler) {
+    _lang = std::move(lang);
+    if (_title) _title->SetText(std::move(text));
+    _clickHandler = std::move(clickHandler);
+}
