@@ -191,7 +191,7 @@ std::shared_ptr<Sequence> GiftProgressView::AnimateProgress(GiftManager& giftMan
     sequence->Append(Scale(self, 1.05f, 0.3));
     sequence->Join(Engine::Tween::To([this] { return _parts.fill->AnchorMax().x; },
                                      [this](float x) { SetFill(x); }, static_cast<float>(done) / length, 0.3));
-    sequence->AppendCallback([this, done, length] { SetState(done, length); });
+    sequence->AppendCallback([this, progress = std::pair{done, length}] { SetState(progress.first, progress.second); });
     sequence->Append(Scale(self, 1, 0.15));
     if (done == length) AppendAward(*sequence, giftManager);
     return sequence;
