@@ -5,30 +5,11 @@
 #include "engine/Scene/GameObject.h"
 #include "engine/Scene/Image.h"
 #include "engine/Scene/RectTransform.h"
+#include "engine/Scene/TweenShortcuts.h"
 #include "engine/Tween/Tween.h"
 
 namespace VxCore::Windows {
-namespace {
 using Engine::Tween::Sequence;
-using Engine::Tween::Tweener;
-
-std::shared_ptr<Tweener> Fade(Engine::CanvasGroup& group, float to, double duration) {
-    Engine::Ref<Engine::CanvasGroup> ref(group);
-    auto t = Engine::Tween::To([ref] { return ref ? ref->Alpha() : 0.f; },
-                               [ref](float a) { if (ref) ref->SetAlpha(a); }, to, duration);
-    t->SetOwner(group);
-    return t;
-}
-
-std::shared_ptr<Tweener> Scale(Engine::RectTransform& rect, float to, double duration) {
-    Engine::Ref<Engine::RectTransform> ref(rect);
-    auto t = Engine::Tween::To([ref] { return ref ? ref->LocalScale() : Engine::Vector3{}; },
-                               [ref](Engine::Vector3 s) { if (ref) ref->SetLocalScale(s); },
-                               Engine::Vector3{to, to, 1}, duration);
-    t->SetOwner(rect);
-    return t;
-}
-} // namespace
 
 BaseDialog::BaseDialog(const BaseDialog& other)
     : BaseWindow(other), _bgCanvasGroup(other._bgCanvasGroup), _popupCanvasGroup(other._popupCanvasGroup),
@@ -77,15 +58,15 @@ void BaseDialog::OpenInternal(WindowCallback openCallback) {
     auto sequence = Sequence::Create();
     if (_bgCanvasGroup) {
         _bgCanvasGroup->SetAlpha(0);
-        sequence->Insert(0, Fade(*_bgCanvasGroup, 1, 0.5));
+        sequence->Insert(0, Engine::Tween::Fade(*_bgCanvasGroup, 1, 0.5));
     }
     if (_popupCanvasGroup) {
         _popupCanvasGroup->SetAlpha(0);
-        sequence->Insert(0.2, Fade(*_popupCanvasGroup, 1, 0.3));
+        sequence->Insert(0.2, Engine::Tween::Fade(*_popupCanvasGroup, 1, 0.3));
     }
     if (_popup) {
         _popup->SetLocalScale(Engine::Vector3{0.5f, 0.5f, 1});
-        auto grow = Scale(*_popup, 1, 0.5);
+        auto grow = Engine::Tween::ScaleTo(*_popup, 1, 0.5);
         grow->SetEase(Engine::Tween::Ease::OutElastic(1.1f, 0.5f));
         sequence->Insert(0.2, grow);
     }
@@ -97,9 +78,9 @@ void BaseDialog::OpenInternal(WindowCallback openCallback) {
 
 void BaseDialog::Hide(WindowCallback closeCallback) {
     auto sequence = Sequence::Create();
-    if (_bgCanvasGroup) sequence->Insert(0, Fade(*_bgCanvasGroup, 0, 0.5));
-    if (_popupCanvasGroup) sequence->Insert(0, Fade(*_popupCanvasGroup, 0, 0.4));
-    if (_popup) sequence->Insert(0, Scale(*_popup, 0.5f, 0.5));
+    if (_bgCanvasGroup) sequence->Insert(0, Engine::Tween::Fade(*_bgCanvasGroup, 0, 0.5));
+    if (_popupCanvasGroup) sequence->Insert(0, Engine::Tween::Fade(*_popupCanvasGroup, 0, 0.4));
+    if (_popup) sequence->Insert(0, Engine::Tween::ScaleTo(*_popup, 0.5f, 0.5));
     sequence->InsertCallback(HideDuration, [this, closeCallback = std::move(closeCallback)]() mutable {
         BaseWindow::Hide(std::move(closeCallback));
     });
