@@ -1,0 +1,84 @@
+#include "framework/Windows/GameWindow/FlyingHeart.h"
+
+#include "engine/Scene/Canvas.h"
+#include "engine/Scene/CanvasGroup.h"
+#include "engine/Scene/CloneContext.h"
+#include "engine/Scene/GameObject.h"
+#include "engine/Scene/RectTransform.h"
+#include "engine/Tween/Tween.h"
+#include "framework/Windows/GameWindow/FlightCurves.h"
+#include "framework/Windows/GameWindow/ViewTweens.h"
+
+namespace VxCore::Windows {
+using Engine::Tween::Ease;
+using Engine::Tween::Sequence;
+using namespace ViewTweens;
+
+FlyingHeart::FlyingHeart() : _flyingX(FlightCurves::Horizontal()), _flyingY(FlightCurves::Vertical()) {}
+
+FlyingHeart::FlyingHeart(const FlyingHeart& other)
+    : Component(other), _canvas(other._canvas), _canvasGroup(other._canvasGroup),
+      _rectTransform(other._rectTransform), _counter(other._counter), _flyingX(other._flyingX),
+      _flyingY(other._flyingY) {}
+
+void FlyingHeart::RemapReferences(Engine::CloneContext& ctx) {
+    ctx.Remap(_canvas);
+    ctx.Remap(_canvasGroup);
+    ctx.Remap(_rectTransform);
+    ctx.Remap(_counter);
+}
+
+void FlyingHeart::SetParts(Engine::Canvas& canvas, Engine::CanvasGroup& canvasGroup,
+                           Engine::CanvasGroup& counter) {
+    _canvas = canvas;
+    _canvasGroup = canvasGroup;
+    _rectTransform = transform();
+    _counter = counter;
+}
+
+void FlyingHeart::SetCurves(Engine::Tween::AnimationCurve flyingX, Engine::Tween::AnimationCurve flyingY) {
+    _flyingX = std::move(flyingX);
+    _flyingY = std::move(flyingY);
+}
+
+void FlyingHeart::Hide() { gameObject().SetActive(false); }
+
+void FlyingHeart::SetOverrideSorting(bool value) {
+    if (!_canvas) return;
+    _canvas->SetOverrideSorting(value);
+    _canvas->SetSortingOrder(value ? OverrideSortingOrder : 0);
+}
+
+std::shared_ptr<Sequence> FlyingHeart::DoFly(Engine::RectTransform& target,
+                                             std::function<void()> timeToScaleCallback) {
+    gameObject().SetActive(true);
+    auto& rect = _rectTransform ? *_rectTransform : transform();
+    _canvasGroup->SetAlpha(0);
+    rect.SetLocalScale(0.5f);
+
+    const Engine::Vector2 destination = target.Position();
+    const float ownWidth = rect.Width();
+    const float landingScale = ownWidth > 0 ? target.Width() / ownWidth : 1;
+    auto pop = Scale(rect, 1, PopDuration);
+    pop->SetEase(Pop());
+    auto flyX = MoveX(rect, destination.x, FlightDuration);
+    flyX->SetEase(Ease::Curve(_flyingX));
+    auto flyY = MoveY(rect, destination.y, FlightDuration);
+    flyY->SetEase(Ease::Curve(_flyingY));
+
+    auto sequence = Sequence::Create();
+    sequence->Insert(0, Fade(*_canvasGroup, 1, FadeInDuration)).Insert(0, pop);
+    if (_counter) sequence->Insert(LabelOutAt, Fade(*_counter, 0, LabelOutDuration));
+    sequence->Insert(FlightAt, flyX)
+        .Insert(FlightAt, flyY)
+        .Insert(FlightAt, Scale(rect, landingScale, FlightDuration));
+    sequence->Insert(FadeOutAt, Fade(*_canvasGroup, 0, FadeOutDuration));
+    sequence->InsertCallback(TimeToScaleAt, [callback = std::move(timeToScaleCallback)] {
+        if (callback) callback();
+    });
+    sequence->OnComplete([this] { Engine::Destroy(gameObject()); });
+    sequence->SetOwner(*this);
+    return sequence;
+}
+
+} // namespace VxCore::Windows

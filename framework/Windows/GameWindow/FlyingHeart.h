@@ -1,0 +1,60 @@
+#pragma once
+#include "engine/Core/Ref.h"
+#include "engine/Scene/Component.h"
+#include "engine/Tween/AnimationCurve.h"
+
+#include <functional>
+#include <memory>
+
+namespace Engine {
+class Canvas;
+class CanvasGroup;
+namespace Tween {
+class Sequence;
+}
+} // namespace Engine
+
+namespace VxCore::Windows {
+
+// A heart with its "+1" label. The extra-life dialog shows one; the hearts counter flies a copy
+// of it into its own heart, and the copy removes itself when it has landed.
+class FlyingHeart : public Engine::Component {
+public:
+    static constexpr int OverrideSortingOrder = 40;
+    // Times within DoFly's sequence.
+    static constexpr double FadeInDuration = 0.3;
+    static constexpr double PopDuration = 0.5;
+    static constexpr double LabelOutAt = 0.5;
+    static constexpr double LabelOutDuration = 0.25;
+    static constexpr double FlightAt = 0.7;
+    static constexpr double FlightDuration = 0.3;
+    static constexpr double FadeOutAt = 0.95;
+    static constexpr double FadeOutDuration = 0.05;
+    static constexpr double TimeToScaleAt = 0.98;
+
+    FlyingHeart();
+    FlyingHeart(const FlyingHeart& other);
+    std::unique_ptr<Engine::Component> Clone() const override { return std::make_unique<FlyingHeart>(*this); }
+    void RemapReferences(Engine::CloneContext& ctx) override;
+
+    // Template wiring: its drawing layer, its opacity group and its label's opacity group.
+    void SetParts(Engine::Canvas& canvas, Engine::CanvasGroup& canvasGroup, Engine::CanvasGroup& counter);
+    void SetCurves(Engine::Tween::AnimationCurve flyingX, Engine::Tween::AnimationCurve flyingY);
+
+    void Hide();
+    // Drawn above everything else (its own layer) or with the rest.
+    void SetOverrideSorting(bool value);
+    // Pops up, flies onto the target growing or shrinking to its width, then destroys its object.
+    std::shared_ptr<Engine::Tween::Sequence> DoFly(Engine::RectTransform& target,
+                                                   std::function<void()> timeToScaleCallback);
+
+private:
+    Engine::Ref<Engine::Canvas> _canvas;
+    Engine::Ref<Engine::CanvasGroup> _canvasGroup;
+    Engine::Ref<Engine::RectTransform> _rectTransform;
+    Engine::Ref<Engine::CanvasGroup> _counter;
+    Engine::Tween::AnimationCurve _flyingX;
+    Engine::Tween::AnimationCurve _flyingY;
+};
+
+} // namespace VxCore::Windows

@@ -1,0 +1,23 @@
+#include "framework/Windows/GameWindow/GameWindowTexts.h"
+
+namespace VxCore::Windows::GameWindowTexts {
+namespace {
+Translator& Current() {
+    static Translator translator;
+    return translator;
+}
+} // namespace
+
+std::string Translate(const std::string& key) { return Current() ? Current()(key) : key; }
+
+void SetTranslator(Translator translator) { Current() = std::move(translator); }
+
+std::string Format(std::string text, const std::string& argument) {
+    static const std::string Placeholder = "{0}";
+    for (auto pos = text.find(Placeholder); pos != std::string::npos;
+         pos = text.find(Placeholder, pos + argument.size()))
+        text.replace(pos, Placeholder.size(), argument);
+    return text;
+}
+
+} // namespace VxCore::Windows::GameWindowTexts

@@ -1,0 +1,113 @@
+#include "framework/Windows/GameWindow/LivesView.h"
+
+#include "engine/Scene/CanvasGroup.h"
+#include "engine/Scene/CloneContext.h"
+#include "engine/Scene/GameObject.h"
+#include "engine/Scene/Instantiate.h"
+#include "engine/Scene/RectTransform.h"
+#include "engine/Scene/Text.h"
+#include "engine/Tween/Tween.h"
+#include "framework/Windows/GameWindow/FlightCurves.h"
+#include "framework/Windows/GameWindow/FlyingHeart.h"
+#include "framework/Windows/GameWindow/ViewTweens.h"
+
+#include <string>
+
+namespace VxCore::Windows {
+using Engine::Tween::Ease;
+using Engine::Tween::Sequence;
+using namespace ViewTweens;
+
+LivesView::LivesView() : _heart2ScaleAnimationCurve(FlightCurves::HeartPop()) {}
+
+LivesView::LivesView(const LivesView& other)
+    : Component(other), _plate(other._plate), _livesCounter(other._livesCounter), _heart(other._heart),
+      _heartCanvasGroup(other._heartCanvasGroup), _heart2(other._heart2),
+      _heart2ScaleAnimationCurve(other._heart2ScaleAnimationCurve) {}
+
+void LivesView::RemapReferences(Engine::CloneContext& ctx) {
+    ctx.Remap(_plate);
+    ctx.Remap(_livesCounter);
+    ctx.Remap(_heart);
+    ctx.Remap(_heartCanvasGroup);
+    ctx.Remap(_heart2);
+}
+
+void LivesView::SetParts(const Parts& parts) {
+    _plate = parts.plate;
+    _livesCounter = parts.livesCounter;
+    _heart = parts.heart;
+    _heartCanvasGroup = parts.heartCanvasGroup;
+    _heart2 = parts.heart2;
+}
+
+void LivesView::SetLives(std::int32_t count) {
+    if (_livesCounter) _livesCounter->SetText(std::to_string(count));
+}
+
+void LivesView::DoSpendLifeAnimation(std::function<void()> timeToChangeCallback) {
+    // A heart lost while the last one still animates: the earlier one ends at once, callback included.
+    if (_spendSequence && _spendSequence->IsPlaying()) _spendSequence->Kill(true);
+    auto sequence = Sequence::Create();
+    if (_heart && _heartCanvasGroup) {
+        sequence->Insert(0, Scale(*_heart, 0.5f, SpendDuration))
+            .Insert(0, Fade(*_heartCanvasGroup, 0, SpendDuration));
+    }
+    sequence->InsertCallback(SpendChangeAt, [callback = std::move(timeToChangeCallback)] {
+        if (callback) callback();
+    });
+    if (_heart2) {
+        _heart2->SetAnchoredPosition({Heart2StartX, _heart2->AnchoredPosition().y});
+        _heart2->SetLocalScale(0.5f);
+        _heart2->gameObject().SetActive(true);
+        auto grow = Scale(*_heart2, 1, Heart2SlideDuration);
+        grow->SetEase(Ease::Curve(_heart2ScaleAnimationCurve));
+        sequence->Insert(SpendChangeAt, AnchoredX(*_heart2, 0, Heart2SlideDuration))
+            .Insert(SpendChangeAt, grow);
+    }
+    sequence->OnComplete([this] {
+        if (_heartCanvasGroup) _heartCanvasGroup->SetAlpha(1);
+        if (_heart) _heart->SetLocalScale(1);
+        if (_heart2) _heart2->gameObject().SetActive(false);
+    });
+    sequence->SetOwner(*this);
+    _spendSequence = std::move(sequence);
+}
+
+void LivesView::DoAddLifeAnimation(Engine::Object* heart, std::function<void()> callback) {
+    auto* source = dynamic_cast<FlyingHeart*>(heart);
+    if (!source || !_heart) {
+        if (callback) callback();
+        return;
+    }
+    FlyingHeart& copy = Engine::Instantiate(*source, &gameObject());
+    copy.transform().SetPosition(source->transform().Position());
+    copy.SetOverrideSorting(true);
+    copy.Hide();
+
+    Engine::Ref<FlyingHeart> flying(copy);
+    auto delay = Sequence::Create();
+    delay->AppendInterval(FlightDelay)
+        .AppendCallback([this, flying, callback = std::move(callback)]() mutable {
+            if (!flying || !_heart) {
+                if (callback) callback();
+                return;
+            }
+            flying->DoFly(*_heart, [this, callback = std::move(callback)]() mutable {
+                BumpPlate(std::move(callback));
+            });
+        });
+    delay->SetOwner(*this);
+}
+
+void LivesView::BumpPlate(std::function<void()> callback) {
+    auto bump = Sequence::Create();
+    if (_plate) bump->Append(Scale(*_plate, PlateBumpScale, PlateBumpHalf));
+    bump->AppendCallback([callback = std::move(callback)] {
+        if (callback) callback();
+    });
+    if (_plate) bump->Append(Scale(*_plate, 1, PlateBumpHalf));
+    bump->SetOwner(*this);
+}
+
+} // namespace VxCore::Windows
