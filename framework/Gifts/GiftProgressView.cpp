@@ -6,6 +6,7 @@
 #include "engine/Scene/GameObject.h"
 #include "engine/Scene/Image.h"
 #include "engine/Scene/RectTransform.h"
+#include "engine/Scene/TweenShortcuts.h"
 #include "engine/Scene/Text.h"
 #include "engine/Tween/Tween.h"
 #include "framework/Gifts/GiftManager.h"
@@ -31,22 +32,6 @@ std::string Format(std::string text, int first, int second) {
             text.replace(pos, 3, std::to_string(value));
     }
     return text;
-}
-
-std::shared_ptr<Tweener> Fade(Engine::CanvasGroup& group, float to, double seconds) {
-    return Engine::Tween::To([&group] { return group.Alpha(); }, [&group](float a) { group.SetAlpha(a); }, to,
-                             seconds);
-}
-
-std::shared_ptr<Tweener> Scale(Engine::RectTransform& rect, float to, double seconds) {
-    return Engine::Tween::To([&rect] { return rect.LocalScale(); }, [&rect](Vector3 s) { rect.SetLocalScale(s); },
-                             Vector3{to, to, 1}, seconds);
-}
-
-std::shared_ptr<Tweener> Height(Engine::RectTransform& rect, float to, double seconds) {
-    return Engine::Tween::To([&rect] { return rect.AnchoredPosition().y; },
-                             [&rect](float y) { rect.SetAnchoredPosition({rect.AnchoredPosition().x, y}); }, to,
-                             seconds);
 }
 
 std::shared_ptr<Tweener> Rotate(Engine::RectTransform& rect, float degrees, double seconds) {
@@ -187,12 +172,12 @@ std::shared_ptr<Sequence> GiftProgressView::AnimateProgress(GiftManager& giftMan
     auto& group = *_parts.group;
     auto& self = transform();
     group.SetAlpha(0);
-    sequence->Append(Fade(group, 1, 0.3));
-    sequence->Append(Scale(self, 1.05f, 0.3));
+    sequence->Append(Engine::Tween::Fade(group, 1, 0.3));
+    sequence->Append(Engine::Tween::ScaleTo(self, 1.05f, 0.3));
     sequence->Join(Engine::Tween::To([this] { return _parts.fill->AnchorMax().x; },
                                      [this](float x) { SetFill(x); }, static_cast<float>(done) / length, 0.3));
     sequence->AppendCallback([this, progress = std::pair{done, length}] { SetState(progress.first, progress.second); });
-    sequence->Append(Scale(self, 1, 0.15));
+    sequence->Append(Engine::Tween::ScaleTo(self, 1, 0.15));
     if (done == length) AppendAward(*sequence, giftManager);
     return sequence;
 }
@@ -207,12 +192,12 @@ void GiftProgressView::AppendAward(Sequence& sequence, GiftManager& giftManager)
     auto& box = *_parts.giftBox;
     auto& award = *_parts.award;
     sequence.AppendInterval(0.25);
-    sequence.Append(Fade(*_parts.barGroup, 0, 0.2));
+    sequence.Append(Engine::Tween::Fade(*_parts.barGroup, 0, 0.2));
     sequence.Insert(1.15, MoveTo(gift, _parts.centerPoint->Position(), 0.35));
-    auto grow = Scale(gift, 2, 0.35);
+    auto grow = Engine::Tween::ScaleTo(gift, 2, 0.35);
     grow->SetEase(Engine::Tween::Ease::OutBack());
     sequence.Insert(1.15, grow);
-    sequence.Insert(1.15, Fade(*_parts.giftShadow, 1, 0.35));
+    sequence.Insert(1.15, Engine::Tween::Fade(*_parts.giftShadow, 1, 0.35));
     for (const float degrees : {-8.f, 8.f, -8.f, 8.f, -8.f, 8.f, 0.f}) sequence.Append(Rotate(box, degrees, 0.1));
     sequence.AppendInterval(0.3);
     sequence.AppendCallback([this, &award] {
@@ -222,15 +207,15 @@ void GiftProgressView::AppendAward(Sequence& sequence, GiftManager& giftManager)
         award.SetLocalScale(0.7f);
         _parts.giftCanvas->SetOverrideSorting(true);
     });
-    sequence.Append(Scale(box, 0.7f, 0.2));
-    sequence.Append(Height(box, 17, 0.2));
+    sequence.Append(Engine::Tween::ScaleTo(box, 0.7f, 0.2));
+    sequence.Append(Engine::Tween::MoveYTo(box, 17, 0.2));
     auto& boxImage = *_parts.giftBoxImage;
     sequence.Join(Engine::Tween::To([&boxImage] { return boxImage.Color().a; },
                                     [&boxImage](float a) { boxImage.SetColor(boxImage.Color().WithAlpha(a)); }, 0,
                                     0.2));
-    sequence.Insert(2.75, Height(award, 0, 0.3));
-    sequence.Insert(2.75, Scale(award, 1, 0.3));
-    sequence.Insert(2.75, Fade(*_parts.awardGroup, 1, 0.3));
+    sequence.Insert(2.75, Engine::Tween::MoveYTo(award, 0, 0.3));
+    sequence.Insert(2.75, Engine::Tween::ScaleTo(award, 1, 0.3));
+    sequence.Insert(2.75, Engine::Tween::Fade(*_parts.awardGroup, 1, 0.3));
     sequence.AppendCallback([this] { StartFlight(); });
 }
 
@@ -249,17 +234,17 @@ void GiftProgressView::StartFlight() {
     if (!_flyCurveY.Keys().empty()) flyY->SetEase(Engine::Tween::Ease::Curve(_flyCurveY));
     _flySequence->Append(flyX);
     _flySequence->Join(flyY);
-    _flySequence->Join(Scale(gift, 1, 0.35));
-    _flySequence->Insert(0.65, Fade(*_parts.giftGroup, 0, 0.1));
+    _flySequence->Join(Engine::Tween::ScaleTo(gift, 1, 0.35));
+    _flySequence->Insert(0.65, Engine::Tween::Fade(*_parts.giftGroup, 0, 0.1));
     if (_target) {
-        _flySequence->Insert(0.65, Scale(*_target, 1.05f, 0.2));
-        _flySequence->Insert(0.85, Scale(*_target, 1, 0.1));
+        _flySequence->Insert(0.65, Engine::Tween::ScaleTo(*_target, 1.05f, 0.2));
+        _flySequence->Insert(0.85, Engine::Tween::ScaleTo(*_target, 1, 0.1));
     }
     _flySequence->AppendCallback([this] {
         ResetGiftPlace();
         _parts.giftPlace->SetAlpha(0);
     });
-    _flySequence->Append(Fade(*_parts.giftPlace, 1, 0.3));
+    _flySequence->Append(Engine::Tween::Fade(*_parts.giftPlace, 1, 0.3));
 }
 
 void GiftProgressView::ResetGiftPlace() {
