@@ -50,6 +50,7 @@ public:
     std::shared_ptr<const AAppConfig> _appConfig;
 
 protected:
+    void Awake() override;
     void Start() override;
     void OnDestroy() override;
 
