@@ -1,0 +1,80 @@
+#include "framework/MainManager/MainManager.h"
+
+#include "engine/Core/Log.h"
+#include "engine/Scene/CloneContext.h"
+#include "engine/Tween/Sequence.h"
+#include "framework/Ads/VxAdsManager.h"
+#include "framework/Analytics/VxAnalyticsManager.h"
+#include "framework/AppData/AppData.h"
+#include "framework/Consent/ConsentManager.h"
+#include "framework/DataManager/ADataManager.h"
+#include "framework/Gifts/GiftManager.h"
+#include "framework/MainManager/AAppConfig.h"
+#include "framework/Notifications/NotificationsManager.h"
+#include "framework/RemoteConfig/RemoteConfigManager.h"
+#include "framework/GameplayStrategy/Levels/ILevelsManager.h"
+#include "framework/Windows/Menu/MainWindow.h"
+#include "framework/Windows/WindowManager.h"
+
+namespace VxCore {
+
+MainManager::MainManager() = default;
+MainManager::MainManager(const MainManager& other) = default;
+
+MainManager::~MainManager() {
+    if (_instance == this) _instance = nullptr;
+}
+
+void MainManager::RemapReferences(Engine::CloneContext& ctx) {
+    ctx.Remap(DataManager);
+    ctx.Remap(AnalyticsManager);
+    ctx.Remap(GiftManager);
+}
+
+void MainManager::Awake() { Init(); }
+
+void MainManager::Init() {
+    _instance = this;
+    if (!_appConfig) {
+        // The installer reports the fault; nothing here can run without the configuration.
+        Engine::Log::Error("ProjectMainManager does not contain AppConfig");
+        return;
+    }
+    DataManager->CheckDirectories();
+    AnalyticsManager->Init();
+    LevelsManager().Init();
+    GiftManager->Init(_appConfig->EnableGifts());
+    RemoteConfigManager::Init(RemoteDefaults());
+    if (_appConfig->EnableNotifications()) NotificationsManager::Init();
+    ConsentManager::Init();
+    _fetchedSubscription = RemoteConfigManager::OnFetched.Add([this] { SendRemoteParametersToManagers(); });
+    SendRemoteParametersToManagers();
+}
+
+void MainManager::SendRemoteParametersToManagers() {
+    Ads::VxAdsManager::SetRemoteParameters(RemoteConfigManager::GetInt("ads_inter_start"),
+                                           RemoteConfigManager::GetInt("ads_inter_delay"),
+                                           RemoteConfigManager::GetString("ads_inter_ignore"));
+    GiftManager->SetConfig(RemoteConfigManager::GetString("gift_config"));
+}
+
+void MainManager::Start() { ShowFirstScreen(); }
+
+void MainManager::ShowFirstScreen() {
+    auto sequence = Engine::Tween::Sequence::Create();
+    sequence->AppendInterval(1.0);
+    sequence->AppendCallback([this] {
+        if (AppData::TutorFinished()) Windows::WindowManager::Show<Windows::MainWindow>(true);
+        else LevelsManager().StartTutor();
+        Windows::WindowManager::HideSplashWindow();
+        AnalyticsManager->AppLoad();
+    });
+    sequence->SetOwner(*this);
+}
+
+void MainManager::OnDestroy() {
+    RemoteConfigManager::OnFetched.Remove(_fetchedSubscription);
+    if (_instance == this) _instance = nullptr;
+}
+
+} // namespace VxCore
