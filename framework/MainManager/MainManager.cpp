@@ -7,7 +7,6 @@
 #include "framework/Analytics/VxAnalyticsManager.h"
 #include "framework/AppData/AppData.h"
 #include "framework/Consent/ConsentManager.h"
-#include "framework/DataManager/ADataManager.h"
 #include "framework/Gifts/GiftManager.h"
 #include "framework/MainManager/AAppConfig.h"
 #include "framework/Notifications/NotificationsManager.h"
@@ -40,7 +39,6 @@ void MainManager::Init() {
         Engine::Log::Error("ProjectMainManager does not contain AppConfig");
         return;
     }
-    DataManager->CheckDirectories();
     AnalyticsManager->Init();
     LevelsManager().Init();
     GiftManager->Init(_appConfig->EnableGifts());
