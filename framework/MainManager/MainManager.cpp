@@ -25,7 +25,6 @@ MainManager::~MainManager() {
 }
 
 void MainManager::RemapReferences(Engine::CloneContext& ctx) {
-    ctx.Remap(DataManager);
     ctx.Remap(AnalyticsManager);
     ctx.Remap(GiftManager);
 }
