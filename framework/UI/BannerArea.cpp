@@ -5,6 +5,8 @@
 
 namespace VxCore::UI {
 
+void BannerArea::SetLayoutElement(Engine::LayoutElement& element) { _layoutElement = &element; }
+
 void BannerArea::RemapReferences(Engine::CloneContext& ctx) { ctx.Remap(_layoutElement); }
 
 void BannerArea::Awake() {

@@ -16,7 +16,7 @@ public:
     std::unique_ptr<Engine::Component> Clone() const override { return std::make_unique<BannerArea>(*this); }
     void RemapReferences(Engine::CloneContext& ctx) override;
 
-    void SetLayoutElement(Engine::LayoutElement& element) { _layoutElement = &element; }
+    void SetLayoutElement(Engine::LayoutElement& element);
 
 protected:
     void Awake() override;

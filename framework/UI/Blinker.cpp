@@ -10,6 +10,8 @@ Blinker::~Blinker() {
     if (_blinkSequence) _blinkSequence->Kill();
 }
 
+void Blinker::SetCanvasGroup(Engine::CanvasGroup& group) { _canvasGroup = &group; }
+
 void Blinker::RemapReferences(Engine::CloneContext& ctx) { ctx.Remap(_canvasGroup); }
 
 void Blinker::OnEnable() {

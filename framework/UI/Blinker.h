@@ -24,7 +24,7 @@ public:
     std::unique_ptr<Engine::Component> Clone() const override { return std::make_unique<Blinker>(*this); }
     void RemapReferences(Engine::CloneContext& ctx) override;
 
-    void SetCanvasGroup(Engine::CanvasGroup& group) { _canvasGroup = &group; }
+    void SetCanvasGroup(Engine::CanvasGroup& group);
     // Blinks per second.
     void SetFrequency(float frequency) { _frequency = frequency; }
 

@@ -15,6 +15,8 @@ int HexDigit(char c) {
 }
 } // namespace
 
+void ColorInputField::SetInputField(Engine::InputField& field) { _inputField = &field; }
+
 void ColorInputField::RemapReferences(Engine::CloneContext& ctx) { ctx.Remap(_inputField); }
 
 void ColorInputField::Awake() {

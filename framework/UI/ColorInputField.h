@@ -29,7 +29,7 @@ public:
     }
     void RemapReferences(Engine::CloneContext& ctx) override;
 
-    void SetInputField(Engine::InputField& field) { _inputField = &field; }
+    void SetInputField(Engine::InputField& field);
     void Init(std::string defaultValue, Handler onValueChanged);
     const std::string& CurrentValue() const { return _currentValue; }
 

@@ -3,6 +3,8 @@
 #include "engine/Scene/CloneContext.h"
 #include "engine/Scene/GameObject.h"
 
+void DevBanner::SetBanner(Engine::GameObject& banner) { _banner = &banner; }
+
 void DevBanner::RemapReferences(Engine::CloneContext& ctx) { ctx.Remap(_banner); }
 
 void DevBanner::OnEnable() {

@@ -8,7 +8,7 @@ public:
     std::unique_ptr<Engine::Component> Clone() const override { return std::make_unique<DevBanner>(*this); }
     void RemapReferences(Engine::CloneContext& ctx) override;
 
-    void SetBanner(Engine::GameObject& banner) { _banner = &banner; }
+    void SetBanner(Engine::GameObject& banner);
 
 protected:
     void OnEnable() override;

@@ -11,6 +11,8 @@ namespace {
 bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; }
 } // namespace
 
+void IntInputField::SetInputField(Engine::InputField& field) { _inputField = &field; }
+
 void IntInputField::RemapReferences(Engine::CloneContext& ctx) { ctx.Remap(_inputField); }
 
 void IntInputField::Awake() {

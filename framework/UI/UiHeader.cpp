@@ -6,6 +6,8 @@
 
 namespace VxCore::UI {
 
+void UiHeader::SetLayoutElement(Engine::LayoutElement& element) { _layoutElement = &element; }
+
 void UiHeader::RemapReferences(Engine::CloneContext& ctx) { ctx.Remap(_layoutElement); }
 
 void UiHeader::Awake() {

@@ -6,6 +6,8 @@
 
 namespace VxCore::Windows {
 
+void EndOfLevelsDialog::SetCloseButton(Engine::Button& button) { _closeButton = &button; }
+
 void EndOfLevelsDialog::RemapReferences(Engine::CloneContext& ctx) {
     BaseDialog::RemapReferences(ctx);
     ctx.Remap(_closeButton);

@@ -18,7 +18,7 @@ public:
     }
     void RemapReferences(Engine::CloneContext& ctx) override;
 
-    void SetCloseButton(Engine::Button& button) { _closeButton = &button; }
+    void SetCloseButton(Engine::Button& button);
     // closeCallback runs when the dialog is closed (may be empty).
     void Init(WindowCallback closeCallback) { _closeCallback = std::move(closeCallback); }
     void BackButtonActionHandler() override { Close(); }

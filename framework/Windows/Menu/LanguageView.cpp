@@ -2,6 +2,7 @@
 
 #include "engine/Scene/Button.h"
 #include "engine/Scene/CloneContext.h"
+#include "engine/Scene/GameObject.h"
 #include "engine/Scene/Text.h"
 
 void LanguageView::RemapReferences(Engine::CloneContext& ctx) {
@@ -22,6 +23,8 @@ void LanguageView::Awake() {
 }
 
 void LanguageView::Init(std::string lang, std::string text, ClickHandler clickHandler) {
+    // Named after its language so scripts can tap a row of a list that grows at run time.
+    gameObject().SetName("LanguageView_" + lang);
     _lang = std::move(lang);
     if (_title) _title->SetText(std::move(text));
     _clickHandler = std::move(clickHandler);

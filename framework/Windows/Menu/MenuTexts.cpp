@@ -1,8 +1,16 @@
 #include "framework/Windows/Menu/MenuTexts.h"
 
 namespace VxCore::Windows::MenuTexts {
+namespace {
+Translator& Current() {
+    static Translator translator;
+    return translator;
+}
+} // namespace
 
-std::string Translate(const std::string& key) { return key; }
+std::string Translate(const std::string& key) { return Current() ? Current()(key) : key; }
+
+void SetTranslator(Translator translator) { Current() = std::move(translator); }
 
 std::string Format(std::string text, const std::string& argument) {
     static const std::string Placeholder = "{0}";

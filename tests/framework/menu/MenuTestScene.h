@@ -61,9 +61,9 @@ protected:
             if (w) names.push_back(w->TypeName());
         return names;
     }
-    // The button named name in the top window.
-    Engine::Button& ButtonOf(const VxCore::Windows::BaseWindow& window, const std::string& name) const {
-        Engine::GameObject* object = window.gameObject().FindChild(name);
+    // The button named name below the component's object (a window, a row).
+    Engine::Button& ButtonOf(const Engine::Component& owner, const std::string& name) const {
+        Engine::GameObject* object = owner.gameObject().FindChild(name);
         EXPECT_NE(object, nullptr) << name;
         return *object->GetComponent<Engine::Button>();
     }

@@ -1,0 +1,60 @@
+#include "engine/Scene/Button.h"
+#include "engine/Scene/GameObject.h"
+#include "engine/Scene/RectTransform.h"
+#include "framework/Windows/Menu/DeleteDataConfirmationDialog.h"
+#include "framework/Windows/Menu/DeleteDataDialog.h"
+#include "framework/Windows/Menu/EndOfLevelsDialog.h"
+#include "game/Templates/Menu/MenuLook.h"
+#include "game/Templates/Menu/MenuTemplateBuilders.h"
+#include "game/Ui/Theme.h"
+
+namespace Quadrix::MenuTemplates {
+namespace {
+using namespace Ui;
+
+constexpr Engine::Vector2 PanelSize{315, 350};
+
+Engine::Button& DialogButton(Engine::GameObject& panel, const char* name, float bottom, const char* key,
+                             ButtonKind kind) {
+    auto& object = Node(panel, name, Anchor::Bottom, {0, bottom}, {267, 50});
+    auto& button = MakeButton(object, key, kind);
+    return button;
+}
+
+template <typename Dialog>
+std::unique_ptr<Engine::GameObject> BuildDeleteStep(const char* name, const char* titleKey,
+                                                    const char* textKey) {
+    auto root = Engine::GameObject::Make(name);
+    auto& dialog = root->AddComponent<Dialog>();
+    const DialogFrame frame = MakeDialogFrame(*root, PanelSize);
+    dialog.BindParts(*frame.background, *frame.popupGroup, *frame.popup);
+    MenuLook::DialogMessage(*frame.panel, "!", Theme::Danger, titleKey, textKey);
+    auto& remove = DialogButton(*frame.panel, "_deleteButton", 82, "delete", ButtonKind::Danger);
+    auto& cancel = DialogButton(*frame.panel, "_cancelButton", 22, "cancel", ButtonKind::Secondary);
+    dialog.SetButtons(remove, cancel);
+    return root;
+}
+} // namespace
+
+std::unique_ptr<Engine::GameObject> BuildDeleteDataDialog() {
+    return BuildDeleteStep<VxCore::Windows::DeleteDataDialog>("DeleteDataDialog", "delete_data_title",
+                                                              "delete_data_text");
+}
+
+std::unique_ptr<Engine::GameObject> BuildDeleteDataConfirmationDialog() {
+    return BuildDeleteStep<VxCore::Windows::DeleteDataConfirmationDialog>(
+        "DeleteDataConfirmationDialog", "delete_data_confirm_title", "delete_data_confirm_text");
+}
+
+std::unique_ptr<Engine::GameObject> BuildEndOfLevelsDialog() {
+    auto root = Engine::GameObject::Make("EndOfLevelsDialog");
+    auto& dialog = root->AddComponent<VxCore::Windows::EndOfLevelsDialog>();
+    const DialogFrame frame = MakeDialogFrame(*root, {PanelSize.x, 290});
+    dialog.BindParts(*frame.background, *frame.popupGroup, *frame.popup);
+    MenuLook::DialogMessage(*frame.panel, "\xE2\x98\x85", Theme::Accent, "end_of_levels_title", // ★
+                            "end_of_levels_text");
+    dialog.SetCloseButton(DialogButton(*frame.panel, "_closeButton", 22, "ok", ButtonKind::Primary));
+    return root;
+}
+
+} // namespace Quadrix::MenuTemplates

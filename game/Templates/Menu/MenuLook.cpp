@@ -1,0 +1,120 @@
+#include "game/Templates/Menu/MenuLook.h"
+
+#include "engine/Device/DeviceServices.h"
+#include "engine/Scene/Button.h"
+#include "engine/Scene/GameObject.h"
+#include "engine/Scene/Image.h"
+#include "engine/Scene/RectTransform.h"
+#include "engine/Scene/Text.h"
+#include "framework/UI/Switcher.h"
+#include "game/Ui/Theme.h"
+
+#include <cctype>
+
+namespace Quadrix::MenuLook {
+namespace {
+using namespace Ui;
+using Engine::Color;
+
+constexpr float RowHeight = 52;
+
+Engine::Image& Shape(Engine::GameObject& object, Color color, float radius) {
+    auto& image = Panel(object, color, radius);
+    image.SetRaycastTarget(false);
+    return image;
+}
+} // namespace
+
+Engine::Text& Caption(Engine::GameObject& object, const std::string& key, LabelStyle style) {
+    return Label(object, key, style);
+}
+
+Engine::Button& Header(Engine::GameObject& root, const std::string& titleKey, const std::string& closeName) {
+    Caption(Node(root, "Title", Anchor::Top, {0, -40}, {240, 44}), titleKey,
+            {Theme::HeadingSize, Theme::Text, true});
+    auto& close = Node(root, closeName, Anchor::TopRight, {-16, -40}, {44, 44});
+    return MakeIconButton(close, "\xE2\x9C\x95"); // ✕
+}
+
+Engine::GameObject& Card(Engine::GameObject& parent, const std::string& name, float top, float height) {
+    auto& card = Row(parent, name, top, height, 20);
+    Panel(card, Theme::Surface, Theme::CornerMedium).SetRaycastTarget(false);
+    DropShadow(card, 6, 3);
+    return card;
+}
+
+Engine::Button& SettingsRow(Engine::GameObject& card, const std::string& name, float top,
+                            const std::string& glyph, const std::string& captionKey, bool chevron) {
+    auto& row = Row(card, name, top, RowHeight);
+    Panel(row, Color::Clear());
+    auto& icon = Node(row, "Icon", Anchor::Left, {14, 0}, {34, 34});
+    Shape(icon, Theme::Primary.WithAlpha(0.12f), 17);
+    LabelChild(icon, "Glyph", glyph, {17, Theme::Primary, true});
+    Caption(Node(row, "Caption", Anchor::Left, {62, 0}, {190, RowHeight}), captionKey,
+            {Theme::BodySize, Theme::Text, false, Engine::HorizontalAlign::Left});
+    if (chevron)
+        Label(Node(row, "Chevron", Anchor::Right, {-14, 0}, {20, RowHeight}), "\xE2\x80\xBA", // ›
+              {26, Theme::TextMuted});
+    return row.AddComponent<Engine::Button>();
+}
+
+void Divider(Engine::GameObject& card, float top) {
+    auto& line = Row(card, "Divider", top, 1);
+    line.transform().SetSizeDelta({-76, 1});
+    line.transform().SetAnchoredPosition({31, -top});
+    Shape(line, Theme::Border, 0);
+}
+
+VxCore::UI::Switcher& Switch(Engine::GameObject& row, const std::string& name) {
+    constexpr Color Off{0.808f, 0.800f, 0.894f};
+    auto& root = Node(row, name, Anchor::Right, {-14, 0}, {52, 32});
+    auto& track = Shape(root, Off, 16);
+    auto& on = Node(root, "On", Anchor::Center, {10, 0}, {26, 26});
+    auto& off = Node(root, "Off", Anchor::Center, {-10, 0}, {26, 26});
+    auto& knob = Node(root, "Pointer", Anchor::Center, {-10, 0}, {26, 26});
+    Shape(knob, Theme::Surface, 13);
+    auto& switcher = root.AddComponent<VxCore::UI::Switcher>();
+    switcher.BindParts({&knob.transform(), &on.transform(), &off.transform(), &track, Theme::Success, Off});
+    return switcher;
+}
+
+std::string UpperProductName() {
+    std::string name = Engine::DeviceServices::Current().device->ProductName();
+    for (char& c : name)
+        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return name;
+}
+
+Engine::GameObject& TileLogo(Engine::GameObject& parent, const std::string& name, Anchor anchor,
+                             Engine::Vector2 offset, float tile) {
+    static const char* const Letters[3][3] = {{"Q", "U", "A"}, {"W", "O", "R"}, {"D", "S", "X"}};
+    const float gap = tile * 0.12f;
+    const float side = 3 * tile + 2 * gap;
+    auto& logo = Node(parent, name, anchor, offset, {side, side});
+    for (int r = 0; r < 3; ++r)
+        for (int c = 0; c < 3; ++c) {
+            // The found word runs down the diagonal, its first letter in the accent colour.
+            const bool found = r == c;
+            const Color fill = r == 0 && c == 0 ? Theme::Accent : found ? Theme::Primary : Theme::Surface;
+            auto& cell = Node(logo, std::string("Tile") + Letters[r][c], Anchor::TopLeft,
+                              {c * (tile + gap), -r * (tile + gap)}, {tile, tile});
+            Shape(cell, fill, tile * 0.22f);
+            if (!found) cell.GetComponent<Engine::Image>()->SetBorder(2, Theme::Border);
+            LabelChild(cell, "Letter", Letters[r][c],
+                       {tile * 0.5f, found ? Theme::TextOnPrimary : Theme::Text, true});
+        }
+    return logo;
+}
+
+void DialogMessage(Engine::GameObject& panel, const std::string& glyph, Color badge,
+                   const std::string& titleKey, const std::string& textKey) {
+    auto& icon = Node(panel, "Badge", Anchor::Top, {0, -28}, {64, 64});
+    Shape(icon, badge.WithAlpha(0.14f), 32);
+    LabelChild(icon, "Glyph", glyph, {30, badge, true});
+    Caption(Node(panel, "Title", Anchor::Top, {0, -104}, {270, 34}), titleKey,
+            {Theme::HeadingSize, Theme::Text, true});
+    Caption(Node(panel, "Message", Anchor::Top, {0, -140}, {265, 66}), textKey,
+            {Theme::BodySize, Theme::TextMuted, false, Engine::HorizontalAlign::Center, true});
+}
+
+} // namespace Quadrix::MenuLook

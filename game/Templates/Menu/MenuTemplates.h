@@ -1,0 +1,10 @@
+#pragma once
+
+namespace Quadrix {
+
+// Registers the templates of the menu windows: "SplashWindow", "MainWindow", "SettingsWindow",
+// "LanguagesWindow", "DeleteDataDialog", "DeleteDataConfirmationDialog", "EndOfLevelsDialog".
+// Object names follow the windows' fields (_playButton, _settingsButton, _closeButton, ...).
+void RegisterMenuTemplates();
+
+} // namespace Quadrix

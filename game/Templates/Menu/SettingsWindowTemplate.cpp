@@ -1,0 +1,130 @@
+#include "engine/Scene/Button.h"
+#include "engine/Scene/GameObject.h"
+#include "engine/Scene/Image.h"
+#include "engine/Scene/InputField.h"
+#include "engine/Scene/RectTransform.h"
+#include "engine/Scene/Text.h"
+#include "framework/UI/ColorInputField.h"
+#include "framework/UI/DevObject.h"
+#include "framework/UI/IntInputField.h"
+#include "framework/UI/SafeAreaView.h"
+#include "framework/UI/Switcher.h"
+#include "framework/Windows/Menu/SettingsWindow.h"
+#include "game/Templates/Menu/MenuLook.h"
+#include "game/Templates/Menu/MenuTemplateBuilders.h"
+#include "game/Ui/Theme.h"
+
+namespace Quadrix::MenuTemplates {
+namespace {
+using namespace Ui;
+using Engine::Color;
+
+constexpr float RowHeight = 52;
+constexpr float CardGap = 18;
+constexpr float DevRowHeight = 40;
+
+float CardHeight(int rows) { return rows * RowHeight; }
+
+// A compact button of the developer block, half the width.
+Engine::Button& DevButton(Engine::GameObject& block, const char* name, float top, bool right,
+                          const char* text) {
+    auto& object =
+        Node(block, name, right ? Anchor::TopRight : Anchor::TopLeft, {0, -top}, {160, DevRowHeight});
+    return MakeButton(object, text, ButtonKind::Secondary, Theme::SmallSize);
+}
+
+// A labelled text entry of the developer block.
+Engine::InputField& DevField(Engine::GameObject& block, const char* name, float top, bool right,
+                             const char* caption) {
+    auto& object =
+        Node(block, name, right ? Anchor::TopRight : Anchor::TopLeft, {0, -top}, {160, DevRowHeight});
+    auto& body = Panel(object, Theme::Surface, Theme::CornerSmall);
+    body.SetBorder(2, Theme::Border);
+    Label(Node(object, "Caption", Anchor::Left, {10, 0}, {70, DevRowHeight}), caption,
+          {Theme::SmallSize, Theme::TextMuted, false, Engine::HorizontalAlign::Left});
+    auto& text = Label(Node(object, "Text", Anchor::Right, {-10, 0}, {74, DevRowHeight}), "",
+                       {Theme::SmallSize, Theme::Text, true, Engine::HorizontalAlign::Right});
+    auto& input = object.AddComponent<Engine::InputField>();
+    input.SetTextComponent(&text);
+    return input;
+}
+
+void DevTools(Engine::GameObject& parent, float top, VxCore::Windows::SettingsWindow::Parts& parts) {
+    auto& block = Row(parent, "DevTools", top, 30 + 3 * (DevRowHeight + 8), 20);
+    block.AddComponent<VxCore::UI::DevObject>();
+    Label(Node(block, "Header", Anchor::TopLeft, {4, 0}, {200, 22}), "DEV TOOLS",
+          {Theme::SmallSize, Theme::TextMuted, true, Engine::HorizontalAlign::Left});
+    const float row1 = 28, row2 = row1 + DevRowHeight + 8, row3 = row2 + DevRowHeight + 8;
+
+    auto& noAds = Node(block, "_noAdsButton", Anchor::TopLeft, {0, -row1}, {160, DevRowHeight});
+    Panel(noAds, Theme::Surface, Theme::CornerSmall).SetBorder(2, Theme::Border);
+    Label(Node(noAds, "Caption", Anchor::Left, {10, 0}, {80, DevRowHeight}), "No ads",
+          {Theme::SmallSize, Theme::Text, true, Engine::HorizontalAlign::Left});
+    parts.noAdsButton = &noAds.AddComponent<Engine::Button>();
+    auto& noAdsSwitch = MenuLook::Switch(noAds, "_noAdsSwitcher");
+    noAdsSwitch.transform().SetAnchoredPosition({-6, 0});
+    parts.noAdsSwitcher = &noAdsSwitch;
+
+    parts.maxDebugger = &DevButton(block, "_maxDebugger", row1, true, "Ad debugger");
+    parts.addHintsButton = &DevButton(block, "_addHintsButton", row2, false, "+100 hints");
+    parts.resetConsentButton = &DevButton(block, "_resetConsentButton", row2, true, "Reset consent");
+
+    auto& level = DevField(block, "_currentLevelInputField", row3, false, "Level");
+    auto& levelField = level.gameObject().AddComponent<VxCore::UI::IntInputField>();
+    levelField.SetInputField(level);
+    parts.currentLevelInputField = &levelField;
+    auto& color = DevField(block, "_backgroundColorInputField", row3, true, "Colour");
+    auto& colorField = color.gameObject().AddComponent<VxCore::UI::ColorInputField>();
+    colorField.SetInputField(color);
+    parts.backgroundColorInputField = &colorField;
+}
+} // namespace
+
+std::unique_ptr<Engine::GameObject> BuildSettingsWindow() {
+    auto root = Engine::GameObject::Make("SettingsWindow");
+    WindowRoot(*root, Theme::Background);
+    auto& content = Fill(*root, "SafeArea");
+    content.AddComponent<VxCore::UI::SafeAreaView>();
+    VxCore::Windows::SettingsWindow::Parts parts;
+    parts.closeButton = &MenuLook::Header(content, "settings", "_closeButton");
+
+    float top = 92;
+    auto& general = MenuLook::Card(content, "General", top, CardHeight(3));
+    parts.vibrationButton =
+        &MenuLook::SettingsRow(general, "_vibrationButton", 0, "\xE2\x99\xAA", "vibration", false);
+    parts.vibrationSwitcher = &MenuLook::Switch(parts.vibrationButton->gameObject(), "_vibrationSwitcher");
+    MenuLook::Divider(general, RowHeight);
+    parts.langButton = &MenuLook::SettingsRow(general, "_langButton", RowHeight, "A", "language");
+    parts.langLabel =
+        &Label(Node(parts.langButton->gameObject(), "_langLabel", Anchor::Right, {-36, 0}, {120, RowHeight}),
+               "lang_en", {Theme::BodySize, Theme::TextMuted, false, Engine::HorizontalAlign::Right});
+    MenuLook::Divider(general, 2 * RowHeight);
+    parts.howToPlayButton =
+        &MenuLook::SettingsRow(general, "_howToPlayButton", 2 * RowHeight, "?", "how_to_play");
+
+    top += CardHeight(3) + CardGap;
+    auto& about = MenuLook::Card(content, "About", top, CardHeight(3));
+    parts.supportButton = &MenuLook::SettingsRow(about, "_supportButton", 0, "\xE2\x9C\x89", "support"); // ✉
+    MenuLook::Divider(about, RowHeight);
+    parts.termsButton = &MenuLook::SettingsRow(about, "_termsButton", RowHeight, "\xC2\xA7", "terms"); // §
+    MenuLook::Divider(about, 2 * RowHeight);
+    parts.privacyButton =
+        &MenuLook::SettingsRow(about, "_privacyButton", 2 * RowHeight, "\xE2\x9A\x90", "privacy"); // ⚐
+
+    top += CardHeight(3) + CardGap;
+    auto& danger = MenuLook::Card(content, "Data", top, CardHeight(1));
+    parts.deleteButton = &MenuLook::SettingsRow(danger, "_deleteButton", 0, "\xE2\x9C\x95", "delete_data");
+    danger.FindChild("Caption")->GetComponent<Engine::Text>()->SetColor(Theme::Danger);
+    danger.FindChild("Glyph")->GetComponent<Engine::Text>()->SetColor(Theme::Danger);
+    danger.FindChild("Icon")->GetComponent<Engine::Image>()->SetColor(Theme::Danger.WithAlpha(0.12f));
+
+    top += CardHeight(1) + CardGap;
+    DevTools(content, top, parts);
+
+    parts.versionLabel = &Label(Node(content, "_versionLabel", Anchor::Bottom, {0, 28}, {300, 24}), "Version",
+                                {Theme::SmallSize, Theme::TextMuted});
+    root->AddComponent<VxCore::Windows::SettingsWindow>().BindParts(parts);
+    return root;
+}
+
+} // namespace Quadrix::MenuTemplates
