@@ -10,6 +10,8 @@ class ContentName {
 public:
     static constexpr std::size_t MaxLength = 64;
     static bool IsSafe(std::string_view name);
+    // A content version ("1.0"): the same characters plus dots, never first.
+    static bool IsSafeVersion(std::string_view version);
 };
 
 } // namespace VxCore

@@ -35,10 +35,10 @@ bool ReadWords(simdjson::dom::element value, std::vector<std::vector<int>>& out)
 }
 
 bool ReadRecord(simdjson::dom::object record, LevelPackEntry& entry) {
-    bool hasField = false, hasSize = false, hasWords = false;
+    bool hasField = false;
     for (auto [name, value] : record) {
         if (name == "complexity") {
-            if (!ReadInt(value, entry.complexity)) return false;
+            if (!value.is_null() && !ReadInt(value, entry.complexity)) return false;
         } else if (name == "field") {
             std::string_view text;
             if (value.get_string().get(text) != simdjson::SUCCESS) return false;
@@ -46,14 +46,12 @@ bool ReadRecord(simdjson::dom::object record, LevelPackEntry& entry) {
             hasField = true;
         } else if (name == "size") {
             if (!ReadInt(value, entry.size)) return false;
-            hasSize = true;
         } else if (name == "words") {
             entry.words.clear();
             if (!ReadWords(value, entry.words)) return false;
-            hasWords = true;
         }
     }
-    return hasField && hasSize && hasWords;
+    return hasField;
 }
 
 } // namespace

@@ -8,8 +8,9 @@
 namespace VxCore {
 
 // Reads the JSON text of a level pack (an object of level key -> record) into
-// entries in document order. Gives none when the text is not such an object or
-// a record lacks "field", "size" or "words" or holds values of the wrong type.
+// entries in document order. Gives none when the text is not such an object, or
+// a record lacks "field" or holds a value of the wrong type; a missing "size",
+// "words" or "complexity" reads as 0 / none / 0 (record validation judges it).
 // A key that appears twice keeps its first position and its last value.
 class LevelPackReader {
 public:

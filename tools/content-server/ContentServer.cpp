@@ -42,6 +42,9 @@ void ServeFile(const std::filesystem::path& root, const std::filesystem::path& r
 ContentServer::ContentServer(std::filesystem::path root, std::string remoteConfigPath)
     : _root(std::move(root)), _remoteConfigPath(std::move(remoteConfigPath)),
       _server(std::make_unique<httplib::Server>()) {
+    // Idle keep-alive connections would hold Stop() back; one request a connection is plenty here.
+    _server->set_keep_alive_timeout(1);
+    _server->set_keep_alive_max_count(1);
     Route();
 }
 

@@ -21,3 +21,12 @@ TEST(ContentName, RefusesAnythingThatCouldShapeAPathOrAddress) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(ContentName, VersionsMayHoldDotsButNeverStartWithOne) {
+    for (const char* v : {"1.0", "2", "1.0.3-beta"}) EXPECT_TRUE(VxCore::ContentName::IsSafeVersion(v)) << v;
+    for (const char* v : {"", ".", "..", "../1", "1/0", ".hidden"}) EXPECT_FALSE(VxCore::ContentName::IsSafeVersion(v)) << v;
+}
+
+} // namespace

@@ -27,6 +27,14 @@ TEST(LevelPackReader, EmptyObjectIsAnEmptyPack) {
     EXPECT_TRUE(pack->empty());
 }
 
+TEST(LevelPackReader, MissingCountsReadAsNothing) {
+    const auto pack = LevelPackReader::Parse(R"({"a": {"field": "x"}})");
+    ASSERT_TRUE(pack);
+    EXPECT_EQ((*pack)[0].size, 0);
+    EXPECT_EQ((*pack)[0].complexity, 0);
+    EXPECT_TRUE((*pack)[0].words.empty());
+}
+
 TEST(LevelPackReader, RepeatedKeyKeepsFirstPlaceAndLastValue) {
     const auto pack = LevelPackReader::Parse(R"({"a": {"field": "x", "size": 1, "words": []},
         "b": {"field": "y", "size": 1, "words": []}, "a": {"field": "z", "size": 1, "words": []}})");
@@ -43,7 +51,6 @@ TEST_P(LevelPackReaderRefuses, TextThatIsNotAPack) { EXPECT_FALSE(LevelPackReade
 INSTANTIATE_TEST_SUITE_P(
     Garbage, LevelPackReaderRefuses,
     ::testing::Values("", "not json", "[]", "42", R"({"a": 1})", R"({"a": {"size": 1, "words": []}})",
-                      R"({"a": {"field": "x", "words": []}})", R"({"a": {"field": "x", "size": 1}})",
                       R"({"a": {"field": 5, "size": 1, "words": []}})",
                       R"({"a": {"field": "x", "size": "1", "words": []}})",
                       R"({"a": {"field": "x", "size": 1, "words": [1, 2]}})",

@@ -1,0 +1,278 @@
+#include "framework/DataManager/ADataManager.h"
+
+#include "engine/Core/Log.h"
+#include "engine/Io/Files.h"
+#include "engine/Io/Http.h"
+#include "framework/DataManager/ContentName.h"
+#include "framework/DataManager/LevelPackReader.h"
+#include "framework/RemoteConfig/RemoteConfigManager.h"
+#include "framework/Tools/CryptoError.h"
+#include "framework/Tools/CryptoTool.h"
+
+#include <algorithm>
+#include <chrono>
+
+namespace VxCore {
+namespace {
+
+using Localization::LocalizationData;
+using Tools::CryptoTool;
+
+std::string Upper(std::string_view text) {
+    std::string out(text);
+    std::transform(out.begin(), out.end(), out.begin(),
+                   [](char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; });
+    return out;
+}
+
+void ReplaceAll(std::string& text, std::string_view placeholder, std::string_view value) {
+    for (auto at = text.find(placeholder); at != std::string::npos; at = text.find(placeholder, at + value.size()))
+        text.replace(at, placeholder.size(), value);
+}
+
+std::string FileUrl(const std::filesystem::path& file) {
+    return "file://" + std::filesystem::absolute(file).lexically_normal().string();
+}
+
+// Deciphered text of a cache or built-in file; none (logged as a note) when it can't be had.
+std::optional<std::string> Decipher(const std::string& text, const std::filesystem::path& source) {
+    try {
+        return CryptoTool::Decrypt(text);
+    } catch (const Tools::CryptoError& e) {
+        Engine::Log::Info("content: " + source.string() + " can't be deciphered (" + e.what() + ")");
+        return std::nullopt;
+    }
+}
+
+bool WriteEnciphered(const std::filesystem::path& file, std::string_view text) {
+    try {
+        return Engine::Files::WriteText(file, CryptoTool::Encrypt(text));
+    } catch (const Tools::CryptoError& e) {
+        Engine::Log::Error("content: " + file.string() + " not cached (" + e.what() + ")");
+        return false;
+    }
+}
+
+// A readable, non-empty pack handed to the consumer; false sends the caller to the next source.
+bool ConsumeStored(const std::optional<std::string>& enciphered, const std::filesystem::path& source,
+                   const std::function<bool(std::vector<LevelPackEntry>)>& consume) {
+    if (!enciphered) return false;
+    const auto text = Decipher(*enciphered, source);
+    if (!text) return false;
+    auto entries = LevelPackReader::Parse(*text);
+    return entries && !entries->empty() && consume(std::move(*entries));
+}
+
+bool CheckName(std::string_view name, std::string_view what) {
+    if (ContentName::IsSafe(name)) return true;
+    Engine::Log::Error("content: refused " + std::string(what) + " \"" + std::string(name) + "\"");
+    return false;
+}
+
+std::int64_t NowSeconds() {
+    return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
+        .count();
+}
+
+} // namespace
+
+ADataManager::Path ADataManager::LocalImagesPath() { return Engine::Files::DataDir() / "images"; }
+ADataManager::Path ADataManager::LocalLevelsPath() { return Engine::Files::DataDir() / "levels"; }
+ADataManager::Path ADataManager::LocalLocalizationPath() { return Engine::Files::DataDir() / "lang"; }
+ADataManager::Path ADataManager::StreamingImagesPath() { return Engine::Files::AssetsDir() / "images"; }
+ADataManager::Path ADataManager::StreamingLevelsPath() { return Engine::Files::AssetsDir() / "levels"; }
+
+ADataManager::Path ADataManager::LocalLevelFile(std::string_view lang, std::string_view version, int hundredIndex) {
+    return LocalLevelsPath() / lang / version / (std::to_string(hundredIndex) + std::string(_levelsExt));
+}
+
+ADataManager::Path ADataManager::StreamingLevelFile(std::string_view lang, std::string_view version,
+                                                    int hundredIndex) {
+    return StreamingLevelsPath() / lang / version / (std::to_string(hundredIndex) + std::string(_levelsExt));
+}
+
+ADataManager::Path ADataManager::LocalLocalizationFile(std::string_view lang) {
+    return LocalLocalizationPath() / (std::string(lang) + std::string(_langExt));
+}
+
+ADataManager::Path ADataManager::LocalImageFile(std::string_view imageId) {
+    return LocalImagesPath() / (std::string(imageId) + std::string(_imageExt));
+}
+
+std::string ADataManager::RemoteString(std::string_view key) const {
+    return _remoteValue ? _remoteValue(key) : RemoteConfigManager::GetString(key);
+}
+
+std::string ADataManager::LevelsHost() const { return RemoteString("levels_url") + "/{lang}/{version}/{hundredIndex}.json"; }
+
+std::string ADataManager::ImagesHost() const { return RemoteString("content_url"); }
+
+std::string ADataManager::LevelsVersion() const { return RemoteString("levels_version"); }
+
+std::string ADataManager::LevelsAddress(std::string_view lang, std::string_view version, int hundredIndex) const {
+    std::string address = LevelsHost();
+    ReplaceAll(address, "{lang}", Upper(lang));
+    ReplaceAll(address, "{version}", version);
+    ReplaceAll(address, "{hundredIndex}", std::to_string(hundredIndex));
+    return address;
+}
+
+std::string ADataManager::LocalizationAddress(std::string_view lang) const {
+    std::string address = LocalizationHost();
+    ReplaceAll(address, "{lang}", Upper(lang));
+    return address;
+}
+
+std::string ADataManager::ImageAddress(std::string_view imageId) const {
+    return ImagesHost() + std::string(imageId) + ".png";
+}
+
+void ADataManager::CheckDirectories() {
+    for (const auto& path : {LocalImagesPath(), LocalLevelsPath(), LocalLocalizationPath()})
+        CreateDirectoryIfDoesNotExist(path);
+}
+
+bool ADataManager::CreateDirectoryIfDoesNotExist(const Path& path) {
+    return Engine::Files::Exists(path) || Engine::Files::CreateFolders(path);
+}
+
+Engine::Routine ADataManager::Request(std::string url, TextCallback callback) {
+    auto request = Engine::Http::Get(url, RequestTimeoutSeconds);
+    // Awaited through named locals: GCC 12 mishandles temporaries with destructors in co_await.
+    const Engine::WaitUntil done{[request] { return request->Done(); }};
+    co_await done;
+    const auto& response = request->Response();
+    if (response.Ok()) callback(response.body);
+    else callback(std::nullopt);
+}
+
+Engine::Routine ADataManager::RequestBytes(std::string url, BytesCallback callback) {
+    std::optional<std::string> body;
+    auto request = Request(std::move(url), [&body](std::optional<std::string> b) { body = std::move(b); });
+    co_await request;
+    if (body) callback(std::vector<std::uint8_t>(body->begin(), body->end()));
+    else callback(std::nullopt);
+}
+
+void ADataManager::StartLevels(std::string lang, int hundredIndex, PackConsumer consume) {
+    std::string version = LevelsVersion();
+    if (!CheckName(lang, "language") || hundredIndex < 1) return;
+    if (!ContentName::IsSafeVersion(version)) {
+        Engine::Log::Error("content: refused levels version \"" + version + "\"");
+        return;
+    }
+    Engine::StartRoutine(*this, LevelsRoutine(std::move(lang), std::move(version), hundredIndex, std::move(consume)));
+}
+
+Engine::Routine ADataManager::LevelsRoutine(std::string lang, std::string version, int hundredIndex,
+                                            PackConsumer consume) {
+    const Path cacheFile = LocalLevelFile(lang, version, hundredIndex);
+    CreateDirectoryIfDoesNotExist(cacheFile.parent_path());
+    if (Engine::Files::IsFile(cacheFile) && ConsumeStored(Engine::Files::ReadText(cacheFile), cacheFile, consume))
+        co_return;
+
+    const Path builtIn = StreamingLevelFile(lang, version, hundredIndex);
+    std::optional<std::string> body;
+    const TextCallback keep = [&body](std::optional<std::string> b) { body = std::move(b); };
+    auto readBuiltIn = Request(FileUrl(builtIn), keep);
+    co_await readBuiltIn;
+    if (ConsumeStored(body, builtIn, consume)) co_return;
+
+    const std::string address = LevelsAddress(lang, version, hundredIndex);
+    body.reset();
+    auto download = Request(address, keep);
+    co_await download;
+    if (!body) co_return;
+    auto entries = LevelPackReader::Parse(*body);
+    if (!entries) {
+        Engine::Log::Error("content: " + address + " is not a level pack");
+        co_return;
+    }
+    const bool empty = entries->empty();
+    if (!consume(std::move(*entries))) {
+        Engine::Log::Error("content: " + address + " holds a level that can't be played");
+        co_return;
+    }
+    if (!empty) WriteEnciphered(cacheFile, *body);
+}
+
+void ADataManager::GetLocalization(std::string lang, LocalizationCallback callback) {
+    if (!CheckName(lang, "language")) return;
+    Engine::StartRoutine(*this, LocalizationRoutine(std::move(lang), std::move(callback)));
+}
+
+Engine::Routine ADataManager::LocalizationRoutine(std::string lang, LocalizationCallback callback) {
+    const Path cacheFile = LocalLocalizationFile(lang);
+    std::optional<LocalizationData> data;
+    if (Engine::Files::IsFile(cacheFile)) {
+        if (const auto enciphered = Engine::Files::ReadText(cacheFile))
+            if (const auto text = Decipher(*enciphered, cacheFile)) data = LocalizationData::FromJson(*text);
+    }
+    if (!data) {
+        const Path builtIn = Engine::Files::AssetsDir() / "Localization" / (lang + ".json");
+        if (const auto text = Engine::Files::ReadText(builtIn)) data = LocalizationData::FromJson(*text);
+    }
+    if (data && callback) callback(*data);
+
+    const std::string address = LocalizationAddress(lang);
+    std::optional<std::string> body;
+    auto download = Request(address, [&body](std::optional<std::string> b) { body = std::move(b); });
+    co_await download;
+    if (!body || body->empty()) co_return;
+    auto table = LocalizationData::ParseTable(*body);
+    if (!table) {
+        Engine::Log::Error("content: " + address + " is not a table of texts");
+        co_return;
+    }
+    const LocalizationData fresh(std::move(*table), NowSeconds());
+    if (callback) callback(fresh);
+    WriteEnciphered(cacheFile, fresh.ToJson());
+}
+
+std::shared_ptr<const Texture> ADataManager::ParseTexture(std::span<const std::uint8_t> bytes) {
+    return Texture::FromPng(bytes);
+}
+
+void ADataManager::GetTexture(std::string imageId, TextureCallback texCallback) {
+    if (!CheckName(imageId, "image id")) {
+        if (texCallback) texCallback(nullptr);
+        return;
+    }
+    Engine::StartRoutine(*this, TextureRoutine(std::move(imageId), std::move(texCallback)));
+}
+
+Engine::Routine ADataManager::TextureRoutine(std::string imageId, TextureCallback callback) {
+    const Path cacheFile = LocalImageFile(imageId);
+    if (Engine::Files::IsFile(cacheFile)) {
+        if (!callback) co_return;
+        if (const auto bytes = Engine::Files::ReadBytes(cacheFile))
+            if (auto texture = ParseTexture(*bytes)) {
+                callback(std::move(texture));
+                co_return;
+            }
+    }
+
+    std::optional<std::vector<std::uint8_t>> bytes;
+    const BytesCallback keep = [&bytes](std::optional<std::vector<std::uint8_t>> b) { bytes = std::move(b); };
+    auto readBuiltIn = RequestBytes(FileUrl(StreamingImagesPath() / (imageId + ".png")), keep);
+    co_await readBuiltIn;
+    if (callback && bytes) {
+        if (auto texture = ParseTexture(*bytes)) {
+            callback(std::move(texture));
+            co_return;
+        }
+    }
+
+    bytes.reset();
+    auto download = RequestBytes(ImageAddress(imageId), keep);
+    co_await download;
+    std::shared_ptr<const Texture> texture = bytes ? ParseTexture(*bytes) : nullptr;
+    if (texture) Engine::Files::WriteBytes(cacheFile, *bytes);
+    if (callback) callback(std::move(texture));
+}
+
+void ADataManager::DeleteImage(const std::string& imageId) {
+    if (CheckName(imageId, "image id")) Engine::Files::DeleteFile(LocalImageFile(imageId));
+}
+
+} // namespace VxCore

@@ -1,0 +1,123 @@
+#pragma once
+#include "engine/Core/Routine.h"
+#include "engine/Scene/Component.h"
+#include "framework/DataManager/LevelPackEntry.h"
+#include "framework/DataManager/Texture.h"
+#include "framework/Localization/LocalizationData.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+namespace VxCore {
+
+// Level records of one pack by level key, in pack order.
+template <typename LI>
+using LevelPack = std::vector<std::pair<std::string, LI>>;
+
+// Fetches level packs, interface texts and images: the local cache first, then
+// the built-in copy, then the content server; what the server sends is cached
+// (texts enciphered, images as they came). Every fetch is a routine on this
+// component, so it ends when the component is destroyed.
+//
+// A game turns pack entries into its record type LI by providing, next to LI,
+//   std::optional<LI> FromPackEntry(LevelPackEntry&&, std::type_identity<LI>)
+// which gives none for a record that fails validation (the pack then counts as unreadable).
+class ADataManager : public Engine::Component {
+public:
+    using Path = std::filesystem::path;
+    using TextCallback = std::function<void(std::optional<std::string>)>;
+    using BytesCallback = std::function<void(std::optional<std::vector<std::uint8_t>>)>;
+    using LocalizationCallback = std::function<void(const Localization::LocalizationData&)>;
+    using TextureCallback = std::function<void(std::shared_ptr<const Texture>)>;
+    // Reads a remote value as text (levels_url, content_url, levels_version).
+    using RemoteValueReader = std::function<std::string(std::string_view key)>;
+
+    static constexpr std::string_view _levelsExt = ".vxl";
+    static constexpr std::string_view _langExt = ".vxg";
+    static constexpr std::string_view _imageExt = ".vxi";
+    static constexpr double RequestTimeoutSeconds = 5.0;
+
+    // Cache and built-in folders, under the data and assets folders in use.
+    static Path LocalImagesPath();
+    static Path LocalLevelsPath();
+    static Path LocalLocalizationPath();
+    static Path StreamingImagesPath();
+    static Path StreamingLevelsPath();
+
+    static Path LocalLevelFile(std::string_view lang, std::string_view version, int hundredIndex);
+    static Path StreamingLevelFile(std::string_view lang, std::string_view version, int hundredIndex);
+    static Path LocalLocalizationFile(std::string_view lang);
+    static Path LocalImageFile(std::string_view imageId);
+
+    // Address templates with their placeholders; LocalizationHost is the game's.
+    virtual std::string LevelsHost() const;
+    virtual std::string ImagesHost() const;
+    virtual std::string LocalizationHost() const = 0;
+    std::string LevelsAddress(std::string_view lang, std::string_view version, int hundredIndex) const;
+    std::string LocalizationAddress(std::string_view lang) const;
+    std::string ImageAddress(std::string_view imageId) const;
+    std::string LevelsVersion() const;
+
+    // Remote values come from RemoteConfigManager unless a reader is set (tests, tools).
+    void SetRemoteValueReader(RemoteValueReader reader) { _remoteValue = std::move(reader); }
+
+    void Init() { CheckDirectories(); }
+    void CheckDirectories();
+    static bool CreateDirectoryIfDoesNotExist(const Path& path);
+
+    // Calls back at most once, with the pack (possibly empty, from the server only).
+    template <typename GT, typename LI>
+    void GetLevels(std::string lang, int hundredIndex, std::function<void(LevelPack<LI>)> callback);
+    // Calls back with the cached or built-in table at once, then with the fresh one.
+    void GetLocalization(std::string lang, LocalizationCallback callback);
+    // Calls back once, with none when nothing could be had. Without a callback it
+    // only fills the cache.
+    void GetTexture(std::string imageId, TextureCallback texCallback);
+    void DeleteImage(const std::string& imageId);
+    static std::shared_ptr<const Texture> ParseTexture(std::span<const std::uint8_t> bytes);
+
+protected:
+    // One GET with the 5 s time-out; the callback gets the body, or none on any failure.
+    Engine::Routine Request(std::string url, TextCallback callback);
+    Engine::Routine RequestBytes(std::string url, BytesCallback callback);
+
+private:
+    // Takes the entries of a readable pack; false when a record is unusable
+    // (nothing was called back then).
+    using PackConsumer = std::function<bool(std::vector<LevelPackEntry>)>;
+
+    void StartLevels(std::string lang, int hundredIndex, PackConsumer consume);
+    Engine::Routine LevelsRoutine(std::string lang, std::string version, int hundredIndex, PackConsumer consume);
+    Engine::Routine LocalizationRoutine(std::string lang, LocalizationCallback callback);
+    Engine::Routine TextureRoutine(std::string imageId, TextureCallback callback);
+    std::string RemoteString(std::string_view key) const;
+
+    RemoteValueReader _remoteValue;
+};
+
+template <typename GT, typename LI>
+void ADataManager::GetLevels(std::string lang, int hundredIndex, std::function<void(LevelPack<LI>)> callback) {
+    StartLevels(std::move(lang), hundredIndex, [callback = std::move(callback)](std::vector<LevelPackEntry> entries) {
+        LevelPack<LI> pack;
+        pack.reserve(entries.size());
+        for (auto& entry : entries) {
+            std::string key = entry.key;
+            auto record = FromPackEntry(std::move(entry), std::type_identity<LI>{});
+            if (!record) return false;
+            pack.emplace_back(std::move(key), std::move(*record));
+        }
+        if (callback) callback(std::move(pack));
+        return true;
+    });
+}
+
+} // namespace VxCore

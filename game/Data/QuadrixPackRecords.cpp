@@ -1,0 +1,19 @@
+#include "game/Data/QuadrixPackRecords.h"
+
+#include "engine/Core/Log.h"
+#include "game/GameplayStrategy/QuadrixLevelFault.h"
+
+namespace Quadrix {
+
+std::optional<QuadrixLevelInfo> FromPackEntry(VxCore::LevelPackEntry&& entry, std::type_identity<QuadrixLevelInfo>) {
+    const auto complexity = entry.complexity;
+    QuadrixLevelInfo info(std::move(entry.key), std::move(entry.field), entry.size, std::move(entry.words));
+    info.Complexity = static_cast<LevelComplexity>(complexity);
+    if (const auto fault = ValidateLevelInfo(info)) {
+        Engine::Log::Warning(fault->Message);
+        return std::nullopt;
+    }
+    return info;
+}
+
+} // namespace Quadrix
