@@ -1,0 +1,195 @@
+#include "game/Templates/Tutorial/TutorialTemplates.h"
+
+#include "engine/Scene/Button.h"
+#include "engine/Scene/Canvas.h"
+#include "engine/Scene/CanvasGroup.h"
+#include "engine/Scene/GameObject.h"
+#include "engine/Scene/Image.h"
+#include "engine/Scene/RectTransform.h"
+#include "engine/Scene/Text.h"
+#include "game/Tutorial/TutorialController.h"
+#include "game/Tutorial/TutorialHand.h"
+#include "game/Tutorial/TutorialQuadrixInfoPage.h"
+#include "game/Ui/Theme.h"
+#include "game/Ui/UiKit.h"
+
+#include <string>
+
+namespace Quadrix {
+namespace TutorialTemplates {
+namespace {
+using namespace Ui;
+using Engine::Color;
+using Engine::Vector2;
+
+constexpr Color Dim{0.078f, 0.071f, 0.157f, 0.45f};
+constexpr Color Ink{0.184f, 0.212f, 0.271f};
+constexpr int HandSortingOrder = TutorialController::TargetSortingOrder + 1;
+
+// A white speech bubble with a wrapped message; the text element is returned.
+Engine::Text& Bubble(Engine::GameObject& parent, const char* name, const char* textName, const char* key,
+                     Vector2 offset, Vector2 size, Anchor anchor = Anchor::Top) {
+    auto& bubble = Node(parent, name, anchor, offset, size);
+    auto& body = Fill(bubble, "body");
+    Panel(body, Theme::Surface, Theme::CornerMedium).SetRaycastTarget(false);
+    DropShadow(body, 10, 5);
+    auto& text = Node(bubble, textName, Anchor::TopLeft, {58, -10}, {size.x - 72, size.y - 20});
+    bubble.SetActive(false);
+    return Label(text, key, {Theme::BodySize, Theme::Text, true, Engine::HorizontalAlign::Left, true});
+}
+
+// The round badge beside the messages.
+Engine::GameObject& Mascot(Engine::GameObject& parent, Vector2 offset) {
+    auto& mascot = Node(parent, "tutorMascot", Anchor::Top, offset, {40, 40});
+    Panel(mascot, Theme::Accent, 20).SetRaycastTarget(false);
+    LabelChild(mascot, "icon", "\xE2\x98\x85", {22, Color::White(), true});
+    mascot.SetActive(false);
+    return mascot;
+}
+
+// A pointing hand drawn from rounded shapes: an ink silhouette grown by the outline width,
+// then the white hand over it, so overlapping shapes show no seams.
+void DrawHand(Engine::GameObject& hand) {
+    struct Shape {
+        Engine::Rect rect; // top-left origin, y down
+        float radius;
+    };
+    const Shape shapes[] = {
+        {{19, 0, 15, 44}, 7.5f},                        // index finger
+        {{10, 30, 42, 42}, 14},                         // palm
+        {{33, 26, 11, 20}, 5.5f},                       // folded fingers
+        {{42, 30, 11, 20}, 5.5f}, {{2, 40, 16, 22}, 8}, // thumb
+    };
+    constexpr float Outline = 3;
+    for (const auto& [grow, color] : {std::pair{Outline, Ink}, std::pair{0.f, Color::White()}}) {
+        int i = 0;
+        for (const auto& [r, radius] : shapes) {
+            auto& part = Node(hand, (grow > 0 ? "outline" : "fill") + std::to_string(i++), Anchor::TopLeft,
+                              {r.x - grow, -(r.y - grow)}, {r.width + 2 * grow, r.height + 2 * grow});
+            Panel(part, color, radius + grow).SetRaycastTarget(false);
+        }
+    }
+}
+
+Windows::TutorialHand& Hand(Engine::GameObject& parent) {
+    auto& follower = Node(parent, "_tutorialHand", Anchor::Center, {0, 0}, {0, 0});
+    auto& canvas = follower.AddComponent<Engine::Canvas>();
+    canvas.SetOverrideSorting(true);
+    canvas.SetSortingOrder(HandSortingOrder);
+    auto& tutorialHand = follower.AddComponent<Windows::TutorialHand>();
+    // The pivot is the fingertip, so the hand points at its anchor.
+    constexpr Vector2 Size{56, 74}, Tip{26.5f, 2};
+    auto& hand = follower.AddChild("_hand");
+    hand.transform().SetSizeDelta(Size);
+    hand.transform().SetPivot({Tip.x / Size.x, 1 - Tip.y / Size.y});
+    auto& group = hand.AddComponent<Engine::CanvasGroup>();
+    auto& ring = Node(hand, "ring", Anchor::TopLeft, {Tip.x, -Tip.y}, {40, 40});
+    ring.transform().SetPivot({0.5f, 0.5f});
+    Panel(ring, Color::White().WithAlpha(0.6f), 20).SetBorder(2, Theme::Primary.WithAlpha(0.5f));
+    ring.GetComponent<Engine::Image>()->SetRaycastTarget(false);
+    DrawHand(hand);
+    tutorialHand.SetParts(hand.transform(), group);
+    hand.SetActive(false);
+    return tutorialHand;
+}
+
+// One illustrated part of the info page: a small picture beside its caption.
+Engine::CanvasGroup& InfoPart(Engine::GameObject& card, int index, float top) {
+    auto& part = Row(card, "part" + std::to_string(index + 1), top, 116, 18);
+    auto& group = part.AddComponent<Engine::CanvasGroup>();
+    Panel(part, Theme::SurfaceMuted, Theme::CornerMedium).SetRaycastTarget(false);
+    auto& picture = Node(part, "picture", Anchor::Left, {10, 0}, {104, 96});
+    auto tile = [&](Vector2 at, const char* letter, Color border, Color fill) {
+        auto& t = Node(picture, std::string("tile") + letter, Anchor::TopLeft, at, {30, 30});
+        auto& image = Panel(t, fill, 8);
+        image.SetBorder(border == fill ? 0 : 2.5f, border);
+        image.SetRaycastTarget(false);
+        LabelChild(t, "letter", letter, {16, Ink, true});
+    };
+    const char* letters[] = {"S", "K", "E", "U", "A", "R", "N", "O", "T"};
+    switch (index) {
+    case 0: // a grid with a coloured first letter
+        for (int i = 0; i < 9; ++i)
+            tile({static_cast<float>(i % 3) * 34 + 2, -static_cast<float>(i / 3) * 32}, letters[i],
+                 i == 0 ? Theme::Accent : Color::White(), i == 0 ? Color{1, 0.95f, 0.88f} : Color::White());
+        break;
+    case 1: { // a first letter and its words
+        tile({2, -33}, "S", Theme::Accent, Color{1, 0.95f, 0.88f});
+        for (int i = 0; i < 2; ++i) {
+            auto& pill =
+                Node(picture, i ? "pillSun" : "pillSea", Anchor::TopLeft, {40, -14 - 36.f * i}, {62, 28});
+            Panel(pill, i ? Theme::Accent : Color::White(), 14).SetRaycastTarget(false);
+            LabelChild(pill, "word", i ? "SUN" : "SEA", {14, i ? Color::White() : Ink, true});
+        }
+        break;
+    }
+    default: // the word's line highlighted, and the heart a mistake costs
+        for (int i = 0; i < 3; ++i)
+            tile({2 + 34.f * static_cast<float>(i), -14}, letters[i * 3], Theme::Accent,
+                 Color{1, 0.95f, 0.88f});
+        Label(Node(picture, "heart", Anchor::TopLeft, {36, -52}, {32, 32}), "\xE2\x99\xA5",
+              {26, Theme::Heart, true});
+    }
+    Label(Node(part, "caption", Anchor::Left, {124, 0}, {170, 100}),
+          "tutor_info_part" + std::to_string(index + 1),
+          {Theme::SmallSize + 1, Theme::Text, false, Engine::HorizontalAlign::Left, true});
+    return group;
+}
+
+} // namespace
+
+TutorialQuadrixInfoPage& BuildInfoPage(Engine::GameObject& parent) {
+    auto& page = Fill(parent, "_tutorialQuadrixInfoPage");
+    Panel(page, Dim);
+    auto& info = page.AddComponent<TutorialQuadrixInfoPage>();
+    auto& card = Node(page, "card", Anchor::Center, {0, 0}, {335, 560});
+    Panel(card, Theme::Surface, Theme::CornerLarge);
+    DropShadow(card, 12, 6);
+    Label(Row(card, "title", 22, 40), "how_to_play_title", {Theme::TitleSize - 4, Theme::Primary, true});
+    std::vector<Engine::Ref<Engine::CanvasGroup>> parts;
+    for (int i = 0; i < 3; ++i)
+        parts.emplace_back(&InfoPart(card, i, 80 + 132.f * static_cast<float>(i)));
+    auto& button = Row(card, "_button", 484, Theme::ButtonHeight, 24);
+    info.SetParts(std::move(parts), MakeButton(button, "tutor_info_button"));
+    page.SetActive(false);
+    return info;
+}
+
+TutorialController& BuildTutorialOverlay(Engine::GameObject& parent) {
+    auto& overlay = Fill(parent, "TutorialOverlay");
+    auto& controller = overlay.AddComponent<TutorialController>();
+    TutorialController::Parts parts;
+    auto& plane = Fill(overlay, "_tutorialBlockPlane");
+    Panel(plane, Dim);
+    plane.SetActive(false);
+    parts.tutorialBlockPlane = &plane;
+
+    const Vector2 at{0, -100}, size{335, 64};
+    parts.tutorStep1Text =
+        &Bubble(overlay, "_tutorStep1Obj", "_tutorStep1Text", "tutor_step1_text", at, size);
+    parts.tutorStep1Obj = parts.tutorStep1Text->gameObject().Parent();
+    parts.tutorStep2Text =
+        &Bubble(overlay, "_tutorStep2Obj", "_tutorStep2Text", "tutor_step2_text", at, size);
+    parts.tutorStep2Obj = parts.tutorStep2Text->gameObject().Parent();
+    parts.tutorStep3Obj = Bubble(overlay, "_tutorStep3Obj", "_tutorStep3Text", "tutor_step3_text", at, size)
+                              .gameObject()
+                              .Parent();
+    auto& step4Text = Bubble(overlay, "_tutorStep4Obj", "_tutorStep4Text", "tutor_step4_text", {0, 36},
+                             {335, 150}, Anchor::Bottom);
+    step4Text.transform().SetSizeDelta({263, 64});
+    parts.tutorStep4Obj = step4Text.gameObject().Parent();
+    auto& step4Button = Node(*parts.tutorStep4Obj, "_tutorStep4Button", Anchor::Bottom, {0, 16}, {200, 48});
+    parts.tutorStep4Button = &MakeButton(step4Button, "tutor_step4_button", ButtonKind::Accent);
+    parts.tutorMessageObjects = {&Mascot(overlay, {-150, -112})};
+
+    parts.tutorialQuadrixInfoPage = &BuildInfoPage(overlay);
+    parts.tutorialHand = &Hand(overlay);
+    controller.BindParts(parts);
+    return controller;
+}
+
+} // namespace TutorialTemplates
+
+void RegisterTutorialTemplates() {}
+
+} // namespace Quadrix

@@ -1,0 +1,89 @@
+#include "game/Tutorial/TutorialHand.h"
+
+#include "engine/Scene/CanvasGroup.h"
+#include "engine/Scene/CloneContext.h"
+#include "engine/Scene/GameObject.h"
+#include "engine/Scene/RectTransform.h"
+#include "engine/Tween/Sequence.h"
+#include "game/Windows/WinWindow/UiTweens.h"
+
+namespace Quadrix::Windows {
+namespace {
+constexpr double AppearDelay = 0.5;
+constexpr double AppearDuration = 0.4;
+constexpr double PressHold = 0.5;
+constexpr float PressScale = 0.8f;
+constexpr double PressDuration = 0.2;
+constexpr double PressPause = 1.3;
+} // namespace
+
+TutorialHand::TutorialHand(const TutorialHand& other)
+    : Component(other), _hand(other._hand), _handCanvasGroup(other._handCanvasGroup) {}
+
+void TutorialHand::RemapReferences(Engine::CloneContext& ctx) {
+    ctx.Remap(_hand);
+    ctx.Remap(_handCanvasGroup);
+}
+
+void TutorialHand::SetParts(Engine::RectTransform& hand, Engine::CanvasGroup& handCanvasGroup) {
+    _hand = &hand;
+    _handCanvasGroup = &handCanvasGroup;
+}
+
+bool TutorialHand::Shown() const { return _hand && _hand->gameObject().ActiveSelf(); }
+
+void TutorialHand::SetToObject(Engine::RectTransform* target, float) {
+    _target = target;
+    FollowTarget();
+}
+
+void TutorialHand::Update() { FollowTarget(); }
+
+void TutorialHand::FollowTarget() {
+    if (!Shown()) return;
+    Engine::RectTransform* target = _target.Get();
+    if (!target || !target->gameObject().ActiveInHierarchy()) {
+        // The element pointed at is gone: nothing to point at.
+        if (_hand) _hand->gameObject().SetActive(false);
+        return;
+    }
+    transform().SetPosition(target->LocalToCanvas().Apply(target->LocalRect().Center()));
+}
+
+void TutorialHand::StartAnimation() {
+    if (!_hand || !_handCanvasGroup) return;
+    _hand->gameObject().SetActive(true);
+    _handCanvasGroup->SetAlpha(0);
+    _hand->SetLocalScale(1);
+    _hand->SetAnchoredPosition({StartX, StartY});
+    FollowTarget();
+    StopAnimation();
+    _moveSequence = Engine::Tween::Sequence::Create();
+    _moveSequence->SetOwner(*this);
+    _moveSequence->AppendInterval(AppearDelay);
+    _moveSequence->Append(UiTweens::Fade(_handCanvasGroup, 1, AppearDuration));
+    _moveSequence->Join(UiTweens::MoveAnchored(_hand, {0, 0}, AppearDuration));
+    _moveSequence->AppendInterval(PressHold);
+    _moveSequence->AppendCallback([this] { StartPressing(); });
+}
+
+void TutorialHand::StartPressing() {
+    _moveSequence = Engine::Tween::Sequence::Create();
+    _moveSequence->SetOwner(*this);
+    _moveSequence->Append(UiTweens::Scale(_hand, PressScale, PressDuration));
+    _moveSequence->Append(UiTweens::Scale(_hand, 1, PressDuration));
+    _moveSequence->AppendInterval(PressPause);
+    _moveSequence->SetLoops(-1);
+}
+
+void TutorialHand::StopAnimation() {
+    if (_moveSequence) _moveSequence->Kill();
+    _moveSequence.reset();
+}
+
+void TutorialHand::Hide() {
+    StopAnimation();
+    if (_hand) _hand->gameObject().SetActive(false);
+}
+
+} // namespace Quadrix::Windows

@@ -1,0 +1,60 @@
+#include "game/Tutorial/TutorialQuadrixInfoPage.h"
+
+#include "engine/Scene/Button.h"
+#include "engine/Scene/CanvasGroup.h"
+#include "engine/Scene/CloneContext.h"
+#include "engine/Scene/GameObject.h"
+#include "engine/Scene/RectTransform.h"
+#include "engine/Tween/Sequence.h"
+#include "engine/Tween/Tweener.h"
+#include "game/Windows/WinWindow/UiTweens.h"
+
+namespace Quadrix {
+namespace {
+constexpr double PopDuration = 0.3;
+constexpr float PopOvershoot = 1.1f;
+constexpr float StartScale = 0.5f;
+} // namespace
+
+TutorialQuadrixInfoPage::TutorialQuadrixInfoPage(const TutorialQuadrixInfoPage& other)
+    : Component(other), _parts(other._parts), _button(other._button) {}
+
+void TutorialQuadrixInfoPage::RemapReferences(Engine::CloneContext& ctx) {
+    ctx.Remap(_parts);
+    ctx.Remap(_button);
+}
+
+void TutorialQuadrixInfoPage::SetParts(std::vector<Engine::Ref<Engine::CanvasGroup>> parts,
+                                       Engine::Button& button) {
+    _parts = std::move(parts);
+    _button = &button;
+}
+
+void TutorialQuadrixInfoPage::Awake() {
+    if (auto* button = _button.Get())
+        button->OnClick.Add([this] {
+            if (_closeCallback) _closeCallback();
+        });
+}
+
+void TutorialQuadrixInfoPage::Init(std::function<void()> closeCallback) {
+    _closeCallback = std::move(closeCallback);
+    for (const auto& part : _parts) {
+        if (!part) continue;
+        part->transform().SetLocalScale(StartScale);
+        part->SetAlpha(0);
+    }
+    if (_sequence) _sequence->Kill();
+    _sequence = Engine::Tween::Sequence::Create();
+    _sequence->SetOwner(*this);
+    for (std::size_t i = 0; i < _parts.size(); ++i) {
+        const double at = FirstPartAt + PartStep * static_cast<double>(i);
+        const Engine::Ref<Engine::RectTransform> rect = _parts[i] ? &_parts[i]->transform() : nullptr;
+        auto pop = UiTweens::Scale(rect, 1, PopDuration);
+        pop->SetEase(Engine::Tween::Ease::OutBack(PopOvershoot));
+        _sequence->Insert(at, pop);
+        _sequence->Insert(at, UiTweens::Fade(_parts[i], 1, PopDuration));
+    }
+}
+
+} // namespace Quadrix
