@@ -4,8 +4,8 @@
 #include "engine/Scene/CloneContext.h"
 #include "engine/Scene/GameObject.h"
 #include "engine/Scene/RectTransform.h"
+#include "engine/Scene/TweenShortcuts.h"
 #include "engine/Tween/Sequence.h"
-#include "game/Windows/WinWindow/UiTweens.h"
 
 namespace Quadrix::Windows {
 namespace {
@@ -61,17 +61,18 @@ void TutorialHand::StartAnimation() {
     _moveSequence = Engine::Tween::Sequence::Create();
     _moveSequence->SetOwner(*this);
     _moveSequence->AppendInterval(AppearDelay);
-    _moveSequence->Append(UiTweens::Fade(_handCanvasGroup, 1, AppearDuration));
-    _moveSequence->Join(UiTweens::MoveAnchored(_hand, {0, 0}, AppearDuration));
+    _moveSequence->Append(Engine::Tween::Fade(*_handCanvasGroup, 1, AppearDuration));
+    _moveSequence->Join(Engine::Tween::MoveTo(*_hand, {0, 0}, AppearDuration));
     _moveSequence->AppendInterval(PressHold);
     _moveSequence->AppendCallback([this] { StartPressing(); });
 }
 
 void TutorialHand::StartPressing() {
+    if (!_hand) return;
     _moveSequence = Engine::Tween::Sequence::Create();
     _moveSequence->SetOwner(*this);
-    _moveSequence->Append(UiTweens::Scale(_hand, PressScale, PressDuration));
-    _moveSequence->Append(UiTweens::Scale(_hand, 1, PressDuration));
+    _moveSequence->Append(Engine::Tween::ScaleTo(*_hand, PressScale, PressDuration));
+    _moveSequence->Append(Engine::Tween::ScaleTo(*_hand, 1, PressDuration));
     _moveSequence->AppendInterval(PressPause);
     _moveSequence->SetLoops(-1);
 }

@@ -5,9 +5,9 @@
 #include "engine/Scene/CloneContext.h"
 #include "engine/Scene/GameObject.h"
 #include "engine/Scene/RectTransform.h"
+#include "engine/Scene/TweenShortcuts.h"
 #include "engine/Tween/Sequence.h"
 #include "engine/Tween/Tweener.h"
-#include "game/Windows/WinWindow/UiTweens.h"
 
 namespace Quadrix {
 namespace {
@@ -49,11 +49,12 @@ void TutorialQuadrixInfoPage::Init(std::function<void()> closeCallback) {
     _sequence->SetOwner(*this);
     for (std::size_t i = 0; i < _parts.size(); ++i) {
         const double at = FirstPartAt + PartStep * static_cast<double>(i);
-        const Engine::Ref<Engine::RectTransform> rect = _parts[i] ? &_parts[i]->transform() : nullptr;
-        auto pop = UiTweens::Scale(rect, 1, PopDuration);
+        auto* part = _parts[i].Get();
+        if (!part) continue;
+        auto pop = Engine::Tween::ScaleTo(part->transform(), 1, PopDuration);
         pop->SetEase(Engine::Tween::Ease::OutBack(PopOvershoot));
         _sequence->Insert(at, pop);
-        _sequence->Insert(at, UiTweens::Fade(_parts[i], 1, PopDuration));
+        _sequence->Insert(at, Engine::Tween::Fade(*part, 1, PopDuration));
     }
 }
 

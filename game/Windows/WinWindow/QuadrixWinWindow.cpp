@@ -9,13 +9,13 @@
 #include "engine/Scene/ParticleEffect.h"
 #include "engine/Scene/RectTransform.h"
 #include "engine/Scene/Text.h"
-#include "engine/Tween/Tween.h"
+#include "engine/Scene/TweenShortcuts.h"
+#include "engine/Tween/Sequence.h"
 #include "framework/Ads/VxAdsManager.h"
 #include "framework/AppData/AppData.h"
 #include "framework/Gifts/GiftProgressView.h"
 #include "game/GameplayStrategy/QuadrixGameplayProgressData.h"
 #include "game/Windows/WinWindow/IGameFlow.h"
-#include "game/Windows/WinWindow/UiTweens.h"
 
 #include <algorithm>
 #include <cmath>
@@ -116,28 +116,25 @@ Engine::Routine QuadrixWinWindow::OpenRoutine(VxCore::Windows::WindowCallback op
 }
 
 void QuadrixWinWindow::PlayOpenSequence(VxCore::Windows::WindowCallback openCallback) {
-    using namespace UiTweens;
-    _openSequence = Engine::Tween::Sequence::Create();
+    using namespace Engine::Tween;
+    _openSequence = Sequence::Create();
     auto& s = *_openSequence;
     s.SetOwner(*this);
-    s.Append(Fade(_parts.whiteBackground, 1, FadeDuration));
-    s.AppendCallback([this, openCallback = std::move(openCallback)] {
+    if (auto* white = _parts.whiteBackground.Get()) s.Insert(0, Fade(*white, 1, FadeDuration));
+    s.InsertCallback(FadeDuration, [this, openCallback = std::move(openCallback)] {
         if (openCallback) openCallback();
         if (_parts.confetti) _parts.confetti->Play();
     });
-    s.Append(Fade(_parts.blueBackground, 1, FadeDuration));
-    s.Insert(FieldMoveStart, MoveAnchoredY(_gameField, 0, FieldMoveDuration));
-    s.Insert(FieldMoveStart, Tint(_gameFieldBorder, Engine::Color::White(), FieldMoveDuration));
-    s.Insert(FieldMoveStart, Tint(_gameFieldShadow, Engine::Color::White(), FieldMoveDuration));
-    s.Insert(FieldMoveStart, Scale(_gameField, FieldScale, FieldMoveDuration));
-    s.Insert(ShineStart, Fade(_parts.shineGroup, 1, FadeDuration));
-    const Engine::Ref<Engine::Text> title = _parts.title;
-    s.Insert(TitleStart, Engine::Tween::To([title] { return title ? title->Color().a : 0.f; },
-                                           [title](float a) {
-                                               if (title) title->SetColor(title->Color().WithAlpha(a));
-                                           },
-                                           1, FadeDuration));
-    s.AppendCallback([this] { PlayGiftProgress(); });
+    if (auto* blue = _parts.blueBackground.Get()) s.Insert(FadeDuration, Fade(*blue, 1, FadeDuration));
+    if (auto* field = _gameField.Get()) {
+        s.Insert(FieldMoveStart, MoveYTo(*field, 0, FieldMoveDuration));
+        s.Insert(FieldMoveStart, ScaleTo(*field, FieldScale, FieldMoveDuration));
+    }
+    for (auto* image : {_gameFieldBorder.Get(), _gameFieldShadow.Get()})
+        if (image) s.Insert(FieldMoveStart, ColorTo(*image, Engine::Color::White(), FieldMoveDuration));
+    if (auto* shine = _parts.shineGroup.Get()) s.Insert(ShineStart, Fade(*shine, 1, FadeDuration));
+    if (auto* title = _parts.title.Get()) s.Insert(TitleStart, FadeColor(*title, 1, FadeDuration));
+    s.InsertCallback(TitleStart + FadeDuration, [this] { PlayGiftProgress(); });
 }
 
 void QuadrixWinWindow::PlayGiftProgress() {
@@ -155,7 +152,8 @@ void QuadrixWinWindow::ShowButtons() {
     if (_parts.buttonsCanvasGroup) _parts.buttonsCanvasGroup->SetInteractable(true);
     _openSequence = Engine::Tween::Sequence::Create();
     _openSequence->SetOwner(*this);
-    _openSequence->Append(UiTweens::Fade(_parts.buttonsCanvasGroup, 1, FadeDuration));
+    if (auto* buttons = _parts.buttonsCanvasGroup.Get())
+        _openSequence->Append(Engine::Tween::Fade(*buttons, 1, FadeDuration));
     _openSequence->AppendInterval(ButtonsTail);
 }
 
