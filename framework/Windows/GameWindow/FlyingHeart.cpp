@@ -5,6 +5,7 @@
 #include "engine/Scene/CloneContext.h"
 #include "engine/Scene/GameObject.h"
 #include "engine/Scene/RectTransform.h"
+#include "engine/Scene/TweenShortcuts.h"
 #include "engine/Tween/Tween.h"
 #include "framework/Windows/GameWindow/FlightCurves.h"
 #include "framework/Windows/GameWindow/ViewTweens.h"
@@ -13,6 +14,8 @@ namespace VxCore::Windows {
 using Engine::Tween::Ease;
 using Engine::Tween::Sequence;
 using namespace ViewTweens;
+using Engine::Tween::Fade;
+using Engine::Tween::ScaleTo;
 
 FlyingHeart::FlyingHeart() : _flyingX(FlightCurves::Horizontal()), _flyingY(FlightCurves::Vertical()) {}
 
@@ -59,11 +62,11 @@ std::shared_ptr<Sequence> FlyingHeart::DoFly(Engine::RectTransform& target,
     const Engine::Vector2 destination = target.Position();
     const float ownWidth = rect.Width();
     const float landingScale = ownWidth > 0 ? target.Width() / ownWidth : 1;
-    auto pop = Scale(rect, 1, PopDuration);
+    auto pop = ScaleTo(rect, 1, PopDuration);
     pop->SetEase(Pop());
-    auto flyX = MoveX(rect, destination.x, FlightDuration);
+    auto flyX = MovePositionX(rect, destination.x, FlightDuration);
     flyX->SetEase(Ease::Curve(_flyingX));
-    auto flyY = MoveY(rect, destination.y, FlightDuration);
+    auto flyY = MovePositionY(rect, destination.y, FlightDuration);
     flyY->SetEase(Ease::Curve(_flyingY));
 
     auto sequence = Sequence::Create();
@@ -71,7 +74,7 @@ std::shared_ptr<Sequence> FlyingHeart::DoFly(Engine::RectTransform& target,
     if (_counter) sequence->Insert(LabelOutAt, Fade(*_counter, 0, LabelOutDuration));
     sequence->Insert(FlightAt, flyX)
         .Insert(FlightAt, flyY)
-        .Insert(FlightAt, Scale(rect, landingScale, FlightDuration));
+        .Insert(FlightAt, ScaleTo(rect, landingScale, FlightDuration));
     sequence->Insert(FadeOutAt, Fade(*_canvasGroup, 0, FadeOutDuration));
     sequence->InsertCallback(TimeToScaleAt, [callback = std::move(timeToScaleCallback)] {
         if (callback) callback();

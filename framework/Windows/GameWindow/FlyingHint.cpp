@@ -6,6 +6,7 @@
 #include "engine/Scene/Image.h"
 #include "engine/Scene/RectTransform.h"
 #include "engine/Scene/Text.h"
+#include "engine/Scene/TweenShortcuts.h"
 #include "engine/Tween/Tween.h"
 #include "framework/Windows/GameWindow/FlightCurves.h"
 #include "framework/Windows/GameWindow/ViewTweens.h"
@@ -16,6 +17,8 @@ namespace VxCore::Windows {
 using Engine::Tween::Ease;
 using Engine::Tween::Sequence;
 using namespace ViewTweens;
+using Engine::Tween::Fade;
+using Engine::Tween::ScaleTo;
 
 FlyingHint::FlyingHint() : _flyingX(FlightCurves::Horizontal()), _flyingY(FlightCurves::Vertical()) {}
 
@@ -67,18 +70,20 @@ std::shared_ptr<Sequence> FlyingHint::DoFly(Engine::RectTransform& target,
     label.SetLocalScale(1);
 
     const Engine::Vector2 destination = target.Position();
-    auto pop = Scale(rect, PopScale, PopDuration);
+    auto pop = ScaleTo(rect, PopScale, PopDuration);
     pop->SetEase(Pop());
-    auto flyX = MoveX(rect, destination.x, FlightDuration);
+    auto flyX = MovePositionX(rect, destination.x, FlightDuration);
     flyX->SetEase(Ease::Curve(_flyingX));
-    auto flyY = MoveY(rect, destination.y, FlightDuration);
+    auto flyY = MovePositionY(rect, destination.y, FlightDuration);
     flyY->SetEase(Ease::Curve(_flyingY));
 
     auto sequence = Sequence::Create();
     sequence->Insert(0, Fade(*_canvasGroup, 1, FadeInDuration)).Insert(0, pop);
     sequence->Insert(LabelOutAt, Fade(*_counter, 0, LabelOutDuration))
-        .Insert(LabelOutAt, Scale(label, 0.5f, LabelOutDuration));
-    sequence->Insert(FlightAt, flyX).Insert(FlightAt, flyY).Insert(FlightAt, Scale(rect, 1, FlightDuration));
+        .Insert(LabelOutAt, ScaleTo(label, 0.5f, LabelOutDuration));
+    sequence->Insert(FlightAt, flyX)
+        .Insert(FlightAt, flyY)
+        .Insert(FlightAt, ScaleTo(rect, 1, FlightDuration));
     sequence->Insert(FadeOutAt, Fade(*_canvasGroup, 0, FadeOutDuration));
     sequence->InsertCallback(TimeToScaleAt, [callback = std::move(timeToScaleCallback)] {
         if (callback) callback();

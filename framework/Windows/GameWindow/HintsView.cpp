@@ -7,6 +7,7 @@
 #include "engine/Scene/Image.h"
 #include "engine/Scene/RectTransform.h"
 #include "engine/Scene/Text.h"
+#include "engine/Scene/TweenShortcuts.h"
 #include "engine/Tween/Tween.h"
 #include "framework/Ads/VxAdsManager.h"
 #include "framework/RemoteConfig/RemoteConfigManager.h"
@@ -18,6 +19,8 @@
 namespace VxCore::Windows {
 using Engine::Tween::Sequence;
 using namespace ViewTweens;
+using Engine::Tween::Fade;
+using Engine::Tween::ScaleTo;
 
 namespace {
 // Hints granted per rewarded video.
@@ -110,9 +113,9 @@ void HintsView::DoAddHintAnimation(std::int32_t count) {
 void HintsView::Pulse() {
     if (!_content) return;
     auto pulse = Sequence::Create();
-    pulse->Append(Scale(*_content, PulseScale, PulseHalf));
+    pulse->Append(ScaleTo(*_content, PulseScale, PulseHalf));
     if (_counterCanvasGroup) pulse->Join(Fade(*_counterCanvasGroup, 1, PulseHalf));
-    pulse->Append(Scale(*_content, 1, PulseHalf));
+    pulse->Append(ScaleTo(*_content, 1, PulseHalf));
     pulse->SetOwner(*this);
 }
 

@@ -6,6 +6,7 @@
 #include "engine/Scene/Instantiate.h"
 #include "engine/Scene/RectTransform.h"
 #include "engine/Scene/Text.h"
+#include "engine/Scene/TweenShortcuts.h"
 #include "engine/Tween/Tween.h"
 #include "framework/Windows/GameWindow/FlightCurves.h"
 #include "framework/Windows/GameWindow/FlyingHeart.h"
@@ -17,6 +18,9 @@ namespace VxCore::Windows {
 using Engine::Tween::Ease;
 using Engine::Tween::Sequence;
 using namespace ViewTweens;
+using Engine::Tween::Fade;
+using Engine::Tween::MoveXTo;
+using Engine::Tween::ScaleTo;
 
 LivesView::LivesView() : _heart2ScaleAnimationCurve(FlightCurves::HeartPop()) {}
 
@@ -50,7 +54,7 @@ void LivesView::DoSpendLifeAnimation(std::function<void()> timeToChangeCallback)
     if (_spendSequence && _spendSequence->IsPlaying()) _spendSequence->Kill(true);
     auto sequence = Sequence::Create();
     if (_heart && _heartCanvasGroup) {
-        sequence->Insert(0, Scale(*_heart, 0.5f, SpendDuration))
+        sequence->Insert(0, ScaleTo(*_heart, 0.5f, SpendDuration))
             .Insert(0, Fade(*_heartCanvasGroup, 0, SpendDuration));
     }
     sequence->InsertCallback(SpendChangeAt, [callback = std::move(timeToChangeCallback)] {
@@ -60,9 +64,9 @@ void LivesView::DoSpendLifeAnimation(std::function<void()> timeToChangeCallback)
         _heart2->SetAnchoredPosition({Heart2StartX, _heart2->AnchoredPosition().y});
         _heart2->SetLocalScale(0.5f);
         _heart2->gameObject().SetActive(true);
-        auto grow = Scale(*_heart2, 1, Heart2SlideDuration);
+        auto grow = ScaleTo(*_heart2, 1, Heart2SlideDuration);
         grow->SetEase(Ease::Curve(_heart2ScaleAnimationCurve));
-        sequence->Insert(SpendChangeAt, AnchoredX(*_heart2, 0, Heart2SlideDuration))
+        sequence->Insert(SpendChangeAt, MoveXTo(*_heart2, 0, Heart2SlideDuration))
             .Insert(SpendChangeAt, grow);
     }
     sequence->OnComplete([this] {
@@ -102,11 +106,11 @@ void LivesView::DoAddLifeAnimation(Engine::Object* heart, std::function<void()> 
 
 void LivesView::BumpPlate(std::function<void()> callback) {
     auto bump = Sequence::Create();
-    if (_plate) bump->Append(Scale(*_plate, PlateBumpScale, PlateBumpHalf));
+    if (_plate) bump->Append(ScaleTo(*_plate, PlateBumpScale, PlateBumpHalf));
     bump->AppendCallback([callback = std::move(callback)] {
         if (callback) callback();
     });
-    if (_plate) bump->Append(Scale(*_plate, 1, PlateBumpHalf));
+    if (_plate) bump->Append(ScaleTo(*_plate, 1, PlateBumpHalf));
     bump->SetOwner(*this);
 }
 

@@ -4,26 +4,21 @@
 #include <memory>
 
 namespace Engine {
-class CanvasGroup;
 class RectTransform;
 namespace Tween {
 class Tweener;
 }
 } // namespace Engine
 
-// Tweeners of the game window's counters and flying icons. Each is owned by its target, so a
-// destroyed element never receives a late value.
+// Tweens of the flying icons beyond the engine's widget shortcuts. The icons fly between
+// elements under different parents, so they move in canvas space.
 namespace VxCore::Windows::ViewTweens {
 
 using TweenerPtr = std::shared_ptr<Engine::Tween::Tweener>;
 
-TweenerPtr Fade(Engine::CanvasGroup& group, float to, double seconds);
-// Uniform scale of x and y.
-TweenerPtr Scale(Engine::RectTransform& rect, float to, double seconds);
-// Canvas-space position along one axis, the other axis left as it is at each step.
-TweenerPtr MoveX(Engine::RectTransform& rect, float to, double seconds);
-TweenerPtr MoveY(Engine::RectTransform& rect, float to, double seconds);
-TweenerPtr AnchoredX(Engine::RectTransform& rect, float to, double seconds);
+// Canvas-space position along one axis, the other axis left as it is at each step; owned by the rect.
+TweenerPtr MovePositionX(Engine::RectTransform& rect, float to, double seconds);
+TweenerPtr MovePositionY(Engine::RectTransform& rect, float to, double seconds);
 
 // The ease of the flying icons' pop: elastic, amplitude 1.5, period 0.5.
 Engine::Tween::Ease Pop();

@@ -1,0 +1,60 @@
+#pragma once
+#include "engine/Core/Ref.h"
+#include "framework/Windows/GameWindow/GameWindow.h"
+#include "game/GameplayStrategy/IQuadrixGameWindow.h"
+#include "game/GameplayStrategy/IQuadrixGameplayServices.h"
+#include "game/GameplayStrategy/QuadrixGameplay.h"
+
+#include <memory>
+
+namespace Quadrix {
+
+class QuadrixFieldView;
+class QuadrixWordsView;
+class QuadrixLevelComplexityIndicator;
+
+using QuadrixGameWindowBase = VxCore::Windows::GameWindow<QuadrixGameType, QuadrixLevelInfo, QuadrixLevelData,
+                                                          QuadrixGameplayProgressData, QuadrixGameplay>;
+
+// The game window of the word-search puzzle: the base's counters plus the grid, the words list and
+// the difficulty badge, handed to the puzzle's rules at each level.
+class QuadrixGameWindow : public QuadrixGameWindowBase, public IQuadrixGameWindow {
+public:
+    struct BoardParts {
+        QuadrixFieldView* fieldView;
+        QuadrixWordsView* wordsView;
+        QuadrixLevelComplexityIndicator* levelComplexityIndicator;
+    };
+
+    QuadrixGameWindow() = default;
+    QuadrixGameWindow(const QuadrixGameWindow& other);
+    std::unique_ptr<Engine::Component> Clone() const override {
+        return std::make_unique<QuadrixGameWindow>(*this);
+    }
+    void RemapReferences(Engine::CloneContext& ctx) override;
+    void SetBoardParts(const BoardParts& parts);
+
+    void Init(std::int32_t levelIndex, const QuadrixLevelInfo& levelInfo,
+              const QuadrixLevelData* levelData) override;
+    std::shared_ptr<QuadrixGameplay> CreateGameplay() override;
+    void HiddenByWinWindow() override {}
+
+    // The analytics and win-window bindings of the rules; the application's unless set.
+    void SetServices(std::shared_ptr<IQuadrixGameplayServices> services) { _services = std::move(services); }
+    const std::shared_ptr<IQuadrixGameplayServices>& ServicesPtr();
+
+    QuadrixFieldView* FieldView() const { return _fieldView.Get(); }
+    QuadrixWordsView* WordsView() const { return _wordsView.Get(); }
+
+protected:
+    void Awake() override;
+
+    Engine::Ref<QuadrixFieldView> _fieldView;
+    Engine::Ref<QuadrixWordsView> _wordsView;
+    Engine::Ref<QuadrixLevelComplexityIndicator> _levelComplexityIndicator;
+
+private:
+    std::shared_ptr<IQuadrixGameplayServices> _services;
+};
+
+} // namespace Quadrix

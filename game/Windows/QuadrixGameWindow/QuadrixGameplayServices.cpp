@@ -1,0 +1,40 @@
+#include "game/Windows/QuadrixGameWindow/QuadrixGameplayServices.h"
+
+#include "engine/Core/Log.h"
+#include "engine/Scene/GameObject.h"
+#include "framework/Windows/WindowManager.h"
+#include "game/Windows/QuadrixGameWindow/QuadrixAnalyticsManager.h"
+#include "game/Windows/WinWindow/QuadrixWinWindow.h"
+
+namespace Quadrix {
+
+void QuadrixGameplayServices::SendGameStart(std::int32_t attemptsCount, bool newGame) {
+    if (auto* analytics = QuadrixAnalyticsManager::Instance())
+        analytics->SendGameStart(attemptsCount, newGame);
+}
+
+void QuadrixGameplayServices::SendGameFinish(std::int32_t attemptsCount) {
+    if (auto* analytics = QuadrixAnalyticsManager::Instance()) analytics->SendGameFinish(attemptsCount);
+}
+
+void QuadrixGameplayServices::SendGameFailed(std::int32_t attemptsCount) {
+    if (auto* analytics = QuadrixAnalyticsManager::Instance()) analytics->SendGameFailed(attemptsCount);
+}
+
+void QuadrixGameplayServices::SendGameExit(std::int32_t attemptsCount) {
+    if (auto* analytics = QuadrixAnalyticsManager::Instance()) analytics->SendGameExit(attemptsCount);
+}
+
+void QuadrixGameplayServices::ShowWinWindow(Engine::GameObject* gameField,
+                                            std::shared_ptr<QuadrixGameplayProgressData> gpd,
+                                            std::function<void()> openCallback) {
+    auto* window = VxCore::Windows::WindowManager::Show<QuadrixWinWindow>(true, std::move(openCallback));
+    if (!window) {
+        // Nowhere to show the solved grid: its copy must not stay on the game window.
+        if (gameField) Engine::Destroy(gameField);
+        return;
+    }
+    window->Init(gameField, std::move(gpd));
+}
+
+} // namespace Quadrix
