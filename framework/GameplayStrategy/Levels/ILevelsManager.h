@@ -4,7 +4,7 @@
 
 namespace VxCore::GameplayStrategy::Levels {
 
-// Which level comes next for the player, per content language, and its start.
+// Which level comes next for the player, per content language, and starting it.
 class ILevelsManager {
 public:
     virtual ~ILevelsManager() = default;

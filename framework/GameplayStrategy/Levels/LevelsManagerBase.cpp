@@ -1,0 +1,67 @@
+#include "framework/GameplayStrategy/Levels/LevelsManagerBase.h"
+
+#include "framework/AppData/AppData.h"
+#include "framework/Localization/LocaleTool.h"
+#include "engine/Scene/Button.h"
+#include "framework/Windows/LoadingDialog.h"
+#include "framework/Windows/Menu/EndOfLevelsDialog.h"
+#include "framework/Windows/WindowManager.h"
+
+#include <algorithm>
+
+namespace VxCore::GameplayStrategy::Levels {
+
+LevelsManagerBase::LevelsManagerBase(Engine::Ref<ADataManager> content) : _content(content) {}
+
+void LevelsManagerBase::IncreaseLevel() {
+    auto indices = AppData::LangLevelIndices();
+    ++indices[GetContentLanguage()];
+    AppData::SetLangLevelIndices(indices);
+    AppData::SetTotalLevelIndex(AppData::TotalLevelIndex() + 1);
+    AppData::SetCurrentLevelProgress(std::nullopt);
+}
+
+int LevelsManagerBase::GetCurrentLangLevelIndex() {
+    const auto indices = AppData::LangLevelIndices();
+    const auto it = indices.find(GetContentLanguage());
+    return it == indices.end() ? 0 : it->second;
+}
+
+void LevelsManagerBase::SetCurrentLangLevelIndex(int index) {
+    auto indices = AppData::LangLevelIndices();
+    indices[GetContentLanguage()] = index;
+    AppData::SetLangLevelIndices(indices);
+    AppData::SetCurrentLevelProgress(std::nullopt);
+}
+
+std::vector<std::string> LevelsManagerBase::GetAvailableContentLanguages() { return {"en"}; }
+
+std::string LevelsManagerBase::GetContentLanguage() {
+    if (auto stored = AppData::ContentLanguage(); !stored.empty()) return stored;
+    const auto available = GetAvailableContentLanguages();
+    std::string lang = Tools::LocaleTool::GetLocale();
+    if (std::find(available.begin(), available.end(), lang) == available.end())
+        lang = available.empty() ? std::string("en") : available.front();
+    AppData::SetContentLanguage(lang);
+    return lang;
+}
+
+void LevelsManagerBase::SetContentLanguage(const std::string& lang) {
+    AppData::SetContentLanguage(lang);
+    AppData::SetCurrentLevelProgress(std::nullopt);
+    Init();
+}
+
+void LevelsManagerBase::ShowLoadingDialog() {
+    if (auto* dialog = Windows::WindowManager::Show<Windows::LoadingDialog>()) dialog->Init({});
+}
+
+void LevelsManagerBase::ShowEndOfLevelsDialog() {
+    if (auto* dialog = Windows::WindowManager::Show<Windows::EndOfLevelsDialog>()) dialog->Init({});
+}
+
+void LevelsManagerBase::StoreCurrentLevelId(const std::string& key) { AppData::SetCurrentLevelId(key); }
+
+std::string LevelsManagerBase::CurrentLevelProgress() { return AppData::CurrentLevelProgress(); }
+
+} // namespace VxCore::GameplayStrategy::Levels

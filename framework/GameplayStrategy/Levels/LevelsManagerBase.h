@@ -1,0 +1,44 @@
+#pragma once
+#include "engine/Core/Ref.h"
+#include "framework/DataManager/ADataManager.h"
+#include "framework/GameplayStrategy/Levels/ILevelsManager.h"
+#include "framework/GameplayStrategy/Levels/LevelsRemoteValues.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace VxCore::GameplayStrategy::Levels {
+
+// The part of the levels manager that doesn't depend on the record types: the
+// per-language level index, the content language and the two dialogs.
+class LevelsManagerBase : public ILevelsManager {
+public:
+    explicit LevelsManagerBase(Engine::Ref<VxCore::ADataManager> content);
+
+    void IncreaseLevel() override;
+    int GetCurrentLangLevelIndex() override;
+    void SetCurrentLangLevelIndex(int index) override;
+    std::vector<std::string> GetAvailableContentLanguages() override;
+    std::string GetContentLanguage() override;
+    void SetContentLanguage(const std::string& lang) override;
+
+    void SetRemoteValues(LevelsRemoteValues values) { _remote = std::move(values); }
+    const LevelsRemoteValues& RemoteValues() const { return _remote; }
+    VxCore::ADataManager* Content() const { return _content.Get(); }
+
+protected:
+    static void ShowLoadingDialog();
+    static void ShowEndOfLevelsDialog();
+    static void StoreCurrentLevelId(const std::string& key);
+    static std::string CurrentLevelProgress();
+    // Expires with the manager, so waits started by Init can tell it is gone.
+    std::weak_ptr<void> Life() const { return _life; }
+
+private:
+    Engine::Ref<VxCore::ADataManager> _content;
+    LevelsRemoteValues _remote = LevelsRemoteValues::FromRemoteConfig();
+    std::shared_ptr<char> _life = std::make_shared<char>(0);
+};
+
+} // namespace VxCore::GameplayStrategy::Levels
