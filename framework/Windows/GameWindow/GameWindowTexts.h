@@ -7,7 +7,7 @@ namespace VxCore::Windows::GameWindowTexts {
 
 using Translator = std::function<std::string(const std::string& key)>;
 
-// LocalizationManager.GetTranslation once the application installs it; the key itself until then.
+// LocalizationManager.GetTranslation, unless another translator is installed (tests); none restores it.
 std::string Translate(const std::string& key);
 void SetTranslator(Translator translator);
 

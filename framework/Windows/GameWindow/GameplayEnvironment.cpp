@@ -4,9 +4,12 @@
 #include "engine/Device/DeviceServices.h"
 #include "framework/Ads/VxAdsManager.h"
 #include "framework/AppData/AppData.h"
+#include "framework/GameplayStrategy/Levels/ILevelsManager.h"
+#include "framework/MainManager/MainManager.h"
 #include "framework/RemoteConfig/RemoteConfigManager.h"
 #include "framework/Windows/GameWindow/ExtraLifeDialog.h"
 #include "framework/Windows/GameWindow/LoseDialog.h"
+#include "framework/Windows/Menu/MainWindow.h"
 #include "framework/Windows/WindowManager.h"
 
 namespace VxCore::Windows {
@@ -85,11 +88,14 @@ void GameplayEnvironment::ShowLoseDialog(std::function<void()> restartCallback,
 }
 
 void GameplayEnvironment::ShowMainWindow() {
-    Engine::Log::Error("GameplayEnvironment: the main window is not bound yet");
+    if (auto* window = WindowManager::Show<MainWindow>(true)) window->Init();
 }
 
 void GameplayEnvironment::IncreaseLevel() {
-    Engine::Log::Error("GameplayEnvironment: the levels manager is not bound yet");
+    if (auto* main = MainManager::Instance())
+        main->LevelsManager().IncreaseLevel();
+    else
+        Engine::Log::Error("IncreaseLevel: there is no main manager");
 }
 
 } // namespace VxCore::Windows
