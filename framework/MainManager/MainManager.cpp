@@ -7,15 +7,24 @@
 #include "framework/Analytics/VxAnalyticsManager.h"
 #include "framework/AppData/AppData.h"
 #include "framework/Consent/ConsentManager.h"
+#include "framework/DataManager/ADataManager.h"
+#include "framework/GameplayStrategy/Levels/ILevelsManager.h"
 #include "framework/Gifts/GiftManager.h"
+#include "framework/Localization/LocalizationManager.h"
 #include "framework/MainManager/AAppConfig.h"
 #include "framework/Notifications/NotificationsManager.h"
 #include "framework/RemoteConfig/RemoteConfigManager.h"
-#include "framework/GameplayStrategy/Levels/ILevelsManager.h"
 #include "framework/Windows/Menu/MainWindow.h"
 #include "framework/Windows/WindowManager.h"
 
 namespace VxCore {
+namespace {
+std::vector<std::string> LanguageCodes(const std::vector<SystemLanguage>& languages) {
+    std::vector<std::string> codes;
+    for (auto language : languages) codes.push_back(language == SystemLanguage::Russian ? "ru" : "en");
+    return codes;
+}
+} // namespace
 
 MainManager::MainManager() = default;
 MainManager::MainManager(const MainManager& other) = default;
@@ -25,6 +34,7 @@ MainManager::~MainManager() {
 }
 
 void MainManager::RemapReferences(Engine::CloneContext& ctx) {
+    ctx.Remap(DataManager);
     ctx.Remap(AnalyticsManager);
     ctx.Remap(GiftManager);
 }
@@ -38,9 +48,11 @@ void MainManager::Init() {
         Engine::Log::Error("ProjectMainManager does not contain AppConfig");
         return;
     }
+    DataManager->CheckDirectories();
     AnalyticsManager->Init();
     LevelsManager().Init();
     GiftManager->Init(_appConfig->EnableGifts());
+    Localization::LocalizationManager::Init(LanguageCodes(_appConfig->AppLanguages()), *DataManager);
     RemoteConfigManager::Init(RemoteDefaults());
     if (_appConfig->EnableNotifications()) NotificationsManager::Init();
     ConsentManager::Init();
