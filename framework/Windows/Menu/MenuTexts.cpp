@@ -1,5 +1,7 @@
 #include "framework/Windows/Menu/MenuTexts.h"
 
+#include "framework/Localization/LocalizationManager.h"
+
 namespace VxCore::Windows::MenuTexts {
 namespace {
 Translator& Current() {
@@ -8,7 +10,9 @@ Translator& Current() {
 }
 } // namespace
 
-std::string Translate(const std::string& key) { return Current() ? Current()(key) : key; }
+std::string Translate(const std::string& key) {
+    return Current() ? Current()(key) : Localization::LocalizationManager::GetTranslation(key);
+}
 
 void SetTranslator(Translator translator) { Current() = std::move(translator); }
 

@@ -9,7 +9,7 @@ using Translator = std::function<std::string(const std::string& key)>;
 
 // The text of a localization key in the interface language (the key itself when it has none).
 std::string Translate(const std::string& key);
-// Replaces the lookup (tests); empty restores the default.
+// Replaces the lookup (tests); empty restores LocalizationManager::GetTranslation.
 void SetTranslator(Translator translator);
 
 // The text with every "{0}" replaced by the argument.

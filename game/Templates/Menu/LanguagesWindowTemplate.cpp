@@ -53,7 +53,7 @@ std::unique_ptr<Engine::GameObject> BuildLanguagesWindow() {
     auto& content = Fill(*root, "SafeArea");
     content.AddComponent<VxCore::UI::SafeAreaView>();
     VxCore::Windows::LanguagesWindow::Parts parts;
-    parts.closeButton = &MenuLook::Header(content, "language", "_closeButton");
+    parts.closeButton = &MenuLook::Header(content, "languages_title", "_closeButton");
 
     auto& list = Fill(content, "List");
     list.transform().SetSizeDelta({-40, 0});

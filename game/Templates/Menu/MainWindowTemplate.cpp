@@ -29,7 +29,8 @@ VxCore::Gifts::GiftProgressView& GiftBar(Engine::GameObject& parent) {
     fill.transform().SetAnchors({0, 0}, {0, 1});
     fill.transform().SetPivot({0, 0.5f});
     fill.transform().SetSizeDelta({0, 0});
-    Panel(fill, Theme::Primary, 11).SetRaycastTarget(false);
+    // Light enough for the count drawn across it to stay readable.
+    Panel(fill, Color{0.655f, 0.635f, 0.969f}, 11).SetRaycastTarget(false);
     parts.fill = &fill.transform();
     parts.label = &LabelChild(bar, "Label", "x_of_y", {Theme::SmallSize, Theme::Text, true});
 
@@ -91,8 +92,6 @@ std::unique_ptr<Engine::GameObject> BuildMainWindow() {
     MenuLook::TileLogo(badge, "Tiles", Anchor::Center, {0, 0}, 44);
     parts.appName = &Label(Node(content, "_appName", Anchor::Top, {0, -340}, {335, 60}),
                            MenuLook::UpperProductName(), {46, Theme::Primary, true});
-    MenuLook::Caption(Node(content, "Tagline", Anchor::Top, {0, -396}, {335, 28}), "main_tagline",
-                      {Theme::BodySize, Theme::TextMuted});
 
     auto& card = Node(content, "ProgressCard", Anchor::Center, {0, -70}, {315, 116});
     Panel(card, Theme::Surface, Theme::CornerLarge).SetRaycastTarget(false);
@@ -102,7 +101,7 @@ std::unique_ptr<Engine::GameObject> BuildMainWindow() {
     parts.giftProgressView = &GiftBar(card);
 
     auto& play = Node(content, "_playButton", Anchor::Bottom, {0, 120}, {295, 66});
-    parts.playButton = &MakeButton(play, "play", ButtonKind::Accent, 24);
+    parts.playButton = &MenuLook::CaptionButton(play, "play", ButtonKind::Accent, 24);
     DropShadow(play, 6, 5);
 
     root->AddComponent<VxCore::Windows::MainWindow>().BindParts(parts);

@@ -17,8 +17,7 @@ constexpr Engine::Vector2 PanelSize{315, 350};
 Engine::Button& DialogButton(Engine::GameObject& panel, const char* name, float bottom, const char* key,
                              ButtonKind kind) {
     auto& object = Node(panel, name, Anchor::Bottom, {0, bottom}, {267, 50});
-    auto& button = MakeButton(object, key, kind);
-    return button;
+    return MenuLook::CaptionButton(object, key, kind);
 }
 
 template <typename Dialog>

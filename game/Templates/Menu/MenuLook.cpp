@@ -6,6 +6,7 @@
 #include "engine/Scene/Image.h"
 #include "engine/Scene/RectTransform.h"
 #include "engine/Scene/Text.h"
+#include "framework/Localization/TranslatableText.h"
 #include "framework/UI/Switcher.h"
 #include "game/Ui/Theme.h"
 
@@ -26,7 +27,22 @@ Engine::Image& Shape(Engine::GameObject& object, Color color, float radius) {
 } // namespace
 
 Engine::Text& Caption(Engine::GameObject& object, const std::string& key, LabelStyle style) {
-    return Label(object, key, style);
+    auto& text = Label(object, key, style);
+    Translated(text);
+    return text;
+}
+
+void Translated(Engine::Text& text) {
+    text.gameObject().AddComponent<VxCore::Localization::TranslatableText>().SetBaseText(&text);
+}
+
+Engine::Button& CaptionButton(Engine::GameObject& object, const std::string& key, ButtonKind kind,
+                              float textSize) {
+    auto& button = MakeButton(object, key, kind, textSize);
+    auto& label = *object.FindChild("Label")->GetComponent<Engine::Text>();
+    label.SetWrap(true);
+    Translated(label);
+    return button;
 }
 
 Engine::Button& Header(Engine::GameObject& root, const std::string& titleKey, const std::string& closeName) {
@@ -50,8 +66,9 @@ Engine::Button& SettingsRow(Engine::GameObject& card, const std::string& name, f
     auto& icon = Node(row, "Icon", Anchor::Left, {14, 0}, {34, 34});
     Shape(icon, Theme::Primary.WithAlpha(0.12f), 17);
     LabelChild(icon, "Glyph", glyph, {17, Theme::Primary, true});
-    Caption(Node(row, "Caption", Anchor::Left, {62, 0}, {190, RowHeight}), captionKey,
-            {Theme::BodySize, Theme::Text, false, Engine::HorizontalAlign::Left});
+    // Long translations wrap onto a second line instead of running under the chevron.
+    Caption(Node(row, "Caption", Anchor::Left, {62, 0}, {228, RowHeight}), captionKey,
+            {Theme::BodySize, Theme::Text, false, Engine::HorizontalAlign::Left, true});
     if (chevron)
         Label(Node(row, "Chevron", Anchor::Right, {-14, 0}, {20, RowHeight}), "\xE2\x80\xBA", // ›
               {26, Theme::TextMuted});

@@ -19,6 +19,11 @@ namespace Quadrix::MenuLook {
 
 // A label whose text is a localization key, translated when the window is created.
 Engine::Text& Caption(Engine::GameObject& object, const std::string& key, Ui::LabelStyle style);
+// Makes a text that holds a key show its translation when the window is created.
+void Translated(Engine::Text& text);
+// A button of the UI kit whose caption is a localization key.
+Engine::Button& CaptionButton(Engine::GameObject& object, const std::string& key,
+                              Ui::ButtonKind kind = Ui::ButtonKind::Primary, float textSize = 19);
 
 // The window title band: the title key centred and a round close button named closeName at the right.
 Engine::Button& Header(Engine::GameObject& root, const std::string& titleKey, const std::string& closeName);

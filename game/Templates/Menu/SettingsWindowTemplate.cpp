@@ -27,22 +27,20 @@ float CardHeight(int rows) { return rows * RowHeight; }
 
 // A compact button of the developer block, half the width.
 Engine::Button& DevButton(Engine::GameObject& block, const char* name, float top, bool right,
-                          const char* text) {
+                          const char* key) {
     auto& object =
         Node(block, name, right ? Anchor::TopRight : Anchor::TopLeft, {0, -top}, {160, DevRowHeight});
-    return MakeButton(object, text, ButtonKind::Secondary, Theme::SmallSize);
+    return MenuLook::CaptionButton(object, key, ButtonKind::Secondary, Theme::SmallSize);
 }
 
-// A labelled text entry of the developer block.
-Engine::InputField& DevField(Engine::GameObject& block, const char* name, float top, bool right,
-                             const char* caption) {
-    auto& object =
-        Node(block, name, right ? Anchor::TopRight : Anchor::TopLeft, {0, -top}, {160, DevRowHeight});
+// A labelled text entry of the developer block, the full width.
+Engine::InputField& DevField(Engine::GameObject& block, const char* name, float top, const char* captionKey) {
+    auto& object = Row(block, name, top, DevRowHeight);
     auto& body = Panel(object, Theme::Surface, Theme::CornerSmall);
     body.SetBorder(2, Theme::Border);
-    Label(Node(object, "Caption", Anchor::Left, {10, 0}, {70, DevRowHeight}), caption,
-          {Theme::SmallSize, Theme::TextMuted, false, Engine::HorizontalAlign::Left});
-    auto& text = Label(Node(object, "Text", Anchor::Right, {-10, 0}, {74, DevRowHeight}), "",
+    MenuLook::Caption(Node(object, "Caption", Anchor::Left, {12, 0}, {200, DevRowHeight}), captionKey,
+                      {Theme::SmallSize, Theme::TextMuted, false, Engine::HorizontalAlign::Left});
+    auto& text = Label(Node(object, "Text", Anchor::Right, {-12, 0}, {110, DevRowHeight}), "",
                        {Theme::SmallSize, Theme::Text, true, Engine::HorizontalAlign::Right});
     auto& input = object.AddComponent<Engine::InputField>();
     input.SetTextComponent(&text);
@@ -50,30 +48,34 @@ Engine::InputField& DevField(Engine::GameObject& block, const char* name, float 
 }
 
 void DevTools(Engine::GameObject& parent, float top, VxCore::Windows::SettingsWindow::Parts& parts) {
-    auto& block = Row(parent, "DevTools", top, 30 + 3 * (DevRowHeight + 8), 20);
+    constexpr float Step = DevRowHeight + 8;
+    auto& block = Row(parent, "DevTools", top, 28 + 4 * Step, 20);
     block.AddComponent<VxCore::UI::DevObject>();
-    Label(Node(block, "Header", Anchor::TopLeft, {4, 0}, {200, 22}), "DEV TOOLS",
-          {Theme::SmallSize, Theme::TextMuted, true, Engine::HorizontalAlign::Left});
-    const float row1 = 28, row2 = row1 + DevRowHeight + 8, row3 = row2 + DevRowHeight + 8;
+    MenuLook::Caption(Node(block, "Header", Anchor::TopLeft, {4, 0}, {200, 22}), "dev_tools",
+                      {Theme::SmallSize, Theme::TextMuted, true, Engine::HorizontalAlign::Left});
+    const float row1 = 28, row2 = row1 + Step, row3 = row2 + Step, row4 = row3 + Step;
 
     auto& noAds = Node(block, "_noAdsButton", Anchor::TopLeft, {0, -row1}, {160, DevRowHeight});
     Panel(noAds, Theme::Surface, Theme::CornerSmall).SetBorder(2, Theme::Border);
-    Label(Node(noAds, "Caption", Anchor::Left, {10, 0}, {80, DevRowHeight}), "No ads",
-          {Theme::SmallSize, Theme::Text, true, Engine::HorizontalAlign::Left});
+    MenuLook::Caption(Node(noAds, "Caption", Anchor::Left, {10, 0}, {88, DevRowHeight}), "no_ads",
+                      {Theme::SmallSize, Theme::Text, true, Engine::HorizontalAlign::Left, true});
     parts.noAdsButton = &noAds.AddComponent<Engine::Button>();
     auto& noAdsSwitch = MenuLook::Switch(noAds, "_noAdsSwitcher");
     noAdsSwitch.transform().SetAnchoredPosition({-6, 0});
     parts.noAdsSwitcher = &noAdsSwitch;
 
-    parts.maxDebugger = &DevButton(block, "_maxDebugger", row1, true, "Ad debugger");
-    parts.addHintsButton = &DevButton(block, "_addHintsButton", row2, false, "+100 hints");
-    parts.resetConsentButton = &DevButton(block, "_resetConsentButton", row2, true, "Reset consent");
+    // The ad mediation's own debugger has no translation: it is a tool name.
+    parts.maxDebugger =
+        &MakeButton(Node(block, "_maxDebugger", Anchor::TopRight, {0, -row1}, {160, DevRowHeight}),
+                    "Ad debugger", ButtonKind::Secondary, Theme::SmallSize);
+    parts.addHintsButton = &DevButton(block, "_addHintsButton", row2, false, "add_hints");
+    parts.resetConsentButton = &DevButton(block, "_resetConsentButton", row2, true, "reset_consent");
 
-    auto& level = DevField(block, "_currentLevelInputField", row3, false, "Level");
+    auto& level = DevField(block, "_currentLevelInputField", row3, "current_level");
     auto& levelField = level.gameObject().AddComponent<VxCore::UI::IntInputField>();
     levelField.SetInputField(level);
     parts.currentLevelInputField = &levelField;
-    auto& color = DevField(block, "_backgroundColorInputField", row3, true, "Colour");
+    auto& color = DevField(block, "_backgroundColorInputField", row4, "background_color");
     auto& colorField = color.gameObject().AddComponent<VxCore::UI::ColorInputField>();
     colorField.SetInputField(color);
     parts.backgroundColorInputField = &colorField;
