@@ -6,9 +6,14 @@
 #include "engine/Scene/GameObject.h"
 #include "engine/Scene/Image.h"
 #include "engine/Scene/RectTransform.h"
+#include "engine/Scene/Resources.h"
 #include "engine/Scene/Text.h"
+#include "framework/Localization/TranslatableText.h"
+#include "game/Templates/GameWindow/GameWindowTemplates.h"
+#include "game/Tutorial/QuadrixHowToPlayWindow.h"
 #include "game/Tutorial/TutorialController.h"
 #include "game/Tutorial/TutorialHand.h"
+#include "game/Tutorial/TutorialQuadrixGameWindow.h"
 #include "game/Tutorial/TutorialQuadrixInfoPage.h"
 #include "game/Ui/Theme.h"
 #include "game/Ui/UiKit.h"
@@ -26,6 +31,13 @@ constexpr Color Dim{0.078f, 0.071f, 0.157f, 0.45f};
 constexpr Color Ink{0.184f, 0.212f, 0.271f};
 constexpr int HandSortingOrder = TutorialController::TargetSortingOrder + 1;
 
+// A label whose text is a localization key, translated when the copy is created.
+Engine::Text& Translated(Engine::GameObject& object, const std::string& key, LabelStyle style) {
+    auto& text = Label(object, key, style);
+    object.AddComponent<VxCore::Localization::TranslatableText>();
+    return text;
+}
+
 // A white speech bubble with a wrapped message; the text element is returned.
 Engine::Text& Bubble(Engine::GameObject& parent, const char* name, const char* textName, const char* key,
                      Vector2 offset, Vector2 size, Anchor anchor = Anchor::Top) {
@@ -33,9 +45,10 @@ Engine::Text& Bubble(Engine::GameObject& parent, const char* name, const char* t
     auto& body = Fill(bubble, "body");
     Panel(body, Theme::Surface, Theme::CornerMedium).SetRaycastTarget(false);
     DropShadow(body, 10, 5);
-    auto& text = Node(bubble, textName, Anchor::TopLeft, {58, -10}, {size.x - 72, size.y - 20});
+    auto& text = Node(bubble, textName, Anchor::TopLeft, {56, -8}, {size.x - 68, size.y - 16});
     bubble.SetActive(false);
-    return Label(text, key, {Theme::BodySize, Theme::Text, true, Engine::HorizontalAlign::Left, true});
+    return Translated(text, key,
+                      {Theme::BodySize - 1, Theme::Text, true, Engine::HorizontalAlign::Left, true});
 }
 
 // The round badge beside the messages.
@@ -95,10 +108,10 @@ Windows::TutorialHand& Hand(Engine::GameObject& parent) {
 
 // One illustrated part of the info page: a small picture beside its caption.
 Engine::CanvasGroup& InfoPart(Engine::GameObject& card, int index, float top) {
-    auto& part = Row(card, "part" + std::to_string(index + 1), top, 116, 18);
+    auto& part = Row(card, "part" + std::to_string(index + 1), top, 128, 16);
     auto& group = part.AddComponent<Engine::CanvasGroup>();
     Panel(part, Theme::SurfaceMuted, Theme::CornerMedium).SetRaycastTarget(false);
-    auto& picture = Node(part, "picture", Anchor::Left, {10, 0}, {104, 96});
+    auto& picture = Node(part, "picture", Anchor::Left, {8, 0}, {104, 96});
     auto tile = [&](Vector2 at, const char* letter, Color border, Color fill) {
         auto& t = Node(picture, std::string("tile") + letter, Anchor::TopLeft, at, {30, 30});
         auto& image = Panel(t, fill, 8);
@@ -131,7 +144,7 @@ Engine::CanvasGroup& InfoPart(Engine::GameObject& card, int index, float top) {
               {26, Theme::Heart, true});
     }
     Label(Node(part, "caption", Anchor::Left, {124, 0}, {170, 100}),
-          "tutor_info_part" + std::to_string(index + 1),
+          "tutor_info_text" + std::to_string(index + 1),
           {Theme::SmallSize + 1, Theme::Text, false, Engine::HorizontalAlign::Left, true});
     return group;
 }
@@ -142,10 +155,10 @@ TutorialQuadrixInfoPage& BuildInfoPage(Engine::GameObject& parent) {
     auto& page = Fill(parent, "_tutorialQuadrixInfoPage");
     Panel(page, Dim);
     auto& info = page.AddComponent<TutorialQuadrixInfoPage>();
-    auto& card = Node(page, "card", Anchor::Center, {0, 0}, {335, 560});
+    auto& card = Node(page, "card", Anchor::Center, {0, 0}, {343, 600});
     Panel(card, Theme::Surface, Theme::CornerLarge);
     DropShadow(card, 12, 6);
-    Label(Row(card, "title", 22, 40), "how_to_play_title", {Theme::TitleSize - 4, Theme::Primary, true});
+    Translated(Row(card, "title", 20, 40), "tutor_info_title", {Theme::TitleSize - 4, Theme::Primary, true});
     std::vector<Engine::Ref<Engine::CanvasGroup>> parts;
     for (int i = 0; i < 3; ++i)
         parts.emplace_back(&InfoPart(card, i, 80 + 132.f * static_cast<float>(i)));
@@ -164,7 +177,7 @@ TutorialController& BuildTutorialOverlay(Engine::GameObject& parent) {
     plane.SetActive(false);
     parts.tutorialBlockPlane = &plane;
 
-    const Vector2 at{0, -100}, size{335, 64};
+    const Vector2 at{0, -96}, size{343, 72};
     parts.tutorStep1Text =
         &Bubble(overlay, "_tutorStep1Obj", "_tutorStep1Text", "tutor_step1_text", at, size);
     parts.tutorStep1Obj = parts.tutorStep1Text->gameObject().Parent();
@@ -180,7 +193,8 @@ TutorialController& BuildTutorialOverlay(Engine::GameObject& parent) {
     parts.tutorStep4Obj = step4Text.gameObject().Parent();
     auto& step4Button = Node(*parts.tutorStep4Obj, "_tutorStep4Button", Anchor::Bottom, {0, 16}, {200, 48});
     parts.tutorStep4Button = &MakeButton(step4Button, "tutor_step4_button", ButtonKind::Accent);
-    parts.tutorMessageObjects = {&Mascot(overlay, {-150, -112})};
+    step4Button.FindChild("Label")->AddComponent<VxCore::Localization::TranslatableText>();
+    parts.tutorMessageObjects = {&Mascot(overlay, {-152, -112})};
 
     parts.tutorialQuadrixInfoPage = &BuildInfoPage(overlay);
     parts.tutorialHand = &Hand(overlay);
@@ -190,6 +204,31 @@ TutorialController& BuildTutorialOverlay(Engine::GameObject& parent) {
 
 } // namespace TutorialTemplates
 
-void RegisterTutorialTemplates() {}
+namespace {
+
+std::unique_ptr<Engine::GameObject> BuildTutorialWindow() {
+    auto root = Engine::GameObject::Make("TutorialQuadrixGameWindow");
+    auto& window = root->AddComponent<TutorialQuadrixGameWindow>();
+    GameWindowTemplates::BuildGameWindowLayout(*root, window);
+    window.SetTutorialController(TutorialTemplates::BuildTutorialOverlay(*root));
+    return root;
+}
+
+std::unique_ptr<Engine::GameObject> BuildHowToPlayWindow() {
+    auto root = Engine::GameObject::Make("HowToPlayWindow");
+    root->transform().Stretch();
+    auto& window = root->AddComponent<QuadrixHowToPlayWindow>();
+    auto& group = root->AddComponent<Engine::CanvasGroup>();
+    window.SetParts(group, TutorialTemplates::BuildInfoPage(*root));
+    return root;
+}
+
+} // namespace
+
+void RegisterTutorialTemplates() {
+    Engine::Resources::Register("TutorialQuadrixGameWindow", BuildTutorialWindow);
+    // The menu shows the rules through the framework's window type.
+    Engine::Resources::Register("HowToPlayWindow", BuildHowToPlayWindow);
+}
 
 } // namespace Quadrix

@@ -9,6 +9,7 @@
 #include "engine/Scene/Resources.h"
 #include "engine/Scene/Text.h"
 #include "framework/Gifts/GiftProgressView.h"
+#include "framework/Localization/TranslatableText.h"
 #include "game/Ui/Theme.h"
 #include "game/Ui/UiKit.h"
 #include "game/Windows/WinWindow/QuadrixWinWindow.h"
@@ -125,6 +126,8 @@ std::unique_ptr<Engine::GameObject> BuildWinWindow() {
     DropShadow(next, 8, 5);
     auto& home = Row(buttons, "_homeButton", 76, 56);
     auto& homeButton = MakeButton(home, "home", ButtonKind::Secondary);
+    for (auto* button : {&next, &home})
+        button->FindChild("Label")->AddComponent<VxCore::Localization::TranslatableText>();
     window.SetButtons(nextButton, homeButton);
 
     parts.confetti = &Confetti(*root);

@@ -12,7 +12,7 @@ namespace Quadrix {
 
 // What the win window and the tutorial ask of the application: interface texts, the levels
 // manager, the main window and the gift manager. The application installs the one bound to
-// its managers; tests install their own.
+// its managers (QuadrixGameFlow, the default); tests install their own.
 class IGameFlow {
 public:
     virtual ~IGameFlow() = default;
@@ -28,7 +28,7 @@ public:
     // MainManager.GiftManager; none when the application has none.
     virtual VxCore::Gifts::GiftManager* GiftManager() = 0;
 
-    // The one in use, and installing another (null: the stand-alone one).
+    // The one in use, and installing another (null: the application's).
     static IGameFlow& Current();
     static void SetCurrent(std::shared_ptr<IGameFlow> flow);
 };

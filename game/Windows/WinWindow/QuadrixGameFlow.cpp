@@ -1,0 +1,50 @@
+#include "game/Windows/WinWindow/QuadrixGameFlow.h"
+
+#include "engine/Core/Log.h"
+#include "framework/GameplayStrategy/Levels/ILevelsManager.h"
+#include "framework/Gifts/GiftManager.h"
+#include "framework/Localization/LocalizationManager.h"
+#include "framework/MainManager/MainManager.h"
+#include "framework/Windows/Menu/MainWindow.h"
+#include "framework/Windows/WindowManager.h"
+
+namespace Quadrix {
+namespace {
+
+VxCore::GameplayStrategy::Levels::ILevelsManager* Levels() {
+    if (auto* main = VxCore::MainManager::Instance()) return &main->LevelsManager();
+    Engine::Log::Error("game flow: no main manager for the levels manager");
+    return nullptr;
+}
+
+} // namespace
+
+std::string QuadrixGameFlow::GetTranslation(const std::string& key) {
+    return VxCore::Localization::LocalizationManager::GetTranslation(key);
+}
+
+std::int32_t QuadrixGameFlow::GetCurrentLangLevelIndex() {
+    auto* levels = Levels();
+    return levels ? levels->GetCurrentLangLevelIndex() : 0;
+}
+
+void QuadrixGameFlow::StartLevel() {
+    if (auto* levels = Levels()) levels->StartLevel();
+}
+
+void QuadrixGameFlow::StartTutor() {
+    if (auto* levels = Levels()) levels->StartTutor();
+}
+
+void QuadrixGameFlow::ShowMainWindow(std::function<void()> openCallback) {
+    if (auto* window =
+            VxCore::Windows::WindowManager::Show<VxCore::Windows::MainWindow>(true, std::move(openCallback)))
+        window->Init();
+}
+
+VxCore::Gifts::GiftManager* QuadrixGameFlow::GiftManager() {
+    auto* main = VxCore::MainManager::Instance();
+    return main ? main->GiftManager.Get() : nullptr;
+}
+
+} // namespace Quadrix

@@ -1,0 +1,198 @@
+#include "engine/Core/Clock.h"
+#include "engine/Core/Log.h"
+#include "engine/Core/Runtime.h"
+#include "engine/Io/Prefs.h"
+#include "engine/Scene/CanvasGroup.h"
+#include "engine/Scene/GameObject.h"
+#include "engine/Scene/Input.h"
+#include "engine/Scene/RectTransform.h"
+#include "engine/Scene/Resources.h"
+#include "engine/Scene/Scene.h"
+#include "framework/Ads/IAdPlacements.h"
+#include "framework/Ads/VxAdsManager.h"
+#include "framework/GameplayStrategy/DefaultGameplayEnvironment.h"
+#include "framework/Windows/Menu/HowToPlayWindow.h"
+#include "framework/Windows/WindowManager.h"
+#include "game/Templates/GameWindow/GameWindowTemplates.h"
+#include "game/Templates/Tutorial/TutorialTemplates.h"
+#include "game/Templates/WinWindow/WinWindowTemplates.h"
+#include "game/Tutorial/QuadrixHowToPlayWindow.h"
+#include "game/Tutorial/TutorialController.h"
+#include "game/Tutorial/TutorialQuadrixGameWindow.h"
+#include "game/Windows/GameWindow/QuadrixFieldView.h"
+#include "game/Windows/GameWindow/QuadrixLetterView.h"
+#include "game/Windows/WinWindow/IGameFlow.h"
+#include "game/Windows/WinWindow/QuadrixWinWindow.h"
+
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+namespace Quadrix {
+namespace {
+
+using VxCore::Windows::WindowManager;
+
+class Flow final : public IGameFlow {
+public:
+    std::string GetTranslation(const std::string& key) override { return key; }
+    std::int32_t GetCurrentLangLevelIndex() override { return levelIndex; }
+    void StartLevel() override {}
+    void StartTutor() override {}
+    void ShowMainWindow(std::function<void()> openCallback) override {
+        ++mainWindow;
+        if (openCallback) openCallback();
+    }
+    VxCore::Gifts::GiftManager* GiftManager() override { return nullptr; }
+    std::int32_t levelIndex = 1;
+    int mainWindow = 0;
+};
+
+// Records the interstitials asked for; none is ever shown.
+class AdsSpy final : public VxCore::Ads::IAdPlacements {
+public:
+    void SetRemoteParameters(int, int, const std::string&) override {}
+    void ShowInterstitialIfAllowed(VxCore::Ads::InterstitialPlacement placement,
+                                   std::function<void()> closeCallback) override {
+        interstitials.push_back(placement);
+        if (closeCallback) closeCallback();
+    }
+    void ShowRewardedVideo(VxCore::Ads::RewardedVideoPlacement, std::function<void()>,
+                           std::function<void(bool)> closeCallback) override {
+        if (closeCallback) closeCallback(false);
+    }
+    bool RewardedVideoAvailable() override { return false; }
+    void UpdateBannerState(bool) override {}
+    std::vector<VxCore::Ads::InterstitialPlacement> interstitials;
+};
+
+class TutorialWindowsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Engine::Log::SetSink([this](Engine::Log::Level level, const std::string& text) {
+            if (level == Engine::Log::Level::Error) errors.push_back(text);
+        });
+        std::filesystem::remove_all(dir);
+        store = std::make_unique<Engine::Prefs>(dir / "prefs.db");
+        Engine::Prefs::SetCurrent(store.get());
+        IGameFlow::SetCurrent(flow);
+        VxCore::Ads::VxAdsManager::SetPlacements(ads);
+        RegisterGameWindowTemplates();
+        RegisterWinWindowTemplates();
+        RegisterTutorialTemplates();
+        auto& windows = Engine::GameObject::Create("Windows");
+        windows.transform().Stretch();
+        manager = &Engine::GameObject::Create("WindowManager").AddComponent<WindowManager>();
+        manager->SetWindowsParent(windows);
+    }
+    void TearDown() override {
+        EXPECT_TRUE(errors.empty()) << errors.front();
+        VxCore::Ads::VxAdsManager::SetPlacements(nullptr);
+        IGameFlow::SetCurrent(nullptr);
+        Engine::Resources::Clear();
+        Engine::Prefs::SetCurrent(nullptr);
+        store.reset();
+        std::filesystem::remove_all(dir);
+        Engine::Log::ResetSink();
+    }
+    void Frames(int n) {
+        for (int i = 0; i < n; ++i)
+            runtime.Tick();
+    }
+    void Advance(double seconds) {
+        const double end = runtime.Time() + seconds - 1e-9;
+        while (runtime.Time() < end)
+            runtime.Tick();
+    }
+    // A 3 x 3 level with the one word ABC along the top row.
+    TutorialQuadrixGameWindow& OpenTutorial() {
+        auto* window = WindowManager::Show<TutorialQuadrixGameWindow>(true);
+        window->SetEnvironment(std::make_shared<VxCore::GameplayStrategy::DefaultGameplayEnvironment>());
+        window->Init(flow->levelIndex, QuadrixLevelInfo("L", "ABCDEFGHI", 3, {{0, 1, 2}}), nullptr);
+        Frames(2);
+        return *window;
+    }
+    void Tap(Engine::GameObject& object) {
+        Engine::Input::Tap(object.transform().ScreenRect().Center());
+        Frames(1);
+    }
+    std::vector<std::string> Stack() const {
+        std::vector<std::string> names;
+        for (const auto& w : manager->OpenedWindows())
+            names.push_back(w->TypeName());
+        return names;
+    }
+
+    Engine::Runtime runtime{std::make_unique<Engine::ManualClock>()};
+    Engine::Scene scene;
+    std::filesystem::path dir = std::filesystem::temp_directory_path() /
+                                ("tutorwindows-" + std::to_string(::getpid()) + "-" +
+                                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::unique_ptr<Engine::Prefs> store;
+    std::shared_ptr<Flow> flow = std::make_shared<Flow>();
+    std::shared_ptr<AdsSpy> ads = std::make_shared<AdsSpy>();
+    WindowManager* manager = nullptr;
+    std::vector<std::string> errors;
+};
+
+TEST_F(TutorialWindowsTest, InitStartsTheTutorialOfTheLevel) {
+    flow->levelIndex = 0;
+    auto& window = OpenTutorial();
+    auto* controller = window.gameObject().GetComponentInChildren<TutorialController>();
+    EXPECT_TRUE(window.gameObject().FindChild("_tutorialQuadrixInfoPage")->ActiveSelf());
+    EXPECT_EQ(controller->TutorialStep(), 0);
+}
+
+TEST_F(TutorialWindowsTest, LeavingAsksForNoInterstitialAndDestroysTheWindow) {
+    auto& window = OpenTutorial();
+    const Engine::Ref<Engine::GameObject> object(window.gameObject());
+    Engine::Input::PressBack();
+    Frames(2);
+    EXPECT_EQ(flow->mainWindow, 1);
+    EXPECT_TRUE(ads->interstitials.empty());
+    EXPECT_FALSE(object);
+    EXPECT_TRUE(Stack().empty());
+}
+
+TEST_F(TutorialWindowsTest, TheWinWindowTakesTheGridAndTheTutorialWindowIsDestroyed) {
+    auto& window = OpenTutorial();
+    const Engine::Ref<Engine::GameObject> object(window.gameObject());
+    auto* field = window.FieldView();
+    Tap(field->CellView(1)->gameObject()); // ABC is selected at the start
+    Advance(0.7 + 0.9 + 0.1);
+    ASSERT_EQ(Stack().back(), "QuadrixWinWindow");
+    auto* win = dynamic_cast<QuadrixWinWindow*>(manager->TopWindow());
+    ASSERT_NE(win->GameField(), nullptr);
+    Advance(0.5);
+    EXPECT_FALSE(object);
+    EXPECT_EQ(Stack(), std::vector<std::string>{"QuadrixWinWindow"});
+    EXPECT_NE(win->GameField(), nullptr);
+    EXPECT_TRUE(win->GameField()->IsDescendantOf(win->gameObject()));
+}
+
+TEST_F(TutorialWindowsTest, HowToPlayFadesInAndItsButtonOrTheBackKeyClosesIt) {
+    int opened = 0;
+    auto* window = WindowManager::Show<VxCore::Windows::HowToPlayWindow>(false, [&] { ++opened; });
+    ASSERT_NE(dynamic_cast<QuadrixHowToPlayWindow*>(window), nullptr);
+    window->Init();
+    auto& group = *window->gameObject().GetComponent<Engine::CanvasGroup>();
+    auto& page = *window->gameObject().FindChild("_tutorialQuadrixInfoPage");
+    EXPECT_TRUE(page.ActiveSelf());
+    EXPECT_EQ(group.Alpha(), 0);
+    Advance(0.2);
+    EXPECT_EQ(opened, 0);
+    Advance(0.15);
+    EXPECT_EQ(opened, 1);
+    EXPECT_FLOAT_EQ(group.Alpha(), 1);
+
+    Tap(*page.FindChild("_button"));
+    EXPECT_TRUE(Stack().empty());
+
+    WindowManager::Show<VxCore::Windows::HowToPlayWindow>()->Init();
+    Engine::Input::PressBack();
+    Frames(2);
+    EXPECT_TRUE(Stack().empty());
+}
+
+} // namespace
+} // namespace Quadrix
