@@ -1,0 +1,350 @@
+#include "game/Levels/QuadrixLevelsManager.h"
+
+#include "engine/Device/DeviceServices.h"
+#include "engine/Device/ScriptedDevice.h"
+#include "engine/Io/Prefs.h"
+#include "engine/Scene/Button.h"
+#include "engine/Scene/GameObject.h"
+#include "engine/Scene/Image.h"
+#include "engine/Scene/Resources.h"
+#include "engine/Scene/Scene.h"
+#include "framework/AppData/AppData.h"
+#include "framework/Localization/LocaleTool.h"
+#include "framework/Windows/LoadingDialog.h"
+#include "framework/Windows/Menu/EndOfLevelsDialog.h"
+#include "framework/Windows/WindowManager.h"
+#include "game/Data/QuadrixDataManager.h"
+#include "tests/engine/io/LoopbackServer.h"
+#include "tests/framework/datamanager/ContentTestSupport.h"
+
+#include <nlohmann/json.hpp>
+
+#include <mutex>
+
+namespace {
+
+using namespace Quadrix;
+using VxCore::AppData;
+using VxCore::Windows::WindowManager;
+using State = VxCore::GameplayStrategy::Levels::LevelInfoResultState;
+using Manager = QuadrixLevelsManager;
+
+// A playable 2 x 2 record; the key tells which pack entry it is.
+nlohmann::ordered_json Record() { return {{"complexity", 0}, {"field", "abcd"}, {"size", 2}, {"words", {{0, 1}}}}; }
+
+std::string Pack(const std::string& prefix, int count) {
+    nlohmann::ordered_json pack = nlohmann::ordered_json::object();
+    for (int k = 0; k < count; ++k) pack[prefix + std::to_string(k)] = Record();
+    return pack.dump();
+}
+
+class RecordingWindows final : public IQuadrixLevelWindows {
+public:
+    void ShowGameStartInterstitial(std::function<void()> closed) override {
+        ++interstitials;
+        if (holdInterstitial) pendingClose = std::move(closed);
+        else closed();
+    }
+    void OpenGameWindow(int index, const QuadrixLevelInfo& info, std::optional<QuadrixLevelData> data) override {
+        opened.push_back({"game", index, info.Key(), data.has_value()});
+    }
+    void OpenTutorialWindow(int index, const QuadrixLevelInfo& info, std::optional<QuadrixLevelData> data) override {
+        opened.push_back({"tutorial", index, info.Key(), data.has_value()});
+    }
+    struct Opened {
+        std::string window;
+        int index;
+        std::string key;
+        bool hasData;
+    };
+    std::vector<Opened> opened;
+    int interstitials = 0;
+    bool holdInterstitial = false;
+    std::function<void()> pendingClose;
+};
+
+template <typename T>
+void RegisterDialog() {
+    Engine::Resources::Register(WindowManager::SimpleTypeName(typeid(T)), [] {
+        auto root = Engine::GameObject::Make(WindowManager::SimpleTypeName(typeid(T)));
+        auto& dialog = root->template AddComponent<T>();
+        Engine::GameObject& close = dialog.BuildFrame(*root).AddChild("_closeButton");
+        close.AddComponent<Engine::Image>();
+        dialog.SetCloseButton(close.AddComponent<Engine::Button>());
+        return root;
+    });
+}
+
+class LevelsManagerTest : public ContentTest {
+protected:
+    void SetUp() override {
+        ContentTest::SetUp();
+        _prefs = std::make_unique<Engine::Prefs>(_data.Path() / "prefs.db");
+        Engine::Prefs::SetCurrent(_prefs.get());
+        _device = std::make_shared<Engine::ScriptedDevice>();
+        Engine::DeviceServices::SetCurrent({_device, nullptr, nullptr});
+        VxCore::Tools::LocaleTool::Reset();
+        Manager::ResetLevels();
+
+        Engine::GameObject& windows = Engine::GameObject::Create("Windows");
+        Engine::GameObject::Create("WindowManager").AddComponent<WindowManager>().SetWindowsParent(windows);
+        RegisterDialog<VxCore::Windows::LoadingDialog>();
+        RegisterDialog<VxCore::Windows::EndOfLevelsDialog>();
+
+        _server = std::make_unique<LoopbackServer>([this](const std::string& request) {
+            if (request.size() < 4) return LoopbackServer::Response(400, "");
+            const auto path = request.substr(4, request.find(' ', 4) - 4);
+            std::lock_guard lock(_servedMutex);
+            const auto it = _served.find(path);
+            return LoopbackServer::Response(it == _served.end() ? 404 : 200, it == _served.end() ? "" : it->second);
+        });
+        Serve(1, "p1_", 100);
+        Serve(2, "p2_", 100);
+        Serve(3, "p3_", 100);
+        _content = std::make_unique<QuadrixDataManager>();
+        _content->SetRemoteValueReader([this](std::string_view key) -> std::string {
+            if (key == "levels_url") return _server->Url("/QX/");
+            if (key == "levels_version") return "1.0";
+            return {};
+        });
+        _manager = std::make_unique<Manager>(_content.get(), _windows);
+        _manager->SetRemoteValues({[this] { return _levelsCount; }, [this] { return _startLevels; },
+                                   [this] { return _fetched; }, [this] { return _initialized; }});
+    }
+    void TearDown() override {
+        _manager.reset();
+        _content.reset();
+        _server.reset();
+        Manager::ResetLevels();
+        Engine::Resources::Clear();
+        Engine::DeviceServices::Reset();
+        VxCore::Tools::LocaleTool::Reset();
+        Engine::Prefs::SetCurrent(nullptr);
+        _prefs.reset();
+        ContentTest::TearDown();
+    }
+
+    void Serve(int pack, const std::string& prefix, int count, const std::string& lang = "EN") {
+        std::lock_guard lock(_servedMutex);
+        _served["/QX//" + lang + "/1.0/" + std::to_string(pack) + ".json"] = Pack(prefix, count);
+    }
+    void Cache(int pack, const std::string& prefix, int count) {
+        WriteEnciphered(VxCore::ADataManager::LocalLevelFile("en", "1.0", pack), Pack(prefix, count));
+    }
+    int RequestsFor(const std::string& path) {
+        int n = 0;
+        for (const auto& request : _server->Requests()) n += request.rfind("GET " + path + " ", 0) == 0;
+        return n;
+    }
+    bool HasPack(int pack, const std::string& lang = "en") {
+        const auto& levels = Manager::Levels();
+        const auto packs = levels.find(lang);
+        return packs != levels.end() && packs->second.count(pack);
+    }
+    // Looks the level up; when its pack is missing, once more after the pack has arrived.
+    Manager::Result Lookup(int index, const std::string& lang = "en") {
+        auto result = _manager->GetLevelByIndex(lang, index);
+        if (result.State != State::NotFound) return result;
+        TickUntil([&] { return HasPack(index / 100 + 1, lang); });
+        return _manager->GetLevelByIndex(lang, index);
+    }
+    std::vector<std::string> OpenWindows() {
+        std::vector<std::string> names;
+        for (const auto& w : WindowManager::Instance()->OpenedWindows()) names.push_back(w->TypeName());
+        return names;
+    }
+    static std::string StartLevels(int count) {
+        nlohmann::ordered_json levels = nlohmann::ordered_json::object();
+        for (int k = 0; k < count; ++k) levels["start" + std::to_string(k)] = Record();
+        return levels.dump();
+    }
+
+    Engine::Scene _scene;
+    std::unique_ptr<Engine::Prefs> _prefs;
+    std::shared_ptr<Engine::ScriptedDevice> _device;
+    std::unique_ptr<LoopbackServer> _server;
+    std::mutex _servedMutex;
+    std::map<std::string, std::string> _served;
+    std::unique_ptr<QuadrixDataManager> _content;
+    std::shared_ptr<RecordingWindows> _windows = std::make_shared<RecordingWindows>();
+    std::unique_ptr<Manager> _manager;
+    int _levelsCount = 300;
+    std::string _startLevels;
+    bool _fetched = true;
+    bool _initialized = true;
+};
+
+TEST_F(LevelsManagerTest, LevelIsAnEntryOfPackIndexOverAHundredPlusOne) {
+    const struct {
+        int index;
+        const char* key;
+    } cases[] = {{0, "p1_0"}, {99, "p1_99"}, {100, "p2_0"}, {299, "p3_99"}};
+    for (const auto& c : cases) {
+        const auto result = Lookup(c.index);
+        ASSERT_EQ(result.State, State::Succeed) << c.index;
+        EXPECT_EQ(result.LevelInfo->Key(), c.key);
+        // Normalised on arrival.
+        EXPECT_EQ(result.LevelInfo->Field, "ABCD");
+    }
+    EXPECT_EQ(RequestsFor("/QX//EN/1.0/1.json"), 1);
+}
+
+TEST_F(LevelsManagerTest, IndexAtLevelsCountIsTheEndWithoutAnyRequest) {
+    EXPECT_EQ(Lookup(299).State, State::Succeed);
+    const auto requests = _server->Requests().size();
+    const auto result = _manager->GetLevelByIndex("en", 300);
+    EXPECT_EQ(result.State, State::EndOfLevels);
+    EXPECT_FALSE(result.LevelInfo);
+    TickFor(0.2);
+    EXPECT_EQ(_server->Requests().size(), requests);
+}
+
+TEST_F(LevelsManagerTest, FetchedStartLevelsShadowTheFirstEntriesOfEnglishPacks) {
+    _startLevels = StartLevels(3);
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(Lookup(i).LevelInfo->Key(), "start" + std::to_string(i));
+    EXPECT_EQ(Lookup(3).LevelInfo->Key(), "p1_3");
+    // Kept once fetched: a later value is not read.
+    _startLevels = StartLevels(1);
+    EXPECT_EQ(Lookup(2).LevelInfo->Key(), "start2");
+}
+
+TEST_F(LevelsManagerTest, StartLevelsAreIgnoredForOtherLanguages) {
+    _startLevels = StartLevels(3);
+    Serve(1, "ru1_", 100, "RU");
+    EXPECT_EQ(Lookup(0, "ru").LevelInfo->Key(), "ru1_0");
+}
+
+TEST_F(LevelsManagerTest, BeforeTheFetchStartLevelsAreParsedOnEveryLookup) {
+    _fetched = false;
+    _startLevels = StartLevels(3);
+    EXPECT_EQ(Lookup(2).LevelInfo->Key(), "start2");
+    _startLevels = StartLevels(2);
+    EXPECT_EQ(Lookup(2).LevelInfo->Key(), "p1_2");
+}
+
+TEST_F(LevelsManagerTest, UnreadableStartLevelsCountAsNone) {
+    _startLevels = "{not json";
+    EXPECT_EQ(Lookup(0).LevelInfo->Key(), "p1_0");
+    EXPECT_FALSE(_errors.empty());
+}
+
+TEST_F(LevelsManagerTest, NegativeIndexIsTheFirstLevel) {
+    _manager->SetCurrentLangLevelIndex(-1);
+    EXPECT_EQ(Lookup(_manager->GetCurrentLangLevelIndex()).LevelInfo->Key(), "p1_0");
+}
+
+TEST_F(LevelsManagerTest, ShortPackIsTreatedAsMissingAndAskedAgain) {
+    Serve(1, "p1_", 10);
+    EXPECT_EQ(Lookup(9).LevelInfo->Key(), "p1_9");
+    // The short pack came from the server, then from the cache on each new request.
+    for (int i = 0; i < 2; ++i) EXPECT_EQ(_manager->GetLevelByIndex("en", 10).State, State::NotFound);
+    EXPECT_EQ(Manager::Levels().at("en").at(1).size(), 10u);
+    EXPECT_EQ(RequestsFor("/QX//EN/1.0/1.json"), 1);
+}
+
+TEST_F(LevelsManagerTest, StartingLevel97AsksAheadForPackTwoTwiceWhenItIsNotCached) {
+    Cache(1, "p1_", 100);
+    _manager->SetCurrentLangLevelIndex(97);
+    _manager->StartLevel();
+    EXPECT_EQ(OpenWindows(), std::vector<std::string>{"LoadingDialog"});
+    _manager->StartLevel();
+    ASSERT_EQ(_windows->opened.size(), 1u);
+    EXPECT_EQ(_windows->opened[0].key, "p1_97");
+    ASSERT_TRUE(TickUntil([&] { return RequestsFor("/QX//EN/1.0/2.json") == 2; }));
+    TickUntil([&] { return HasPack(2); });
+    TickFor(0.2);
+    EXPECT_EQ(RequestsFor("/QX//EN/1.0/2.json"), 2);
+}
+
+TEST_F(LevelsManagerTest, StartingLevel97AsksAheadOnceWhenPackTwoIsCached) {
+    Cache(1, "p1_", 100);
+    Cache(2, "p2_", 100);
+    _manager->SetCurrentLangLevelIndex(97);
+    EXPECT_EQ(_manager->GetLevelByIndex("en", 97).State, State::NotFound); // read from the cache
+    _manager->StartLevel();
+    // The first ahead request delivered pack 2 from the cache at once; 101 found it in memory.
+    EXPECT_TRUE(HasPack(2));
+    TickFor(0.3);
+    EXPECT_TRUE(_server->Requests().empty());
+}
+
+TEST_F(LevelsManagerTest, StartLevelStoresTheKeyAndOpensTheGameWindowAfterTheInterstitial) {
+    Cache(1, "p1_", 100);
+    _manager->SetCurrentLangLevelIndex(5);
+    AppData::SetCurrentLevelProgress(std::string(R"({"ac":2,"hs":1})"));
+    _manager->GetLevelByIndex("en", 5);
+    _windows->holdInterstitial = true;
+    _manager->StartLevel();
+    EXPECT_EQ(AppData::CurrentLevelId(), "p1_5");
+    EXPECT_EQ(_windows->interstitials, 1);
+    EXPECT_TRUE(_windows->opened.empty());
+    _windows->pendingClose();
+    ASSERT_EQ(_windows->opened.size(), 1u);
+    EXPECT_EQ(_windows->opened[0].window, "game");
+    EXPECT_EQ(_windows->opened[0].index, 5);
+    EXPECT_TRUE(_windows->opened[0].hasData);
+}
+
+TEST_F(LevelsManagerTest, StartLevelPastTheLastLevelShowsTheEndOfLevelsDialog) {
+    _manager->SetCurrentLangLevelIndex(300);
+    _manager->StartLevel();
+    EXPECT_EQ(OpenWindows(), std::vector<std::string>{"EndOfLevelsDialog"});
+    EXPECT_TRUE(_windows->opened.empty());
+}
+
+TEST_F(LevelsManagerTest, StartTutorOpensTheTutorialOrWaitsForThePack) {
+    _manager->StartTutor();
+    EXPECT_EQ(OpenWindows(), std::vector<std::string>{"LoadingDialog"});
+    ASSERT_TRUE(TickUntil([&] { return HasPack(1); }));
+    _manager->StartTutor();
+    ASSERT_EQ(_windows->opened.size(), 1u);
+    EXPECT_EQ(_windows->opened[0].window, "tutorial");
+    EXPECT_EQ(_windows->opened[0].key, "p1_0");
+    EXPECT_FALSE(_windows->opened[0].hasData);
+    EXPECT_EQ(_windows->interstitials, 0);
+}
+
+TEST_F(LevelsManagerTest, IncreaseLevelMovesTheLanguageIndexAndTheTotalAndDropsTheProgress) {
+    AppData::SetCurrentLevelProgress(std::string("{}"));
+    _manager->IncreaseLevel();
+    EXPECT_EQ(AppData::LangLevelIndices(), (std::map<std::string, int>{{"en", 1}}));
+    EXPECT_EQ(AppData::TotalLevelIndex(), 1);
+    EXPECT_EQ(AppData::CurrentLevelProgress(), "");
+    EXPECT_EQ(_manager->GetCurrentLangLevelIndex(), 1);
+}
+
+TEST_F(LevelsManagerTest, UnreadableSavedProgressGivesNoLevelData) {
+    AppData::SetCurrentLevelProgress(std::string("garbage"));
+    EXPECT_FALSE(_manager->GetLevelDataByIndex(0));
+    AppData::SetCurrentLevelProgress(std::string(R"({"ac":3})"));
+    ASSERT_TRUE(_manager->GetLevelDataByIndex(0));
+    EXPECT_EQ(_manager->GetLevelDataByIndex(0)->AttemptsCount(), 3);
+}
+
+TEST_F(LevelsManagerTest, GermanDeviceGetsEnglishContent) {
+    _device->locale = "de_DE";
+    EXPECT_EQ(_manager->GetContentLanguage(), "en");
+    EXPECT_EQ(AppData::ContentLanguage(), "en");
+}
+
+TEST_F(LevelsManagerTest, InitWaitsForTheRemoteDefaultsThenFetchesTheCurrentPack) {
+    _initialized = false;
+    _manager->Init();
+    TickFor(0.2);
+    EXPECT_TRUE(_server->Requests().empty());
+    _initialized = true;
+    EXPECT_TRUE(TickUntil([&] { return HasPack(1); }));
+}
+
+TEST_F(LevelsManagerTest, ChangingContentLanguageKeepsEachLanguagesIndexAndDropsTheProgress) {
+    _manager->SetCurrentLangLevelIndex(7);
+    AppData::SetCurrentLevelProgress(std::string("{}"));
+    _manager->SetContentLanguage("ru");
+    EXPECT_EQ(_manager->GetCurrentLangLevelIndex(), 0);
+    EXPECT_EQ(AppData::CurrentLevelProgress(), "");
+    EXPECT_TRUE(TickUntil([&] { return RequestsFor("/QX//RU/1.0/1.json") == 1; }));
+    _manager->SetContentLanguage("en");
+    EXPECT_EQ(_manager->GetCurrentLangLevelIndex(), 7);
+}
+
+} // namespace
