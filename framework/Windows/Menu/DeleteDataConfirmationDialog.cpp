@@ -4,6 +4,7 @@
 #include "engine/Io/Prefs.h"
 #include "engine/Scene/Button.h"
 #include "engine/Scene/CloneContext.h"
+#include "framework/MainManager/MainManager.h"
 #include "framework/Windows/WindowManager.h"
 
 namespace VxCore::Windows {
@@ -13,9 +14,12 @@ DeleteDataConfirmationDialog::Restarter& CurrentRestarter() {
     return restarter;
 }
 
+// The in-place restart: the splash comes back and the first-screen step runs again, so the game
+// starts over from the now empty player data.
 void RestartApp() {
     if (CurrentRestarter()) return CurrentRestarter()();
-    Engine::Log::Warning("Player data deleted; no in-place restart is installed");
+    WindowManager::ShowSplashWindow();
+    if (MainManager* manager = MainManager::Instance()) manager->ShowFirstScreen();
 }
 } // namespace
 

@@ -25,7 +25,8 @@ public:
     void SetButtons(Engine::Button& deleteButton, Engine::Button& cancelButton);
     void BackButtonActionHandler() override;
 
-    // How the application restarts in place once the data is gone; empty restores the default.
+    // How the application restarts in place once the data is gone; empty restores the default
+    // (splash shown again, then the main manager's first-screen step).
     using Restarter = std::function<void()>;
     static void SetRestarter(Restarter restarter);
 

@@ -5,6 +5,7 @@
 #include "engine/Scene/RectTransform.h"
 #include "engine/Scene/Text.h"
 #include "framework/Ads/VxAdsManager.h"
+#include "framework/Analytics/VxAnalyticsManager.h"
 #include "framework/Gifts/GiftManager.h"
 #include "framework/Gifts/GiftProgressView.h"
 #include "framework/UI/ColorInputField.h"
@@ -31,6 +32,7 @@ protected:
         mainManager = &managerObject.AddComponent<FakeMainManager>();
         gifts = &managerObject.AddComponent<VxCore::Gifts::GiftManager>();
         mainManager->GiftManager = gifts;
+        mainManager->AnalyticsManager = &managerObject.AddComponent<VxCore::Analytics::VxAnalyticsManager>();
         VxCore::MainManager::SetInstance(mainManager);
         VxCore::Ads::VxAdsManager::SetPlacements(ads);
         VxCore::AppData::NoAds = false;
