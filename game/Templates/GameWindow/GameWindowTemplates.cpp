@@ -35,18 +35,19 @@ using VxCore::Windows::HintsView;
 using VxCore::Windows::LivesView;
 using VxCore::Windows::LoseDialog;
 
-const std::string HeartGlyph = "\xE2\x99\xA5";      // ♥
-const std::string EmptyHeartGlyph = "\xE2\x99\xA1"; // ♡
-const std::string CloseGlyph = "\xE2\x9C\x95";      // ✕
-const std::string PlayGlyph = "\xE2\x96\xB6";       // ▶
+const std::string HeartGlyph = "\xE2\x99\xA5"; // ♥
+const std::string CloseGlyph = "\xE2\x9C\x95"; // ✕
+const std::string PlayGlyph = "\xE2\x96\xB6";  // ▶
 
 // Vertical places on the 375 x 812 screen, from the top.
 constexpr float HeaderTop = 22;
 constexpr float HeaderHeight = 46;
 constexpr float BadgeTop = 78;
-constexpr float FieldTop = 124;
-constexpr float WordsTop = 494;
-constexpr float HintBottom = 34;
+constexpr float FieldTop = 128;
+// The grid's card stays clear of the screen's sides.
+constexpr float FieldMaxSize = 320;
+constexpr float WordsTop = 486;
+constexpr float HintBottom = 44;
 constexpr float HintSide = 76;
 
 Engine::Image& Shape(GameObject& object, Color color, float radius) {
@@ -63,12 +64,12 @@ void PlaceFromTop(GameObject& object, float top) {
 
 // A light bulb drawn from shapes (the font has no bulb glyph), centred in parent.
 void Bulb(GameObject& parent, float size, Color color) {
-    auto& glass = Node(parent, "Glass", Anchor::Center, {0, size * 0.12f}, {size * 0.62f, size * 0.62f});
-    Shape(glass, color, size * 0.31f);
-    auto& neck = Node(parent, "Neck", Anchor::Center, {0, -size * 0.2f}, {size * 0.3f, size * 0.16f});
-    Shape(neck, color, size * 0.05f);
-    auto& base = Node(parent, "Base", Anchor::Center, {0, -size * 0.32f}, {size * 0.2f, size * 0.08f});
-    Shape(base, color, size * 0.04f);
+    auto& glass = Node(parent, "Glass", Anchor::Center, {0, size * 0.08f}, {size * 0.46f, size * 0.46f});
+    Shape(glass, color, size * 0.23f);
+    auto& neck = Node(parent, "Neck", Anchor::Center, {0, -size * 0.15f}, {size * 0.22f, size * 0.12f});
+    Shape(neck, color, size * 0.04f);
+    auto& base = Node(parent, "Base", Anchor::Center, {0, -size * 0.245f}, {size * 0.14f, size * 0.06f});
+    Shape(base, color, size * 0.03f);
 }
 
 // A small round badge at a corner of the hint button, with a white ring.
@@ -157,7 +158,7 @@ std::unique_ptr<GameObject> BuildQuadrixGameWindow() {
 Engine::Button& DialogButton(GameObject& panel, std::string name, float top, const std::string& key,
                              ButtonKind kind) {
     auto& object = Node(panel, std::move(name), Anchor::Top, {0, -top}, {264, Theme::ButtonHeight});
-    return MakeButton(object, key, kind);
+    return MenuLook::CaptionButton(object, key, kind);
 }
 
 FlyingHeart& BuildDialogHeart(GameObject& panel) {
@@ -188,7 +189,7 @@ std::unique_ptr<GameObject> BuildExtraLifeDialog() {
                       {Theme::HeadingSize, Theme::Text, true});
     MenuLook::Caption(Node(panel, "Message", Anchor::Top, {0, -188}, {265, 56}), "extra_life_text",
                       {Theme::BodySize, Theme::TextMuted, false, Engine::HorizontalAlign::Center, true});
-    auto& getLife = DialogButton(panel, "_getLifeButton", 260, "extra_life_button", ButtonKind::Accent);
+    auto& getLife = DialogButton(panel, "_getLifeButton", 260, "get_life", ButtonKind::Accent);
     auto& restart = DialogButton(panel, "_restartButton", 332, "restart", ButtonKind::Secondary);
     auto& close = Node(panel, "_closeButton", Anchor::TopRight, {-12, -12}, {36, 36});
     dialog.SetParts({&heart, &getLife, &restart, &MakeIconButton(close, CloseGlyph)});
@@ -201,7 +202,7 @@ std::unique_ptr<GameObject> BuildLoseDialog() {
     const auto frame = MakeDialogFrame(*root, {320, 372});
     dialog.BindParts(*frame.background, *frame.popupGroup, *frame.popup);
     GameObject& panel = *frame.panel;
-    MenuLook::DialogMessage(panel, EmptyHeartGlyph, Theme::Heart, "lose_title", "lose_text");
+    MenuLook::DialogMessage(panel, HeartGlyph, Theme::Heart, "lose_title", "lose_text");
     auto& restart = DialogButton(panel, "_restartButton", 222, "restart", ButtonKind::Primary);
     auto& home = DialogButton(panel, "_homeButton", 292, "home", ButtonKind::Secondary);
     dialog.SetParts(restart, home);
@@ -227,6 +228,7 @@ void BuildGameWindowLayout(GameObject& root, QuadrixGameWindow& window) {
     PlaceFromTop(indicator.gameObject(), BadgeTop);
     auto& field = QuadrixBoardTemplates::BuildFieldView(root);
     PlaceFromTop(field.gameObject(), FieldTop);
+    field.SetSizes(FieldMaxSize, 64, 6);
     auto& words = QuadrixBoardTemplates::BuildWordsView(root);
     PlaceFromTop(words.gameObject(), WordsTop);
 

@@ -186,6 +186,23 @@ protected:
     QuadrixGameWindow* window = nullptr;
 };
 
+// The harness taps these by name.
+TEST_F(QuadrixGameWindowTest, TemplatesNameTheirPartsAfterTheFields) {
+    const std::vector<std::pair<std::string, std::vector<std::string>>> templates = {
+        {"QuadrixGameWindow",
+         {"_closeButton", "_levelLabel", "_livesView", "_hintsView", "_fieldView", "_wordsView",
+          "_levelComplexityIndicator", "_winButton", "_winStepButton", "_flyingHint", "_livesCounter",
+          "_hintsCounter", "_adsIcon"}},
+        {"ExtraLifeDialog", {"_flyingHeart", "_getLifeButton", "_restartButton", "_closeButton"}},
+        {"LoseDialog", {"_restartButton", "_homeButton"}}};
+    for (const auto& [name, parts] : templates) {
+        const GameObject* prototype = Engine::Resources::Load(name);
+        ASSERT_NE(prototype, nullptr) << name;
+        for (const auto& part : parts)
+            EXPECT_NE(prototype->FindChild(part), nullptr) << name << " " << part;
+    }
+}
+
 TEST_F(QuadrixGameWindowTest, LevelLineShowsTheLevelNumberFromOne) {
     Open(0);
     EXPECT_EQ(TextOf("_levelLabel"), "Level 1");
