@@ -58,14 +58,15 @@ std::vector<std::uint8_t> Run(EVP_CIPHER_CTX* ctx, const std::uint8_t* data, std
     return out;
 }
 
-int Sextet(char c) {
-    if (c >= 'A' && c <= 'Z') return c - 'A';
-    if (c >= 'a' && c <= 'z') return c - 'a' + 26;
-    if (c >= '0' && c <= '9') return c - '0' + 52;
-    if (c == '+') return 62;
-    if (c == '/') return 63;
-    return -1;
-}
+// Sextet value of each byte, -1 outside the alphabet ('=' included).
+constexpr std::array<std::int8_t, 256> SextetTable = [] {
+    std::array<std::int8_t, 256> table{};
+    table.fill(-1);
+    for (std::size_t i = 0; i < Alphabet.size(); ++i) table[static_cast<unsigned char>(Alphabet[i])] = static_cast<std::int8_t>(i);
+    return table;
+}();
+
+int Sextet(char c) { return SextetTable[static_cast<unsigned char>(c)]; }
 
 } // namespace
 
@@ -132,20 +133,29 @@ std::vector<std::uint8_t> CryptoToolInternal::FromBase64(std::string_view text) 
     if (text.size() % 4 != 0) throw CryptoError("Base64 text has a bad length");
     std::size_t padding = 0;
     if (!text.empty() && text.back() == '=') padding = text[text.size() - 2] == '=' ? 2 : 1;
-    std::vector<std::uint8_t> out;
-    out.reserve(text.size() / 4 * 3);
-    for (std::size_t i = 0; i < text.size(); i += 4) {
-        const bool last = i + 4 == text.size();
-        std::uint32_t v = 0;
-        for (std::size_t k = 0; k < 4; ++k) {
-            const bool pad = last && k >= 4 - padding;
-            const int s = pad ? 0 : Sextet(text[i + k]);
-            if (s < 0) throw CryptoError("Base64 text holds a bad character");
-            v = (v << 6) | static_cast<std::uint32_t>(s);
-        }
-        out.push_back(static_cast<std::uint8_t>(v >> 16));
-        if (!last || padding < 2) out.push_back(static_cast<std::uint8_t>(v >> 8));
-        if (!last || padding < 1) out.push_back(static_cast<std::uint8_t>(v));
+    const std::size_t groups = text.size() / 4;
+    std::vector<std::uint8_t> out(groups * 3);
+    // Whole groups first; the last one may carry padding.
+    const std::size_t plain = padding ? groups - 1 : groups;
+    for (std::size_t g = 0; g < plain; ++g) {
+        const char* in = text.data() + g * 4;
+        const int a = Sextet(in[0]), b = Sextet(in[1]), c = Sextet(in[2]), d = Sextet(in[3]);
+        if ((a | b | c | d) < 0) throw CryptoError("Base64 text holds a bad character");
+        const std::uint32_t v = (static_cast<std::uint32_t>(a) << 18) | (static_cast<std::uint32_t>(b) << 12) |
+                                (static_cast<std::uint32_t>(c) << 6) | static_cast<std::uint32_t>(d);
+        out[g * 3] = static_cast<std::uint8_t>(v >> 16);
+        out[g * 3 + 1] = static_cast<std::uint8_t>(v >> 8);
+        out[g * 3 + 2] = static_cast<std::uint8_t>(v);
+    }
+    if (padding) {
+        const char* in = text.data() + plain * 4;
+        const int a = Sextet(in[0]), b = Sextet(in[1]), c = padding == 2 ? 0 : Sextet(in[2]);
+        if ((a | b | c) < 0) throw CryptoError("Base64 text holds a bad character");
+        const std::uint32_t v = (static_cast<std::uint32_t>(a) << 18) | (static_cast<std::uint32_t>(b) << 12) |
+                                (static_cast<std::uint32_t>(c) << 6);
+        out[plain * 3] = static_cast<std::uint8_t>(v >> 16);
+        out[plain * 3 + 1] = static_cast<std::uint8_t>(v >> 8);
+        out.resize(plain * 3 + 3 - padding);
     }
     return out;
 }
