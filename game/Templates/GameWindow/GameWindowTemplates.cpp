@@ -181,16 +181,16 @@ FlyingHeart& BuildDialogHeart(GameObject& panel) {
 std::unique_ptr<GameObject> BuildExtraLifeDialog() {
     auto root = GameObject::Make("ExtraLifeDialog");
     auto& dialog = root->AddComponent<ExtraLifeDialog>();
-    const auto frame = MakeDialogFrame(*root, {320, 424});
+    const auto frame = MakeDialogFrame(*root, {320, 428});
     dialog.BindParts(*frame.background, *frame.popupGroup, *frame.popup);
     GameObject& panel = *frame.panel;
     auto& heart = BuildDialogHeart(panel);
     MenuLook::Caption(Node(panel, "Title", Anchor::Top, {0, -152}, {270, 34}), "extra_life_title",
                       {Theme::HeadingSize, Theme::Text, true});
-    MenuLook::Caption(Node(panel, "Message", Anchor::Top, {0, -188}, {265, 56}), "extra_life_text",
+    MenuLook::Caption(Node(panel, "Message", Anchor::Top, {0, -186}, {265, 68}), "extra_life_text",
                       {Theme::BodySize, Theme::TextMuted, false, Engine::HorizontalAlign::Center, true});
-    auto& getLife = DialogButton(panel, "_getLifeButton", 260, "get_life", ButtonKind::Accent);
-    auto& restart = DialogButton(panel, "_restartButton", 332, "restart", ButtonKind::Secondary);
+    auto& getLife = DialogButton(panel, "_getLifeButton", 268, "get_life", ButtonKind::Accent);
+    auto& restart = DialogButton(panel, "_restartButton", 338, "restart", ButtonKind::Secondary);
     auto& close = Node(panel, "_closeButton", Anchor::TopRight, {-12, -12}, {36, 36});
     dialog.SetParts({&heart, &getLife, &restart, &MakeIconButton(close, CloseGlyph)});
     return root;
