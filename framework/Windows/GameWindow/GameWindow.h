@@ -62,6 +62,7 @@ public:
     // Starts the level (levelIndex from 0); levelData is the saved state, none when there is none.
     virtual void Init(std::int32_t levelIndex, const LI& levelInfo, const LD* levelData) {
         if (_gameplay) _gameplay->Dispose();
+        _levelIndex = levelIndex;
         if (_levelLabel)
             _levelLabel->SetText(
                 GameWindowTexts::Format(GameWindowTexts::Translate("level"), std::to_string(levelIndex + 1)));
@@ -83,6 +84,8 @@ public:
 
     // The gameplay of the level on screen; none before the first level.
     GP* Gameplay() const { return _gameplay.get(); }
+    // The index (from 0) the level on screen was started with.
+    std::int32_t LevelIndex() const { return _levelIndex; }
 
     // What the gameplay and this window ask of the application; the managers' bindings unless set.
     void SetEnvironment(std::shared_ptr<GameplayStrategy::IGameplayEnvironment> environment) {
@@ -111,6 +114,7 @@ protected:
     Engine::Ref<Engine::Button> _winButton;
     Engine::Ref<Engine::Button> _winStepButton;
     std::shared_ptr<GP> _gameplay;
+    std::int32_t _levelIndex = 0;
 
 private:
     std::shared_ptr<GameplayStrategy::IGameplayEnvironment> _environment;
