@@ -3,16 +3,88 @@
 #include "app/Application.h"
 #include "app/WindowStack.h"
 #include "engine/Io/Files.h"
+#include "engine/Scene/GameObject.h"
+#include "engine/Scene/Instantiate.h"
+#include "engine/Scene/RectTransform.h"
+#include "engine/Scene/Resources.h"
 #include "engine/Scene/Scene.h"
 #include "engine/desktop/Desktop.h"
+#include "framework/MainManager/MainManagerInstaller.h"
+#include "framework/Windows/WindowManager.h"
+#include "game/GameplayStrategy/QuadrixLevelDump.h"
+#include "game/Templates/GameTemplates.h"
+#include "game/Windows/GameWindow/QuadrixFieldView.h"
+#include "game/Windows/GameWindow/QuadrixLetterView.h"
+#include "game/Windows/GameWindow/QuadrixWordView.h"
+#include "game/Windows/GameWindow/QuadrixWordsView.h"
+#include "game/Windows/QuadrixGameWindow/QuadrixGameWindow.h"
+#include "services/Cloud/RemoteConfigClient.h"
+
+#include <nlohmann/json.hpp>
 
 namespace App {
+namespace {
 
-void SetUpGameScene() {}
+using VxCore::Windows::WindowManager;
+
+// The top-most open window that plays a level.
+Quadrix::QuadrixGameWindow* LevelWindow() {
+    const auto* manager = WindowManager::Instance();
+    if (!manager) return nullptr;
+    const auto& open = manager->OpenedWindows();
+    for (auto it = open.rbegin(); it != open.rend(); ++it)
+        if (auto* window = dynamic_cast<Quadrix::QuadrixGameWindow*>(it->Get())) return window;
+    return nullptr;
+}
+
+std::optional<std::string> LevelJson() {
+    auto* window = LevelWindow();
+    if (!window || !window->Gameplay()) return std::nullopt;
+    return Quadrix::QuadrixLevelDump(*window->Gameplay(), window->LevelIndex()).dump();
+}
+
+Engine::GameObject* CellObject(int index) {
+    auto* window = LevelWindow();
+    auto* field = window ? window->FieldView() : nullptr;
+    auto* cell = field ? field->CellView(index) : nullptr;
+    return cell ? &cell->gameObject() : nullptr;
+}
+
+Engine::GameObject* WordObject(int index) {
+    auto* window = LevelWindow();
+    auto* words = window ? window->WordsView() : nullptr;
+    auto* row = words && index >= 0 ? words->Row(static_cast<std::size_t>(index)) : nullptr;
+    return row ? &row->gameObject() : nullptr;
+}
+
+} // namespace
+
+void SetUpGameScene() {
+    // This platform has no cloud bootstrap to wait for: the remote-config client is ready at once
+    // and fetches from the configured address.
+    Services::Cloud::RemoteConfigClient::DefaultInstance().SetReady(true);
+    Quadrix::RegisterGameTemplates();
+
+    auto& canvas = Engine::GameObject::Create("Canvas");
+    canvas.transform().Stretch();
+    auto& windows = canvas.AddChild("Windows");
+    windows.transform().Stretch();
+    auto& manager = canvas.AddComponent<WindowManager>();
+    manager.SetWindowsParent(windows);
+    // The splash is already on screen when the scene starts, above every window.
+    if (const auto* splash = Engine::Resources::Load("SplashWindow")) {
+        auto& copy = Engine::Instantiate(*splash, &canvas);
+        manager.SetSplashWindow(copy.GetComponent<VxCore::Windows::BaseWindow>());
+    }
+    Engine::GameObject::Create("MainManagerInstaller").AddComponent<VxCore::MainManagerInstaller>();
+}
 
 HarnessHooks GameHarnessHooks(Application& app) {
     HarnessHooks hooks;
     hooks.openWindows = OpenWindowStack;
+    hooks.levelJson = LevelJson;
+    hooks.cellObject = CellObject;
+    hooks.wordObject = WordObject;
     hooks.screenshot = [&app](const std::string& file, std::string& error) {
         if (Engine::Desktop::RenderSceneToPng(app.Scene(), file, Engine::Desktop::DefaultWidth,
                                               Engine::Desktop::DefaultHeight, Engine::Files::AssetsDir().string()))
