@@ -16,6 +16,10 @@ void TutorialQuadrixGameWindow::RemapReferences(Engine::CloneContext& ctx) {
     ctx.Remap(_tutorialController);
 }
 
+void TutorialQuadrixGameWindow::SetTutorialController(TutorialController& controller) {
+    _tutorialController = &controller;
+}
+
 std::shared_ptr<QuadrixGameplay> TutorialQuadrixGameWindow::CreateGameplay() {
     auto gameplay = std::make_shared<TutorialQuadrixGameplay>(EnvironmentPtr(), ServicesPtr());
     gameplay->InitTutorQuadrix(_tutorialController.Get());

@@ -16,7 +16,7 @@ public:
         return std::make_unique<TutorialQuadrixGameWindow>(*this);
     }
     void RemapReferences(Engine::CloneContext& ctx) override;
-    void SetTutorialController(TutorialController& controller) { _tutorialController = &controller; }
+    void SetTutorialController(TutorialController& controller);
 
     void Init(std::int32_t levelIndex, const QuadrixLevelInfo& levelInfo,
               const QuadrixLevelData* levelData) override;

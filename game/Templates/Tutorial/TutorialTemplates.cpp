@@ -45,19 +45,13 @@ Engine::Text& Bubble(Engine::GameObject& parent, const char* name, const char* t
     auto& body = Fill(bubble, "body");
     Panel(body, Theme::Surface, Theme::CornerMedium).SetRaycastTarget(false);
     DropShadow(body, 10, 5);
+    auto& icon = Node(bubble, "icon", Anchor::TopLeft, {12, -16}, {36, 36});
+    Panel(icon, Theme::Accent, 18).SetRaycastTarget(false);
+    LabelChild(icon, "star", "\xE2\x98\x85", {20, Color::White(), true});
     auto& text = Node(bubble, textName, Anchor::TopLeft, {56, -8}, {size.x - 68, size.y - 16});
     bubble.SetActive(false);
     return Translated(text, key,
                       {Theme::BodySize - 1, Theme::Text, true, Engine::HorizontalAlign::Left, true});
-}
-
-// The round badge beside the messages.
-Engine::GameObject& Mascot(Engine::GameObject& parent, Vector2 offset) {
-    auto& mascot = Node(parent, "tutorMascot", Anchor::Top, offset, {40, 40});
-    Panel(mascot, Theme::Accent, 20).SetRaycastTarget(false);
-    LabelChild(mascot, "icon", "\xE2\x98\x85", {22, Color::White(), true});
-    mascot.SetActive(false);
-    return mascot;
 }
 
 // A pointing hand drawn from rounded shapes: an ink silhouette grown by the outline width,
@@ -143,9 +137,9 @@ Engine::CanvasGroup& InfoPart(Engine::GameObject& card, int index, float top) {
         Label(Node(picture, "heart", Anchor::TopLeft, {36, -52}, {32, 32}), "\xE2\x99\xA5",
               {26, Theme::Heart, true});
     }
-    Label(Node(part, "caption", Anchor::Left, {124, 0}, {170, 100}),
-          "tutor_info_text" + std::to_string(index + 1),
-          {Theme::SmallSize + 1, Theme::Text, false, Engine::HorizontalAlign::Left, true});
+    Translated(Node(part, "caption", Anchor::Left, {118, 0}, {181, 120}),
+               "tutor_info_text" + std::to_string(index + 1),
+               {Theme::SmallSize, Theme::Text, false, Engine::HorizontalAlign::Left, true});
     return group;
 }
 
@@ -161,9 +155,10 @@ TutorialQuadrixInfoPage& BuildInfoPage(Engine::GameObject& parent) {
     Translated(Row(card, "title", 20, 40), "tutor_info_title", {Theme::TitleSize - 4, Theme::Primary, true});
     std::vector<Engine::Ref<Engine::CanvasGroup>> parts;
     for (int i = 0; i < 3; ++i)
-        parts.emplace_back(&InfoPart(card, i, 80 + 132.f * static_cast<float>(i)));
-    auto& button = Row(card, "_button", 484, Theme::ButtonHeight, 24);
+        parts.emplace_back(&InfoPart(card, i, 74 + 140.f * static_cast<float>(i)));
+    auto& button = Row(card, "_button", 520, Theme::ButtonHeight, 24);
     info.SetParts(std::move(parts), MakeButton(button, "tutor_info_button"));
+    button.FindChild("Label")->AddComponent<VxCore::Localization::TranslatableText>();
     page.SetActive(false);
     return info;
 }
@@ -177,24 +172,26 @@ TutorialController& BuildTutorialOverlay(Engine::GameObject& parent) {
     plane.SetActive(false);
     parts.tutorialBlockPlane = &plane;
 
-    const Vector2 at{0, -96}, size{343, 72};
-    parts.tutorStep1Text =
-        &Bubble(overlay, "_tutorStep1Obj", "_tutorStep1Text", "tutor_step1_text", at, size);
+    // Each message stands away from what its step points at: grid steps below the grid,
+    // the words-list step over the grid.
+    const Vector2 below{0, 172}, above{0, -96}, size{343, 72};
+    parts.tutorStep1Text = &Bubble(overlay, "_tutorStep1Obj", "_tutorStep1Text", "tutor_step1_text", below,
+                                   size, Anchor::Bottom);
     parts.tutorStep1Obj = parts.tutorStep1Text->gameObject().Parent();
     parts.tutorStep2Text =
-        &Bubble(overlay, "_tutorStep2Obj", "_tutorStep2Text", "tutor_step2_text", at, size);
+        &Bubble(overlay, "_tutorStep2Obj", "_tutorStep2Text", "tutor_step2_text", above, size);
     parts.tutorStep2Obj = parts.tutorStep2Text->gameObject().Parent();
-    parts.tutorStep3Obj = Bubble(overlay, "_tutorStep3Obj", "_tutorStep3Text", "tutor_step3_text", at, size)
-                              .gameObject()
-                              .Parent();
-    auto& step4Text = Bubble(overlay, "_tutorStep4Obj", "_tutorStep4Text", "tutor_step4_text", {0, 36},
-                             {335, 150}, Anchor::Bottom);
-    step4Text.transform().SetSizeDelta({263, 64});
+    parts.tutorStep3Obj =
+        Bubble(overlay, "_tutorStep3Obj", "_tutorStep3Text", "tutor_step3_text", below, size, Anchor::Bottom)
+            .gameObject()
+            .Parent();
+    auto& step4Text = Bubble(overlay, "_tutorStep4Obj", "_tutorStep4Text", "tutor_step4_text", {0, 100},
+                             {343, 144}, Anchor::Bottom);
+    step4Text.transform().SetSizeDelta({275, 64});
     parts.tutorStep4Obj = step4Text.gameObject().Parent();
     auto& step4Button = Node(*parts.tutorStep4Obj, "_tutorStep4Button", Anchor::Bottom, {0, 16}, {200, 48});
     parts.tutorStep4Button = &MakeButton(step4Button, "tutor_step4_button", ButtonKind::Accent);
     step4Button.FindChild("Label")->AddComponent<VxCore::Localization::TranslatableText>();
-    parts.tutorMessageObjects = {&Mascot(overlay, {-152, -112})};
 
     parts.tutorialQuadrixInfoPage = &BuildInfoPage(overlay);
     parts.tutorialHand = &Hand(overlay);
