@@ -2,6 +2,7 @@
 
 #include "engine/Scene/Component.h"
 #include "engine/Scene/RectTransform.h"
+#include "game/GameplayStrategy/TextCase.h"
 #include "game/Tutorial/TutorialController.h"
 #include "game/Windows/WinWindow/IGameFlow.h"
 
@@ -13,27 +14,6 @@ namespace {
 template <typename View> Engine::RectTransform* RectOfView(View* view) {
     auto* component = dynamic_cast<Engine::Component*>(view);
     return component ? &component->transform() : nullptr;
-}
-
-// A code point as UTF-8 text.
-std::string Utf8(char32_t c) {
-    std::string s;
-    if (c < 0x80) {
-        s += static_cast<char>(c);
-    } else if (c < 0x800) {
-        s += static_cast<char>(0xC0 | (c >> 6));
-        s += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        s += static_cast<char>(0xE0 | (c >> 12));
-        s += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        s += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        s += static_cast<char>(0xF0 | (c >> 18));
-        s += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-        s += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        s += static_cast<char>(0x80 | (c & 0x3F));
-    }
-    return s;
 }
 
 } // namespace
@@ -70,7 +50,8 @@ void TutorialQuadrixGameplay::StartTutorial() {
         controller->ShowTutorInfoPage(Guarded([this] {
             auto* controller = _tutorialController.Get();
             const auto& first = _gameplayProgressData->FirstLetters.front();
-            if (controller) controller->ShowStep1(Utf8(first->Letter), CellView(first->Index));
+            if (controller)
+                controller->ShowStep1(EncodeUtf8(std::u32string(1, first->Letter)), CellView(first->Index));
         }));
         return;
     }
