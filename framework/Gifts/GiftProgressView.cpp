@@ -10,6 +10,7 @@
 #include "engine/Scene/Text.h"
 #include "engine/Tween/Tween.h"
 #include "framework/Gifts/GiftManager.h"
+#include "framework/Localization/Texts.h"
 
 #include <algorithm>
 
@@ -20,19 +21,6 @@ using Engine::Tween::Tweener;
 using Engine::Vector2;
 using Engine::Vector3;
 
-GiftProgressView::Translate& Translator() {
-    static GiftProgressView::Translate translate = [](const std::string& key) { return key; };
-    return translate;
-}
-
-// "{0}" and "{1}" of a format text replaced by the numbers.
-std::string Format(std::string text, int first, int second) {
-    for (const auto& [token, value] : {std::pair{"{0}", first}, std::pair{"{1}", second}}) {
-        for (auto pos = text.find(token); pos != std::string::npos; pos = text.find(token, pos))
-            text.replace(pos, 3, std::to_string(value));
-    }
-    return text;
-}
 
 std::shared_ptr<Tweener> Rotate(Engine::RectTransform& rect, float degrees, double seconds) {
     return Engine::Tween::To([&rect] { return rect.Rotation(); }, [&rect](float r) { rect.SetRotation(r); }, degrees,
@@ -79,7 +67,6 @@ void GiftProgressView::SetFlyCurves(Engine::Tween::AnimationCurve x, Engine::Twe
     _flyCurveY = std::move(y);
 }
 
-void GiftProgressView::SetTranslate(Translate translate) { Translator() = std::move(translate); }
 
 void GiftProgressView::Build() {
     auto& root = gameObject();
@@ -146,7 +133,8 @@ void GiftProgressView::SetProgress(std::pair<int, int> progress) {
 
 void GiftProgressView::SetState(int levelsCount, int targetCount) {
     SetFill(targetCount > 0 ? std::clamp(static_cast<float>(levelsCount) / targetCount, 0.f, 1.f) : 0.f);
-    if (_parts.label) _parts.label->SetText(Format(Translator()("x_of_y"), levelsCount, targetCount));
+    if (_parts.label) _parts.label->SetText(VxCore::Localization::Texts::Format(VxCore::Localization::Texts::Translate("x_of_y"),
+                                                                {std::to_string(levelsCount), std::to_string(targetCount)}));
 }
 
 void GiftProgressView::Hide() {

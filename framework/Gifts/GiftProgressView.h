@@ -49,7 +49,6 @@ public:
         Engine::Ref<Engine::RectTransform> centerPoint;
     };
     // Text of a localization key; the key itself until set.
-    using Translate = std::function<std::string(const std::string& key)>;
 
     std::unique_ptr<Engine::Component> Clone() const override;
     void RemapReferences(Engine::CloneContext& ctx) override;
@@ -59,7 +58,7 @@ public:
     void Build();
     void SetTarget(Engine::RectTransform* target) { _target = target; }
     void SetFlyCurves(Engine::Tween::AnimationCurve x, Engine::Tween::AnimationCurve y);
-    static void SetTranslate(Translate translate);
+
 
     void SetProgress(GiftManager& giftManager);
     void SetProgress(std::pair<int, int> progress);

@@ -8,7 +8,7 @@
 class TempDir {
 public:
     TempDir() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "quadrix-io-XXXXXX").string();
+        std::string pattern = (std::filesystem::temp_directory_path() / "quadrix-test-XXXXXX").string();
         if (!mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
         _path = pattern;
     }

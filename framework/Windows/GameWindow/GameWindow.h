@@ -6,7 +6,7 @@
 #include "framework/Ads/InterstitialPlacement.h"
 #include "framework/GameplayStrategy/IGameplayEnvironment.h"
 #include "framework/Windows/BaseWindow.h"
-#include "framework/Windows/GameWindow/GameWindowTexts.h"
+#include "framework/Localization/Texts.h"
 #include "framework/Windows/GameWindow/GameplayEnvironment.h"
 #include "framework/Windows/GameWindow/HintsView.h"
 #include "framework/Windows/GameWindow/LivesView.h"
@@ -65,7 +65,7 @@ public:
         _levelIndex = levelIndex;
         if (_levelLabel)
             _levelLabel->SetText(
-                GameWindowTexts::Format(GameWindowTexts::Translate("level"), std::to_string(levelIndex + 1)));
+                Localization::Texts::Format(Localization::Texts::Translate("level"), {std::to_string(levelIndex + 1)}));
         _gameplay = CreateGameplay();
         _gameplay->Init(levelInfo, levelData, _livesView.Get(), _hintsView.Get(), false);
     }

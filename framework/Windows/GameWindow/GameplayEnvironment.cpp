@@ -1,12 +1,12 @@
 #include "framework/Windows/GameWindow/GameplayEnvironment.h"
 
 #include "engine/Core/Log.h"
-#include "engine/Device/DeviceServices.h"
 #include "framework/Ads/VxAdsManager.h"
 #include "framework/AppData/AppData.h"
 #include "framework/GameplayStrategy/Levels/ILevelsManager.h"
 #include "framework/MainManager/MainManager.h"
 #include "framework/RemoteConfig/RemoteConfigManager.h"
+#include "framework/Tools/ConnectionChecker.h"
 #include "framework/Windows/GameWindow/ExtraLifeDialog.h"
 #include "framework/Windows/GameWindow/LoseDialog.h"
 #include "framework/Windows/Menu/MainWindow.h"
@@ -53,10 +53,7 @@ void GameplayEnvironment::ShowInterstitialIfAllowed(const std::string& placement
     VxAdsManager::ShowInterstitialIfAllowed(*found, std::move(closed));
 }
 
-bool GameplayEnvironment::IsOnline() {
-    const auto& reachability = Engine::DeviceServices::Current().reachability;
-    return reachability && reachability->IsReachable();
-}
+bool GameplayEnvironment::IsOnline() { return Tools::ConnectionChecker::IsOnline(); }
 
 std::int32_t GameplayEnvironment::GetRemoteInt(const std::string& key) {
     return RemoteConfigManager::GetInt(key);

@@ -11,7 +11,7 @@
 #include "framework/GameplayStrategy/Levels/ILevelsManager.h"
 #include "framework/MainManager/MainManager.h"
 #include "framework/UI/VerticalStack.h"
-#include "framework/Windows/Menu/MenuTexts.h"
+#include "framework/Localization/Texts.h"
 #include "framework/Windows/WindowManager.h"
 
 namespace VxCore::Windows {
@@ -62,7 +62,7 @@ void LanguagesWindow::Init(WindowCallback closeCallback) {
             _languageViews.emplace_back(&Engine::Instantiate(pattern, pattern.gameObject().Parent()));
         }
         if (LanguageView* row = _languageViews[i].Get())
-            row->Init(languages[i], MenuTexts::Translate("lang_" + languages[i]),
+            row->Init(languages[i], Localization::Texts::Translate("lang_" + languages[i]),
                       [this](const std::string& lang) { ChangeLanguage(lang); });
     }
     if (_selector) _selector->gameObject().SetAsLastSibling();

@@ -17,7 +17,7 @@
 #include "framework/Windows/Menu/DeleteDataDialog.h"
 #include "framework/Windows/Menu/HowToPlayWindow.h"
 #include "framework/Windows/Menu/LanguagesWindow.h"
-#include "framework/Windows/Menu/MenuTexts.h"
+#include "framework/Localization/Texts.h"
 #include "framework/Windows/Menu/SupportMail.h"
 #include "framework/Windows/WindowManager.h"
 
@@ -99,7 +99,7 @@ void SettingsWindow::WireButtons() {
 void SettingsWindow::UpdateLangLabel() {
     auto* levels = Levels();
     if (levels && _parts.langLabel)
-        _parts.langLabel->SetText(MenuTexts::Translate("lang_" + levels->GetContentLanguage()));
+        _parts.langLabel->SetText(Localization::Texts::Translate("lang_" + levels->GetContentLanguage()));
 }
 
 void SettingsWindow::ToggleVibration() {

@@ -1,7 +1,7 @@
 #include "game/Windows/QuadrixGameWindow/QuadrixGameWindow.h"
 
 #include "engine/Scene/CloneContext.h"
-#include "framework/Windows/GameWindow/GameWindowTexts.h"
+#include "framework/Localization/Texts.h"
 #include "game/Windows/GameWindow/QuadrixFieldView.h"
 #include "game/Windows/GameWindow/QuadrixLevelComplexityIndicator.h"
 #include "game/Windows/GameWindow/QuadrixWordsView.h"
@@ -29,7 +29,7 @@ void QuadrixGameWindow::SetBoardParts(const BoardParts& parts) {
 void QuadrixGameWindow::Awake() {
     QuadrixGameWindowBase::Awake();
     if (_levelComplexityIndicator)
-        _levelComplexityIndicator->SetTranslator(VxCore::Windows::GameWindowTexts::Translate);
+        _levelComplexityIndicator->SetTranslator(VxCore::Localization::Texts::Translate);
 }
 
 void QuadrixGameWindow::Init(std::int32_t levelIndex, const QuadrixLevelInfo& levelInfo,

@@ -1,6 +1,6 @@
 #include "engine/Io/Files.h"
 
-#include "TempDir.h"
+#include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 #include "engine/Io/Files.h"
 
 #include "LoopbackServer.h"
-#include "TempDir.h"
+#include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
 

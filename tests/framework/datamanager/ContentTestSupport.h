@@ -6,7 +6,7 @@
 #include "engine/Io/Files.h"
 #include "framework/Tools/CryptoTool.h"
 #include "framework/Tools/CryptoToolInternal.h"
-#include "tests/engine/io/TempDir.h"
+#include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>

@@ -1,9 +1,14 @@
 #include "framework/Windows/GameWindow/GameplayEnvironment.h"
 #include "engine/Core/Log.h"
+#include "engine/Core/Runtime.h"
 #include "engine/Device/DeviceServices.h"
 #include "engine/Device/ScriptedReachability.h"
+#include "engine/Scene/GameObject.h"
+#include "engine/Scene/Scene.h"
 #include "framework/GameplayStrategy/Levels/ILevelsManager.h"
 #include "framework/MainManager/MainManager.h"
+#include "framework/Tools/ConnectionChecker.h"
+#include "services/Ping/IPing.h"
 
 #include <gtest/gtest.h>
 
@@ -48,13 +53,28 @@ TEST(GameplayEnvironmentTest, AdvancesTheLevelThroughTheMainManagersLevelsManage
     Engine::Log::ResetSink();
 }
 
-TEST(GameplayEnvironmentTest, IsOnlineFollowsTheDevicesReachability) {
+// A ping that answers at once, as a reachable host does.
+struct AnsweringPing final : Services::Ping::IPing {
+    bool IsDone() override { return true; }
+    int Time() const override { return 3; }
+};
+
+TEST(GameplayEnvironmentTest, IsOnlineOnceThePingAnswersAndWhileTheNetworkIsThere) {
+    Engine::Runtime runtime{std::make_unique<Engine::ManualClock>()};
+    Engine::Scene scene;
     auto reachability = std::make_shared<Engine::ScriptedReachability>();
     Engine::DeviceServices::SetCurrent({nullptr, nullptr, reachability});
+    Tools::ConnectionChecker::Reset();
+    Tools::ConnectionChecker::SetPingFactory([](const std::string&) { return std::make_unique<AnsweringPing>(); });
     GameplayEnvironment environment;
+    EXPECT_FALSE(environment.IsOnline());
+    Engine::GameObject::Create("Checker").AddComponent<Tools::ConnectionChecker>();
+    for (int i = 0; i < 12; ++i) runtime.Tick();
     EXPECT_TRUE(environment.IsOnline());
     reachability->online = false;
     EXPECT_FALSE(environment.IsOnline());
+    Tools::ConnectionChecker::SetPingFactory({});
+    Tools::ConnectionChecker::Reset();
     Engine::DeviceServices::Reset();
 }
 

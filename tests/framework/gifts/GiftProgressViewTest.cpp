@@ -10,6 +10,7 @@
 #include "framework/AppData/AppData.h"
 #include "framework/Gifts/GiftManager.h"
 #include "framework/Gifts/GiftProgressView.h"
+#include "framework/Localization/Texts.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -40,7 +41,7 @@ protected:
         std::filesystem::remove_all(dir);
         store = std::make_unique<Engine::Prefs>(dir / "prefs.db");
         Engine::Prefs::SetCurrent(store.get());
-        GiftProgressView::SetTranslate([](const std::string& key) {
+        VxCore::Localization::Texts::SetTranslator([](const std::string& key) {
             return key == "x_of_y" ? std::string("{0} of {1}") : key;
         });
         auto& root = scene.Root();
@@ -56,7 +57,7 @@ protected:
         Frames(1);
     }
     void TearDown() override {
-        GiftProgressView::SetTranslate([](const std::string& key) { return key; });
+        VxCore::Localization::Texts::SetTranslator({});
         Engine::Prefs::SetCurrent(nullptr);
         store.reset();
         std::filesystem::remove_all(dir);

@@ -15,7 +15,7 @@
 #include "framework/Windows/Menu/LanguageView.h"
 #include "framework/Windows/Menu/LanguagesWindow.h"
 #include "framework/Windows/Menu/MainWindow.h"
-#include "framework/Windows/Menu/MenuTexts.h"
+#include "framework/Localization/Texts.h"
 #include "framework/Windows/Menu/SettingsWindow.h"
 #include "tests/framework/menu/MenuFakes.h"
 #include "tests/framework/menu/MenuTestScene.h"
@@ -36,14 +36,14 @@ protected:
         VxCore::MainManager::SetInstance(mainManager);
         VxCore::Ads::VxAdsManager::SetPlacements(ads);
         VxCore::AppData::NoAds = false;
-        VxCore::Windows::MenuTexts::SetTranslator([this](const std::string& key) {
+        VxCore::Localization::Texts::SetTranslator([this](const std::string& key) {
             const auto it = texts.find(key);
             return it == texts.end() ? key : it->second;
         });
         RegisterTemplates();
     }
     ~MenuWindowsTestBase() override {
-        VxCore::Windows::MenuTexts::SetTranslator({});
+        VxCore::Localization::Texts::SetTranslator({});
         VxCore::Ads::VxAdsManager::SetPlacements(nullptr);
         VxCore::MainManager::SetInstance(nullptr);
         VxCore::AppData::NoAds = false;

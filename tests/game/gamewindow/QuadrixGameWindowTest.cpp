@@ -16,7 +16,7 @@
 #include "framework/AppData/AppData.h"
 #include "framework/RemoteConfig/RemoteConfigManager.h"
 #include "framework/Windows/GameWindow/FlyingHeart.h"
-#include "framework/Windows/GameWindow/GameWindowTexts.h"
+#include "framework/Localization/Texts.h"
 #include "framework/Windows/GameWindow/GameplayEnvironment.h"
 #include "framework/Windows/WindowManager.h"
 #include "game/GameplayStrategy/QuadrixLevelData.h"
@@ -28,6 +28,8 @@
 #include "tests/framework/gamewindow/ScriptedAdPlacements.h"
 
 #include <gmock/gmock.h>
+#include "tests/support/TempDir.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -96,7 +98,7 @@ protected:
         Services::Cloud::RemoteConfigClient::SetDefaultInstance(std::move(client));
         VxCore::RemoteConfigManager::Init(RemoteConfigDefaults::ValuesByName());
         VxCore::Ads::VxAdsManager::SetPlacements(ads);
-        VxCore::Windows::GameWindowTexts::SetTranslator(
+        VxCore::Localization::Texts::SetTranslator(
             [](const std::string& key) { return key == "level" ? std::string("Level {0}") : key; });
         auto& windows = GameObject::Create("Windows");
         windows.transform().Stretch();
@@ -105,7 +107,7 @@ protected:
         Frames(3);
     }
     void TearDown() override {
-        VxCore::Windows::GameWindowTexts::SetTranslator(nullptr);
+        VxCore::Localization::Texts::SetTranslator(nullptr);
         VxCore::Ads::VxAdsManager::SetPlacements(nullptr);
         VxCore::RemoteConfigManager::Reset();
         Services::Cloud::RemoteConfigClient::SetDefaultInstance(nullptr);
@@ -174,7 +176,8 @@ protected:
         }
     }
 
-    std::filesystem::path dir = std::filesystem::temp_directory_path() / "quadrix-gamewindow-test";
+    TempDir temp;
+    std::filesystem::path dir = temp.Path();
     std::unique_ptr<Engine::Prefs> prefs;
     Engine::Runtime runtime{std::make_unique<Engine::ManualClock>()};
     Engine::Scene scene;
