@@ -9,9 +9,14 @@
 #include "engine/Scene/Resources.h"
 #include "engine/Scene/Scene.h"
 #include "engine/desktop/Desktop.h"
+#include "engine/Device/ScriptedReachability.h"
+#include "framework/Localization/LocalizationManager.h"
 #include "framework/MainManager/MainManagerInstaller.h"
+#include "framework/RemoteConfig/RemoteConfigManager.h"
+#include "framework/Tools/ConnectionChecker.h"
 #include "framework/Windows/WindowManager.h"
 #include "game/GameplayStrategy/QuadrixLevelDump.h"
+#include "game/Levels/QuadrixLevelsManager.h"
 #include "game/Templates/GameTemplates.h"
 #include "game/Windows/GameWindow/QuadrixFieldView.h"
 #include "game/Windows/GameWindow/QuadrixLetterView.h"
@@ -19,6 +24,7 @@
 #include "game/Windows/GameWindow/QuadrixWordsView.h"
 #include "game/Windows/QuadrixGameWindow/QuadrixGameWindow.h"
 #include "services/Cloud/RemoteConfigClient.h"
+#include "services/Ping/IPing.h"
 
 #include <nlohmann/json.hpp>
 
@@ -26,6 +32,14 @@ namespace App {
 namespace {
 
 using VxCore::Windows::WindowManager;
+
+// A probe that has its answer at once: a quick round trip, or a failure.
+struct ScriptedPing final : Services::Ping::IPing {
+    explicit ScriptedPing(bool answers) : answers(answers) {}
+    bool IsDone() override { return true; }
+    int Time() const override { return answers ? 1 : -1; }
+    bool answers;
+};
 
 // The top-most open window that plays a level.
 Quadrix::QuadrixGameWindow* LevelWindow() {
@@ -57,9 +71,26 @@ Engine::GameObject* WordObject(int index) {
     return row ? &row->gameObject() : nullptr;
 }
 
+// What a process keeps in memory starts empty in every run, as after a real start.
+void ResetProcessState() {
+    Quadrix::QuadrixLevelsManager::ResetLevels();
+    VxCore::RemoteConfigManager::Reset();
+    VxCore::Localization::LocalizationManager::Reset();
+    VxCore::Tools::ConnectionChecker::Reset();
+    Services::Cloud::RemoteConfigClient::SetDefaultInstance(nullptr);
+}
+
+// In headless runs a ping answers exactly when the scripted network is on ("online on|off").
+void ScriptPings(const Engine::ScriptedReachability& reachability) {
+    VxCore::Tools::ConnectionChecker::SetPingFactory([&reachability](const std::string&) {
+        return std::make_unique<ScriptedPing>(reachability.online);
+    });
+}
+
 } // namespace
 
 void SetUpGameScene() {
+    ResetProcessState();
     // This platform has no cloud bootstrap to wait for: the remote-config client is ready at once
     // and fetches from the configured address.
     Services::Cloud::RemoteConfigClient::DefaultInstance().SetReady(true);
@@ -80,6 +111,7 @@ void SetUpGameScene() {
 }
 
 HarnessHooks GameHarnessHooks(Application& app) {
+    if (app.Reachability()) ScriptPings(*app.Reachability());
     HarnessHooks hooks;
     hooks.openWindows = OpenWindowStack;
     hooks.levelJson = LevelJson;

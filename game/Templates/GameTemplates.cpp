@@ -3,6 +3,7 @@
 #include "engine/Scene/GameObject.h"
 #include "engine/Scene/Resources.h"
 #include "framework/Gifts/GiftManager.h"
+#include "framework/Tools/ConnectionChecker.h"
 #include "game/Data/QuadrixDataManager.h"
 #include "game/QuadrixAppConfig.h"
 #include "game/QuadrixMainManager.h"
@@ -21,6 +22,7 @@ std::unique_ptr<Engine::GameObject> BuildProjectMainManager() {
     auto& data = root->AddComponent<QuadrixDataManager>();
     auto& analytics = root->AddComponent<QuadrixAnalyticsManager>();
     auto& gifts = root->AddComponent<VxCore::Gifts::GiftManager>();
+    root->AddComponent<VxCore::Tools::ConnectionChecker>();
     auto& manager = root->AddComponent<QuadrixMainManager>();
     manager.DataManager = &data;
     manager.AnalyticsManager = &analytics;

@@ -4,7 +4,7 @@
 #include "engine/Io/Prefs.h"
 #include "engine/Scene/Button.h"
 #include "engine/Scene/CloneContext.h"
-#include "framework/MainManager/MainManager.h"
+#include "framework/Tools/AppRestarter.h"
 #include "framework/Windows/WindowManager.h"
 
 namespace VxCore::Windows {
@@ -14,12 +14,10 @@ DeleteDataConfirmationDialog::Restarter& CurrentRestarter() {
     return restarter;
 }
 
-// The in-place restart: the splash comes back and the first-screen step runs again, so the game
-// starts over from the now empty player data.
+// The in-place restart, so the game starts over from the now empty player data.
 void RestartApp() {
     if (CurrentRestarter()) return CurrentRestarter()();
-    WindowManager::ShowSplashWindow();
-    if (MainManager* manager = MainManager::Instance()) manager->ShowFirstScreen();
+    Tools::AppRestarter::RestartApp();
 }
 } // namespace
 
