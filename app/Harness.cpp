@@ -230,7 +230,8 @@ std::string Harness::Dump() const {
     return dump.dump();
 }
 
-// Our addition for scenario files: "expect /json/pointer <json value>" checks the dump.
+// Our addition for scenario files: "expect /json/pointer <json value>" checks the dump;
+// null also matches a member that is not there.
 bool Harness::Expect(const std::string& rest) {
     const auto space = rest.find(' ');
     if (rest.empty() || rest[0] != '/' || space == std::string::npos)
@@ -243,6 +244,8 @@ bool Harness::Expect(const std::string& rest) {
     try {
         actual = dump.at(Json::json_pointer(pointer));
     } catch (const std::exception&) {
+        // "null" also stands for a member the dump leaves out (a key not in the store).
+        if (wanted.is_null()) return true;
         return Fail("expect " + pointer + ": not in the dump");
     }
     if (actual != wanted) return Fail("expect " + pointer + ": wanted " + wanted.dump() + ", got " + actual.dump());
