@@ -7,19 +7,17 @@
 #include "engine/Scene/GameObject.h"
 #include "engine/Scene/RectTransform.h"
 #include "engine/Scene/Text.h"
+#include "framework/Localization/Texts.h"
 #include "game/Tutorial/TutorialHand.h"
 #include "game/Tutorial/TutorialQuadrixInfoPage.h"
-#include "game/Windows/WinWindow/IGameFlow.h"
 
 namespace Quadrix {
 namespace {
 
 // The translation of key with its {0} replaced by the argument.
 std::string Formatted(const std::string& key, const std::string& argument) {
-    std::string text = IGameFlow::Current().GetTranslation(key);
-    for (auto pos = text.find("{0}"); pos != std::string::npos; pos = text.find("{0}", pos + argument.size()))
-        text.replace(pos, 3, argument);
-    return text;
+    namespace Texts = VxCore::Localization::Texts;
+    return Texts::Format(Texts::Translate(key), {argument});
 }
 
 } // namespace

@@ -10,15 +10,13 @@ class GiftManager;
 
 namespace Quadrix {
 
-// What the win window and the tutorial ask of the application: interface texts, the levels
-// manager, the main window and the gift manager. The application installs the one bound to
+// What the win window and the tutorial ask of the application: the levels manager, the main
+// window and the gift manager. The application installs the one bound to
 // its managers (QuadrixGameFlow, the default); tests install their own.
 class IGameFlow {
 public:
     virtual ~IGameFlow() = default;
 
-    // LocalizationManager.GetTranslation: the key itself when there is no text.
-    virtual std::string GetTranslation(const std::string& key) = 0;
     // The levels manager (ILevelsManager).
     virtual std::int32_t GetCurrentLangLevelIndex() = 0;
     virtual void StartLevel() = 0;

@@ -3,7 +3,6 @@
 #include "engine/Core/Log.h"
 #include "framework/GameplayStrategy/Levels/ILevelsManager.h"
 #include "framework/Gifts/GiftManager.h"
-#include "framework/Localization/LocalizationManager.h"
 #include "framework/MainManager/MainManager.h"
 #include "framework/Windows/Menu/MainWindow.h"
 #include "framework/Windows/WindowManager.h"
@@ -18,10 +17,6 @@ VxCore::GameplayStrategy::Levels::ILevelsManager* Levels() {
 }
 
 } // namespace
-
-std::string QuadrixGameFlow::GetTranslation(const std::string& key) {
-    return VxCore::Localization::LocalizationManager::GetTranslation(key);
-}
 
 std::int32_t QuadrixGameFlow::GetCurrentLangLevelIndex() {
     auto* levels = Levels();

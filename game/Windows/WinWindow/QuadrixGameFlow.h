@@ -3,11 +3,10 @@
 
 namespace Quadrix {
 
-// The game flow bound to the application: the main manager's levels and gift managers, the
-// window manager's main window and the interface texts.
+// The game flow bound to the application: the main manager's levels and gift managers and the
+// window manager's main window.
 class QuadrixGameFlow final : public IGameFlow {
 public:
-    std::string GetTranslation(const std::string& key) override;
     std::int32_t GetCurrentLangLevelIndex() override;
     void StartLevel() override;
     void StartTutor() override;

@@ -14,6 +14,7 @@
 #include "framework/Ads/VxAdsManager.h"
 #include "framework/AppData/AppData.h"
 #include "framework/Gifts/GiftProgressView.h"
+#include "framework/Localization/Texts.h"
 #include "game/GameplayStrategy/QuadrixGameplayProgressData.h"
 #include "game/Windows/WinWindow/IGameFlow.h"
 
@@ -62,7 +63,8 @@ void QuadrixWinWindow::Init(Engine::GameObject* gameField, std::shared_ptr<Quadr
     IGameFlow& flow = IGameFlow::Current();
     std::uniform_int_distribution<int> praise(1, PraiseCount);
     if (_parts.title)
-        _parts.title->SetText(flow.GetTranslation("phrases_praise" + std::to_string(praise(_random))));
+        _parts.title->SetText(
+            VxCore::Localization::Texts::Translate("phrases_praise" + std::to_string(praise(_random))));
 
     // A copy left over from an earlier completion that was never hidden would otherwise stay forever.
     ReleaseField();

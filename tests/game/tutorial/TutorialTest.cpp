@@ -10,6 +10,7 @@
 #include "engine/Scene/RectTransform.h"
 #include "engine/Scene/Scene.h"
 #include "engine/Scene/Text.h"
+#include "framework/Localization/Texts.h"
 #include "game/Templates/Tutorial/TutorialTemplates.h"
 #include "game/Tutorial/TutorialController.h"
 #include "game/Tutorial/TutorialHand.h"
@@ -28,11 +29,6 @@ namespace {
 
 class LevelFlow final : public IGameFlow {
 public:
-    std::string GetTranslation(const std::string& key) override {
-        if (key == "tutor_step1_text") return "Tap {0}";
-        if (key == "tutor_step2_text") return "Choose {0}";
-        return key;
-    }
     std::int32_t GetCurrentLangLevelIndex() override { return levelIndex; }
     void StartLevel() override {}
     void StartTutor() override {}
@@ -58,6 +54,11 @@ protected:
             if (level == Engine::Log::Level::Error) errors.push_back(text);
         });
         IGameFlow::SetCurrent(flow);
+        VxCore::Localization::Texts::SetTranslator([](const std::string& key) {
+            if (key == "tutor_step1_text") return std::string("Tap {0}");
+            if (key == "tutor_step2_text") return std::string("Choose {0}");
+            return key;
+        });
         // Built detached and copied, as a window template is.
         auto prototype = Engine::GameObject::Make("TutorialWindow");
         prototype->transform().Stretch();
@@ -72,6 +73,7 @@ protected:
     void TearDown() override {
         EXPECT_TRUE(errors.empty()) << errors.front();
         IGameFlow::SetCurrent(nullptr);
+        VxCore::Localization::Texts::SetTranslator(nullptr);
         Engine::Log::ResetSink();
     }
 

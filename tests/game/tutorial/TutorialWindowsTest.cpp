@@ -35,7 +35,6 @@ using VxCore::Windows::WindowManager;
 
 class Flow final : public IGameFlow {
 public:
-    std::string GetTranslation(const std::string& key) override { return key; }
     std::int32_t GetCurrentLangLevelIndex() override { return levelIndex; }
     void StartLevel() override {}
     void StartTutor() override {}

@@ -16,6 +16,7 @@
 #include "engine/Scene/Text.h"
 #include "framework/AppData/AppData.h"
 #include "framework/Gifts/GiftManager.h"
+#include "framework/Localization/Texts.h"
 #include "game/GameplayStrategy/QuadrixGameplayProgressData.h"
 #include "game/Templates/WinWindow/WinWindowTemplates.h"
 #include "game/Windows/WinWindow/IGameFlow.h"
@@ -33,7 +34,6 @@ using VxCore::AppData;
 // Records what the window asks of the application.
 class RecordingFlow final : public IGameFlow {
 public:
-    std::string GetTranslation(const std::string& key) override { return "[" + key + "]"; }
     std::int32_t GetCurrentLangLevelIndex() override { return levelIndex; }
     void StartLevel() override { ++startLevel; }
     void StartTutor() override { ++startTutor; }
@@ -55,6 +55,7 @@ protected:
         store = std::make_unique<Engine::Prefs>(dir / "prefs.db");
         Engine::Prefs::SetCurrent(store.get());
         IGameFlow::SetCurrent(flow);
+        VxCore::Localization::Texts::SetTranslator([](const std::string& key) { return "[" + key + "]"; });
         RegisterWinWindowTemplates();
 
         // Where the grid copy starts: inside the game window, off-centre.
@@ -79,6 +80,7 @@ protected:
     void TearDown() override {
         EXPECT_TRUE(errors.empty()) << errors.front();
         IGameFlow::SetCurrent(nullptr);
+        VxCore::Localization::Texts::SetTranslator(nullptr);
         Engine::Resources::Clear();
         Engine::Prefs::SetCurrent(nullptr);
         store.reset();
