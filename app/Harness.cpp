@@ -158,6 +158,7 @@ bool Harness::Execute(const std::string& rawLine) {
         return false;
     }
     if (command == "expect") return Expect(arg);
+    if (command == "pref") return Pref(arg);
     return Fail("unknown command: " + command);
 }
 
@@ -228,6 +229,21 @@ std::string Harness::Dump() const {
     dump["level"] = level ? Json::parse(*level) : Json(nullptr);
     dump["texts"] = std::move(texts);
     return dump.dump();
+}
+
+// Our addition for scenario files: "pref KEY VALUE" stores a player value (a JSON integer or
+// string), as a stored game would have it; "pref KEY null" removes it.
+bool Harness::Pref(const std::string& rest) {
+    const auto space = rest.find(' ');
+    if (space == std::string::npos) return Fail("pref needs a key and a value: " + rest);
+    const std::string key = rest.substr(0, space);
+    const Json value = Json::parse(rest.substr(space + 1), nullptr, false);
+    auto& store = _app->Prefs();
+    if (value.is_number_integer()) store.SetInt(key, value.get<std::int32_t>());
+    else if (value.is_string()) store.SetString(key, value.get<std::string>());
+    else if (value.is_null()) store.DeleteKey(key);
+    else return Fail("pref " + key + ": the value must be an integer, a string or null");
+    return true;
 }
 
 // Our addition for scenario files: "expect /json/pointer <json value>" checks the dump;

@@ -40,6 +40,7 @@ private:
                     const std::string& command);
     bool Online(const std::string& arg);
     bool Expect(const std::string& rest);
+    bool Pref(const std::string& rest);
     void Launch();
 
     Launcher _launcher;

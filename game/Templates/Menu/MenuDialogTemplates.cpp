@@ -3,6 +3,7 @@
 #include "engine/Scene/RectTransform.h"
 #include "framework/Windows/Menu/DeleteDataConfirmationDialog.h"
 #include "framework/Windows/Menu/DeleteDataDialog.h"
+#include "framework/Windows/LoadingDialog.h"
 #include "framework/Windows/Menu/EndOfLevelsDialog.h"
 #include "game/Templates/Menu/MenuLook.h"
 #include "game/Templates/Menu/MenuTemplateBuilders.h"
@@ -45,15 +46,29 @@ std::unique_ptr<Engine::GameObject> BuildDeleteDataConfirmationDialog() {
         "DeleteDataConfirmationDialog", "delete_data_confirm_title", "delete_data_confirm_text");
 }
 
-std::unique_ptr<Engine::GameObject> BuildEndOfLevelsDialog() {
-    auto root = Engine::GameObject::Make("EndOfLevelsDialog");
-    auto& dialog = root->AddComponent<VxCore::Windows::EndOfLevelsDialog>();
+namespace {
+// A message card with one close button: the end of the levels, or a level still on its way.
+template <typename Dialog>
+std::unique_ptr<Engine::GameObject> BuildNotice(const char* name, const char* icon, Engine::Color iconColor,
+                                                const char* titleKey, const char* textKey) {
+    auto root = Engine::GameObject::Make(name);
+    auto& dialog = root->AddComponent<Dialog>();
     const DialogFrame frame = MakeDialogFrame(*root, {PanelSize.x, 290});
     dialog.BindParts(*frame.background, *frame.popupGroup, *frame.popup);
-    MenuLook::DialogMessage(*frame.panel, "\xE2\x98\x85", Theme::Accent, "end_of_levels_title", // ★
-                            "end_of_levels_text");
+    MenuLook::DialogMessage(*frame.panel, icon, iconColor, titleKey, textKey);
     dialog.SetCloseButton(DialogButton(*frame.panel, "_closeButton", 22, "ok", ButtonKind::Primary));
     return root;
+}
+} // namespace
+
+std::unique_ptr<Engine::GameObject> BuildEndOfLevelsDialog() {
+    return BuildNotice<VxCore::Windows::EndOfLevelsDialog>("EndOfLevelsDialog", "\xE2\x98\x85", Theme::Accent, // ★
+                                                          "end_of_levels_title", "end_of_levels_text");
+}
+
+std::unique_ptr<Engine::GameObject> BuildLoadingDialog() {
+    return BuildNotice<VxCore::Windows::LoadingDialog>("LoadingDialog", "\xE2\x8C\x9B", Theme::Primary, // ⌛
+                                                      "loading", "loading_text");
 }
 
 } // namespace Quadrix::MenuTemplates

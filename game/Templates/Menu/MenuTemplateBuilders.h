@@ -15,5 +15,6 @@ std::unique_ptr<Engine::GameObject> BuildLanguagesWindow();
 std::unique_ptr<Engine::GameObject> BuildDeleteDataDialog();
 std::unique_ptr<Engine::GameObject> BuildDeleteDataConfirmationDialog();
 std::unique_ptr<Engine::GameObject> BuildEndOfLevelsDialog();
+std::unique_ptr<Engine::GameObject> BuildLoadingDialog();
 
 } // namespace Quadrix::MenuTemplates

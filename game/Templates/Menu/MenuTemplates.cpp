@@ -14,6 +14,7 @@ void RegisterMenuTemplates() {
     Engine::Resources::Register("DeleteDataDialog", BuildDeleteDataDialog);
     Engine::Resources::Register("DeleteDataConfirmationDialog", BuildDeleteDataConfirmationDialog);
     Engine::Resources::Register("EndOfLevelsDialog", BuildEndOfLevelsDialog);
+    Engine::Resources::Register("LoadingDialog", BuildLoadingDialog);
 }
 
 } // namespace Quadrix
