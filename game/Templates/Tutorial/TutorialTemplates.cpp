@@ -172,14 +172,14 @@ TutorialController& BuildTutorialOverlay(Engine::GameObject& parent) {
     plane.SetActive(false);
     parts.tutorialBlockPlane = &plane;
 
-    // Each message stands away from what its step points at: grid steps below the grid,
-    // the words-list step over the grid.
-    const Vector2 below{0, 172}, above{0, -96}, size{343, 72};
+    // The messages stand in the free band between the words list and the hint button, clear of
+    // the grid and the list that the steps point at.
+    const Vector2 below{0, 132}, size{343, 72};
     parts.tutorStep1Text = &Bubble(overlay, "_tutorStep1Obj", "_tutorStep1Text", "tutor_step1_text", below,
                                    size, Anchor::Bottom);
     parts.tutorStep1Obj = parts.tutorStep1Text->gameObject().Parent();
     parts.tutorStep2Text =
-        &Bubble(overlay, "_tutorStep2Obj", "_tutorStep2Text", "tutor_step2_text", above, size);
+        &Bubble(overlay, "_tutorStep2Obj", "_tutorStep2Text", "tutor_step2_text", below, size, Anchor::Bottom);
     parts.tutorStep2Obj = parts.tutorStep2Text->gameObject().Parent();
     parts.tutorStep3Obj =
         Bubble(overlay, "_tutorStep3Obj", "_tutorStep3Text", "tutor_step3_text", below, size, Anchor::Bottom)
