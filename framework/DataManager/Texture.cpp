@@ -1,5 +1,7 @@
 #include "framework/DataManager/Texture.h"
 
+#include "engine/Io/Png.h"
+
 #include <algorithm>
 #include <array>
 
@@ -27,7 +29,10 @@ std::shared_ptr<const Texture> Texture::FromPng(std::span<const std::uint8_t> by
     // PNG limits each side to 2^31 - 1; anything near that is not a picture we show.
     constexpr std::uint32_t MaxSide = 1u << 16;
     if (width == 0 || height == 0 || width > MaxSide || height > MaxSide) return nullptr;
+    auto sprite = Engine::DecodePng(bytes);
+    if (!sprite) return nullptr;
     auto texture = std::make_shared<Texture>();
+    texture->Sprite = std::move(sprite);
     texture->Width = static_cast<int>(width);
     texture->Height = static_cast<int>(height);
     texture->PngBytes.assign(bytes.begin(), bytes.end());

@@ -2,6 +2,7 @@
 
 #include "ContentServerProcess.h"
 #include "ContentTestSupport.h"
+#include "engine/Scene/Sprite.h"
 #include "tests/engine/io/LoopbackServer.h"
 
 #include <gmock/gmock.h>
@@ -56,7 +57,8 @@ namespace fs = std::filesystem;
 const std::string GoodPack = R"({"k1": {"complexity": 0, "field": "ab", "size": 1, "words": []},
                                  "k2": {"complexity": 1, "field": "cd", "size": 1, "words": []}})";
 const std::string OtherPack = R"({"z9": {"complexity": 2, "field": "zz", "size": 1, "words": []}})";
-const std::string Png = std::string("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR\0\0\0\x02\0\0\0\x03\x08\x06\0\0\0\0\0\0\0", 33);
+// A real 2 x 3 picture, every pixel (200, 40, 60) opaque.
+const std::string Png = std::string("\x89\x50\x4e\x47\x0d\x0a\x1a\x0a\x00\x00\x00\x0d\x49\x48\x44\x52\x00\x00\x00\x02\x00\x00\x00\x03\x08\x06\x00\x00\x00\xb9\xea\xde\x81\x00\x00\x00\x11\x49\x44\x41\x54\x78\x9c\x63\x38\xa1\x61\xf3\x1f\x84\x19\x30\x18\x00\xad\x8b\x0d\x03\xff\xb8\x22\x25\x00\x00\x00\x00\x49\x45\x4e\x44\xae\x42\x60\x82", 74);
 
 class DataManagerTest : public ContentTest {
 protected:
@@ -350,6 +352,11 @@ TEST_F(DataManagerTest, ImageIsDownloadedCachedRawAndDeleted) {
     ASSERT_NE(*texture, nullptr);
     EXPECT_EQ((*texture)->Width, 2);
     EXPECT_EQ((*texture)->Height, 3);
+    // Decoded for drawing: straight RGBA of the served picture.
+    ASSERT_TRUE((*texture)->Sprite);
+    const auto& rgba = (*texture)->Sprite->rgba;
+    ASSERT_EQ(rgba.size(), 2u * 3u * 4u);
+    EXPECT_EQ(std::vector<std::uint8_t>(rgba.begin(), rgba.begin() + 4), (std::vector<std::uint8_t>{200, 40, 60, 255}));
     const auto cacheFile = _data.Path() / "images/cat.vxi";
     EXPECT_EQ(Read(cacheFile), Png);
 
