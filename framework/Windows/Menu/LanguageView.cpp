@@ -28,4 +28,6 @@ void LanguageView::Init(std::string lang, std::string text, ClickHandler clickHa
     _lang = std::move(lang);
     if (_title) _title->SetText(std::move(text));
     _clickHandler = std::move(clickHandler);
+    // Spare rows of the template wait hidden until a language fills them.
+    gameObject().SetActive(true);
 }

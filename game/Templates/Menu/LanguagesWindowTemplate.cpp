@@ -62,6 +62,8 @@ std::unique_ptr<Engine::GameObject> BuildLanguagesWindow() {
     stack.SetSpacing(RowGap);
     parts.languageViews = {&LanguageRow(list, "LanguageView", "en"),
                            &LanguageRow(list, "LanguageView", "ru")};
+    // The second row is the pattern for further languages; it shows once a language fills it.
+    parts.languageViews[1]->gameObject().SetActive(false);
     parts.selector = &Selector(list);
     parts.selector->SetAnchoredPosition({0, -ListTop}); // on the first row until the list is filled
 
