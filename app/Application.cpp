@@ -14,8 +14,29 @@
 #include "engine/Io/Settings.h"
 #include "engine/Rx/ApplicationPause.h"
 #include "engine/Scene/Scene.h"
+#include "framework/Tools/ConnectionChecker.h"
+#include "services/Ping/IPing.h"
 
 namespace App {
+namespace {
+
+// In headless runs a probe answers at once, exactly when the scripted network is on
+// ("online on|off"), so connectivity never depends on the machine running the script.
+struct ScriptedPing final : Services::Ping::IPing {
+    explicit ScriptedPing(bool answers) : answers(answers) {}
+    bool IsDone() override { return true; }
+    int Time() const override { return answers ? 1 : -1; }
+    bool answers;
+};
+
+void ScriptPings() {
+    VxCore::Tools::ConnectionChecker::SetPingFactory([](const std::string&) {
+        const auto& reachability = Engine::DeviceServices::Current().reachability;
+        return std::make_unique<ScriptedPing>(reachability && reachability->IsReachable());
+    });
+}
+
+} // namespace
 
 void ApplyProcessOptions(const LaunchOptions& options) {
     if (options.assetsDir) Engine::Files::SetAssetsDir(*options.assetsDir);
@@ -51,6 +72,7 @@ Application::~Application() {
     Engine::Prefs::SetCurrent(nullptr);
     _prefs.reset();
     Engine::DeviceServices::Reset();
+    VxCore::Tools::ConnectionChecker::SetPingFactory({});
     _runtime.reset();
 }
 
@@ -81,6 +103,7 @@ void Application::InstallDeviceServices(const LaunchOptions& options) {
         _urlOpener = std::make_shared<Engine::RecordingUrlOpener>();
         services.reachability = _reachability;
         services.urlOpener = _urlOpener;
+        ScriptPings();
     } else {
         auto device = std::make_shared<Engine::DesktopDevice>();
         if (options.locale) device->SetLocale(*options.locale);

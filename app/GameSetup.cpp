@@ -9,7 +9,6 @@
 #include "engine/Scene/Resources.h"
 #include "engine/Scene/Scene.h"
 #include "engine/desktop/Desktop.h"
-#include "engine/Device/ScriptedReachability.h"
 #include "framework/Localization/LocalizationManager.h"
 #include "framework/MainManager/MainManagerInstaller.h"
 #include "framework/RemoteConfig/RemoteConfigManager.h"
@@ -24,7 +23,6 @@
 #include "game/Windows/GameWindow/QuadrixWordsView.h"
 #include "game/Windows/QuadrixGameWindow/QuadrixGameWindow.h"
 #include "services/Cloud/RemoteConfigClient.h"
-#include "services/Ping/IPing.h"
 
 #include <nlohmann/json.hpp>
 
@@ -32,14 +30,6 @@ namespace App {
 namespace {
 
 using VxCore::Windows::WindowManager;
-
-// A probe that has its answer at once: a quick round trip, or a failure.
-struct ScriptedPing final : Services::Ping::IPing {
-    explicit ScriptedPing(bool answers) : answers(answers) {}
-    bool IsDone() override { return true; }
-    int Time() const override { return answers ? 1 : -1; }
-    bool answers;
-};
 
 // The top-most open window that plays a level.
 Quadrix::QuadrixGameWindow* LevelWindow() {
@@ -80,13 +70,6 @@ void ResetProcessState() {
     Services::Cloud::RemoteConfigClient::SetDefaultInstance(nullptr);
 }
 
-// In headless runs a ping answers exactly when the scripted network is on ("online on|off").
-void ScriptPings(const Engine::ScriptedReachability& reachability) {
-    VxCore::Tools::ConnectionChecker::SetPingFactory([&reachability](const std::string&) {
-        return std::make_unique<ScriptedPing>(reachability.online);
-    });
-}
-
 } // namespace
 
 void SetUpGameScene() {
@@ -111,7 +94,6 @@ void SetUpGameScene() {
 }
 
 HarnessHooks GameHarnessHooks(Application& app) {
-    if (app.Reachability()) ScriptPings(*app.Reachability());
     HarnessHooks hooks;
     hooks.openWindows = OpenWindowStack;
     hooks.levelJson = LevelJson;
