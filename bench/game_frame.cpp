@@ -1,8 +1,9 @@
 // Frames of the game window at 750 x 1624 as the desktop window produces them: one tick of
 // the whole headless game, then the changed regions drawn by the window's renderer into an
 // offscreen surface. FillFrame covers every frame from the tap that completes a word until
-// the word is finished (its letters fly into the grid); goal under 4 ms. IdleFrame is the
-// game window with nothing moving: it must draw nothing.
+// the word is finished (its letters fly into the grid); goal under 4 ms; slowest_ms is the
+// slowest single frame seen. IdleFrame is the game window with nothing moving: it must draw
+// nothing.
 #include "app/Application.h"
 #include "app/GameSetup.h"
 #include "app/Harness.h"
@@ -15,6 +16,8 @@
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <sstream>
@@ -144,9 +147,13 @@ void FillFrame(benchmark::State& state) {
         return true;
     };
     if (!startFill()) return state.SkipWithError(error.c_str());
+    double slowest = 0;
     for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
         const auto drawn = frames->TickAndDraw(game->App());
+        const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - start;
         state.PauseTiming();
+        slowest = std::max(slowest, took.count());
         regions += static_cast<long long>(drawn.size());
         for (const auto& region : drawn) pixels += region.Area();
         const bool restart = game->Holds(finished) && !startFill();
@@ -156,6 +163,7 @@ void FillFrame(benchmark::State& state) {
     state.counters["regions"] = benchmark::Counter(static_cast<double>(regions), benchmark::Counter::kAvgIterations);
     state.counters["px_drawn"] = benchmark::Counter(static_cast<double>(pixels), benchmark::Counter::kAvgIterations);
     state.counters["fills"] = static_cast<double>(fills);
+    state.counters["slowest_ms"] = slowest;
     state.SetLabel("level " + std::to_string(fill.level));
 }
 BENCHMARK(FillFrame)->DenseRange(0, 1)->Unit(benchmark::kMillisecond);
