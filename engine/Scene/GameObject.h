@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 namespace Engine {
@@ -72,8 +73,15 @@ public:
     }
     template <typename T>
     T* GetComponent() const {
-        for (const auto& c : _components)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->_destroyed) return t;
+        for (const auto& c : _components) {
+            if (c->_destroyed) continue;
+            // Final widget types match by type alone; the walk of dynamic_cast is for bases.
+            if constexpr (std::is_final_v<T>) {
+                if (typeid(*c) == typeid(T)) return static_cast<T*>(c.get());
+            } else if (auto* t = dynamic_cast<T*>(c.get())) {
+                return t;
+            }
+        }
         return nullptr;
     }
     // This object first, then descendants depth-first; includeInactive as in common toolkits.
