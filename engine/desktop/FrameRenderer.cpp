@@ -88,12 +88,16 @@ class BitmapCache {
 public:
     static constexpr std::uint64_t KeepFrames = 300;
     static constexpr std::size_t MaxBytes = 48u << 20;
+    static constexpr long long MaxBitmapPixels = 200 * 200;
 
     ~BitmapCache() { Clear(); }
 
     // Blits the item if a bitmap exists or is worth making; false to draw it directly.
     bool Blit(cairo_t* cr, const DrawItem& item, Painter& painter, std::uint64_t contentHash) {
         if (!item.transform.IsAxisAligned()) return false;
+        // Backdrops and cards are cheap to fill inside a dirty region; a bitmap of one costs a
+        // whole extra drawing when it is made and a large composite whenever it is used.
+        if (item.bounds.Area() > MaxBitmapPixels) return false;
         const double scale = item.transform.xx;
         const std::uint64_t key = Hasher{}.Add(contentHash).Add(scale).h;
         auto it = _entries.find(key);
