@@ -67,7 +67,7 @@ std::unique_ptr<Engine::GameObject> BuildEndOfLevelsDialog() {
 }
 
 std::unique_ptr<Engine::GameObject> BuildLoadingDialog() {
-    return BuildNotice<VxCore::Windows::LoadingDialog>("LoadingDialog", "\xE2\x8C\x9B", Theme::Primary, // ⌛
+    return BuildNotice<VxCore::Windows::LoadingDialog>("LoadingDialog", "\xE2\x86\xBB", Theme::Primary, // ↻
                                                       "loading", "loading_text");
 }
 
