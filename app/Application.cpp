@@ -58,6 +58,7 @@ Application::Application(const LaunchOptions& options, SceneSetup setup) {
 
     _scene = std::make_unique<Engine::Scene>();
     _scene->ApplicationPaused.Add([this](bool paused) {
+        _paused = paused;
         Engine::Rx::ApplicationPause().OnNext(paused);
         // The system may end a backgrounded process without warning.
         if (paused) FlushPrefs();
@@ -66,6 +67,9 @@ Application::Application(const LaunchOptions& options, SceneSetup setup) {
 }
 
 Application::~Application() {
+    // Ending goes through the background first, as on a phone, so a level in play is saved
+    // when the window is closed.
+    if (!_paused) _scene->BroadcastApplicationPause(true);
     // Components may still write player data while they are torn down.
     _scene.reset();
     FlushPrefs();

@@ -17,7 +17,7 @@ namespace App {
 
 // One run of the game: the frame loop, the player's store, device services and the
 // scene with the first screen's content. Destroying it ends the run as a process exit
-// would: the scene goes first, then the store is flushed.
+// would: the application goes to the background, the scene goes, the store is flushed.
 class Application {
 public:
     // Fills the freshly created scene with the first screen's content.
@@ -49,6 +49,7 @@ private:
     std::unique_ptr<Engine::Runtime> _runtime;
     std::unique_ptr<Engine::Prefs> _prefs;
     std::unique_ptr<Engine::Scene> _scene;
+    bool _paused = false;
 };
 
 // Applies --settings, --data-dir and --assets-dir to the process-wide settings and folders.
