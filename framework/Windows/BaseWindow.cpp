@@ -1,6 +1,7 @@
 #include "framework/Windows/BaseWindow.h"
 
 #include "engine/Scene/GameObject.h"
+#include "framework/Ads/VxAdsManager.h"
 #include "framework/Windows/WindowManager.h"
 
 #include <typeinfo>
@@ -19,7 +20,7 @@ void BaseWindow::Hide(WindowCallback closeCallback) {
 void BaseWindow::Open(WindowCallback openCallback) {
     gameObject().SetActive(true);
     OpenInternal(std::move(openCallback));
-    WindowManager::UpdateBannerState(BannerEnabled());
+    Ads::VxAdsManager::UpdateBannerState(BannerEnabled());
 }
 
 std::string BaseWindow::TypeName() const { return WindowManager::SimpleTypeName(typeid(*this)); }

@@ -23,7 +23,8 @@ public:
     // What the back key does while this window is on top.
     virtual void BackButtonActionHandler() = 0;
 
-    // Activates the object, runs the opening presentation and tells the banner listener.
+    // Activates the object, runs the opening presentation and tells the ad placements whether
+    // the banner may show.
     void Open(WindowCallback openCallback);
     // The simple class name ("MainWindow"), also the name of its template.
     std::string TypeName() const;

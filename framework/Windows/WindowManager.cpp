@@ -7,7 +7,6 @@
 #include "engine/Scene/Instantiate.h"
 #include "engine/Scene/Resources.h"
 #include "engine/Scene/Scene.h"
-#include "framework/Windows/IBannerStateListener.h"
 
 #include <algorithm>
 #include <cxxabi.h>
@@ -15,7 +14,6 @@
 
 namespace VxCore::Windows {
 namespace {
-IBannerStateListener* g_bannerListener = nullptr;
 
 void Erase(std::vector<Engine::Ref<BaseWindow>>& list, const BaseWindow& window) {
     std::erase_if(list, [&](const Engine::Ref<BaseWindow>& r) { return r.Get() == &window; });
@@ -168,12 +166,6 @@ void WindowManager::ShowSplashWindow() {
 void WindowManager::HideSplashWindow() {
     if (!_instance || !_instance->_splashWindow) return Engine::Log::Error("HideSplashWindow: no splash window");
     _instance->_splashWindow->Hide({});
-}
-
-void WindowManager::SetBannerStateListener(IBannerStateListener* listener) { g_bannerListener = listener; }
-
-void WindowManager::UpdateBannerState(bool bannerEnabled) {
-    if (g_bannerListener) g_bannerListener->UpdateBannerState(bannerEnabled);
 }
 
 } // namespace VxCore::Windows

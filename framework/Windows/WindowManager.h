@@ -13,8 +13,6 @@ class GameObject;
 
 namespace VxCore::Windows {
 
-class IBannerStateListener;
-
 // Creates windows on demand from the templates named after their classes, keeps the
 // created windows and the stack of open ones (bottom first), routes the back key to the
 // top window each frame, and shows or hides the splash window (outside the stack).
@@ -45,8 +43,7 @@ public:
     static void HideSplashWindow();
 
     // The banner listener (the ad placements), not owned; null tells nobody.
-    static void SetBannerStateListener(IBannerStateListener* listener);
-    static void UpdateBannerState(bool bannerEnabled);
+
 
     void SetWindowsParent(Engine::GameObject& parent);
     void SetSplashWindow(BaseWindow* splash) { _splashWindow = splash; }

@@ -10,7 +10,7 @@
 #include "engine/Scene/Resources.h"
 #include "engine/Scene/Scene.h"
 #include "framework/Windows/BaseDialog.h"
-#include "framework/Windows/IBannerStateListener.h"
+#include "framework/Ads/VxAdsManager.h"
 #include "framework/Windows/LoadingDialog.h"
 #include "framework/Windows/WindowManager.h"
 
@@ -54,8 +54,18 @@ public:
     std::unique_ptr<Component> Clone() const override { return std::make_unique<UnregisteredWindow>(*this); }
 };
 
-class BannerSpy final : public IBannerStateListener {
+// No adverts, but every banner wish recorded.
+class BannerSpy final : public VxCore::Ads::IAdPlacements {
 public:
+    void SetRemoteParameters(int, int, const std::string&) override {}
+    void ShowInterstitialIfAllowed(VxCore::Ads::InterstitialPlacement, std::function<void()> closed) override {
+        if (closed) closed();
+    }
+    void ShowRewardedVideo(VxCore::Ads::RewardedVideoPlacement, std::function<void()>,
+                           std::function<void(bool)> closed) override {
+        if (closed) closed(false);
+    }
+    bool RewardedVideoAvailable() override { return false; }
     void UpdateBannerState(bool enabled) override { states.push_back(enabled); }
     std::vector<bool> states;
 };
@@ -86,7 +96,7 @@ protected:
         windows.transform().Stretch();
         manager = &GameObject::Create("WindowManager").AddComponent<WindowManager>();
         manager->SetWindowsParent(windows);
-        WindowManager::SetBannerStateListener(&banner);
+        VxCore::Ads::VxAdsManager::SetPlacements(banner);
         RegisterWindow<FirstWindow>();
         RegisterWindow<SecondWindow>();
         RegisterWindow<ThirdWindow>();
@@ -94,7 +104,7 @@ protected:
         RegisterWindow<LoadingDialog>();
     }
     ~WindowManagerTest() override {
-        WindowManager::SetBannerStateListener(nullptr);
+        VxCore::Ads::VxAdsManager::SetPlacements(nullptr);
         Resources::Clear();
         Log::ResetSink();
     }
@@ -110,7 +120,7 @@ protected:
 
     Runtime runtime{std::make_unique<ManualClock>()};
     Scene scene;
-    BannerSpy banner;
+    std::shared_ptr<BannerSpy> banner = std::make_shared<BannerSpy>();
     WindowManager* manager = nullptr;
     std::vector<std::string> errors;
 };
@@ -229,10 +239,10 @@ TEST_F(WindowManagerTest, ClosingAWindowThatIsNotOpenStillActivatesTheTop) {
     EXPECT_THAT(Stack(), ElementsAre("FirstWindow"));
 }
 
-TEST_F(WindowManagerTest, OpeningTellsTheBannerListener) {
+TEST_F(WindowManagerTest, OpeningTellsTheAdPlacementsWhetherABannerMayShow) {
     WindowManager::Show<FirstWindow>();
     WindowManager::Show<SecondWindow>();
-    EXPECT_THAT(banner.states, ElementsAre(false, true));
+    EXPECT_THAT(banner->states, ElementsAre(false, true));
 }
 
 TEST_F(WindowManagerTest, ReopeningADialogWhileItHidesKeepsItOpen) {
