@@ -47,8 +47,10 @@ void ApplyProcessOptions(const LaunchOptions& options) {
 
 Application::Application(const LaunchOptions& options, SceneSetup setup) {
     std::unique_ptr<Engine::IClock> clock;
-    if (options.headless) clock = std::make_unique<Engine::ManualClock>();
-    else clock = std::make_unique<Engine::SystemClock>();
+    if (options.headless)
+        clock = std::make_unique<Engine::ManualClock>();
+    else
+        clock = std::make_unique<Engine::SystemClock>();
     _runtime = std::make_unique<Engine::Runtime>(std::move(clock));
 
     InstallDeviceServices(options);

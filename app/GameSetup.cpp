@@ -101,7 +101,8 @@ HarnessHooks GameHarnessHooks(Application& app) {
     hooks.wordObject = WordObject;
     hooks.screenshot = [&app](const std::string& file, std::string& error) {
         if (Engine::Desktop::RenderSceneToPng(app.Scene(), file, Engine::Desktop::DefaultWidth,
-                                              Engine::Desktop::DefaultHeight, Engine::Files::AssetsDir().string()))
+                                              Engine::Desktop::DefaultHeight,
+                                              Engine::Files::AssetsDir().string()))
             return true;
         error = "could not write the picture (see the log)";
         return false;

@@ -63,15 +63,18 @@ bool IsTappable(const Engine::GameObject& object) {
 void CollectTexts(const Engine::GameObject& object, Json& texts) {
     if (!object.ActiveInHierarchy()) return;
     if (const auto* text = object.GetComponent<Engine::Text>()) texts[object.Name()] = text->GetText();
-    for (const auto& child : object.Children()) CollectTexts(*child, texts);
+    for (const auto& child : object.Children())
+        CollectTexts(*child, texts);
 }
 
 Json PrefsJson() {
     Json prefs = Json::object();
     if (!Engine::Prefs::HasCurrent()) return prefs;
     for (const auto& [key, value] : Engine::Prefs::Current().Snapshot()) {
-        if (const auto* number = std::get_if<std::int32_t>(&value)) prefs[key] = *number;
-        else prefs[key] = std::get<std::string>(value);
+        if (const auto* number = std::get_if<std::int32_t>(&value))
+            prefs[key] = *number;
+        else
+            prefs[key] = std::get<std::string>(value);
     }
     return prefs;
 }
@@ -113,7 +116,8 @@ bool Harness::Execute(const std::string& rawLine) {
     if (!(in >> command)) return true;
     std::string arg;
     std::getline(in >> std::ws, arg);
-    while (!arg.empty() && std::isspace(static_cast<unsigned char>(arg.back()))) arg.pop_back();
+    while (!arg.empty() && std::isspace(static_cast<unsigned char>(arg.back())))
+        arg.pop_back();
 
     if (command == "advance") {
         char* end = nullptr;
@@ -167,12 +171,14 @@ bool Harness::Advance(double seconds) {
     // next advance, so "advance 0.69" then "advance 0.01" ends exactly at 0.7 s.
     auto& runtime = _app->Runtime();
     _targetTime = std::max(_targetTime, runtime.Time()) + seconds;
-    while (runtime.Time() + Engine::ManualClock::FrameSeconds <= _targetTime + 1e-9) _app->Tick();
+    while (runtime.Time() + Engine::ManualClock::FrameSeconds <= _targetTime + 1e-9)
+        _app->Tick();
     return true;
 }
 
 bool Harness::Frames(long count) {
-    for (long i = 0; i < count; ++i) _app->Tick();
+    for (long i = 0; i < count; ++i)
+        _app->Tick();
     return true;
 }
 
@@ -220,7 +226,8 @@ std::string Harness::Dump() const {
     Json texts = Json::object();
     if (_hooks.openWindows) {
         const auto open = _hooks.openWindows();
-        for (const auto& window : open) windows.push_back(window.className);
+        for (const auto& window : open)
+            windows.push_back(window.className);
         if (!open.empty() && open.back().root) CollectTexts(*open.back().root, texts);
     }
     dump["windows"] = std::move(windows);
@@ -239,10 +246,14 @@ bool Harness::Pref(const std::string& rest) {
     const std::string key = rest.substr(0, space);
     const Json value = Json::parse(rest.substr(space + 1), nullptr, false);
     auto& store = _app->Prefs();
-    if (value.is_number_integer()) store.SetInt(key, value.get<std::int32_t>());
-    else if (value.is_string()) store.SetString(key, value.get<std::string>());
-    else if (value.is_null()) store.DeleteKey(key);
-    else return Fail("pref " + key + ": the value must be an integer, a string or null");
+    if (value.is_number_integer())
+        store.SetInt(key, value.get<std::int32_t>());
+    else if (value.is_string())
+        store.SetString(key, value.get<std::string>());
+    else if (value.is_null())
+        store.DeleteKey(key);
+    else
+        return Fail("pref " + key + ": the value must be an integer, a string or null");
     return true;
 }
 
@@ -264,7 +275,8 @@ bool Harness::Expect(const std::string& rest) {
         if (wanted.is_null()) return true;
         return Fail("expect " + pointer + ": not in the dump");
     }
-    if (actual != wanted) return Fail("expect " + pointer + ": wanted " + wanted.dump() + ", got " + actual.dump());
+    if (actual != wanted)
+        return Fail("expect " + pointer + ": wanted " + wanted.dump() + ", got " + actual.dump());
     return true;
 }
 

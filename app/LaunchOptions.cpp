@@ -26,11 +26,16 @@ std::optional<LaunchOptions> ParseLaunchOptions(const std::vector<std::string>& 
             return std::nullopt;
         }
         const std::string& value = args[++i];
-        if (arg == "--data-dir") options.dataDir = value;
-        else if (arg == "--assets-dir") options.assetsDir = value;
-        else if (arg == "--settings") options.settingsFile = value;
-        else if (arg == "--locale") options.locale = value;
-        else options.script = value;
+        if (arg == "--data-dir")
+            options.dataDir = value;
+        else if (arg == "--assets-dir")
+            options.assetsDir = value;
+        else if (arg == "--settings")
+            options.settingsFile = value;
+        else if (arg == "--locale")
+            options.locale = value;
+        else
+            options.script = value;
     }
     if (options.script && !options.headless) {
         error = "--script needs --headless";

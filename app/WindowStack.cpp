@@ -13,7 +13,8 @@ std::vector<HarnessHooks::Window> OpenWindowStack() {
     if (!manager) return windows;
     for (const auto& ref : manager->OpenedWindows()) {
         if (auto* window = ref.Get())
-            windows.push_back({VxCore::Windows::WindowManager::SimpleTypeName(typeid(*window)), &window->gameObject()});
+            windows.push_back(
+                {VxCore::Windows::WindowManager::SimpleTypeName(typeid(*window)), &window->gameObject()});
     }
     return windows;
 }

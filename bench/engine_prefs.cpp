@@ -18,14 +18,17 @@ void FlushHundredChangedKeys(benchmark::State& state) {
     {
         Engine::Prefs prefs(std::filesystem::path(dir) / "prefs.db");
         std::vector<std::string> keys;
-        for (int k = 0; k < 100; ++k) keys.push_back("key" + std::to_string(k));
+        for (int k = 0; k < 100; ++k)
+            keys.push_back("key" + std::to_string(k));
         int generation = 0;
         for (auto _ : state) {
             state.PauseTiming();
             ++generation;
             for (int k = 0; k < 100; ++k) {
-                if (k % 2) prefs.SetInt(keys[k], generation);
-                else prefs.SetString(keys[k], "value " + std::to_string(generation));
+                if (k % 2)
+                    prefs.SetInt(keys[k], generation);
+                else
+                    prefs.SetString(keys[k], "value " + std::to_string(generation));
             }
             state.ResumeTiming();
             prefs.Flush();

@@ -29,8 +29,10 @@ void BM_EngineTick(benchmark::State& state) {
         Engine::Tween::To([&v] { return v; }, [&v](float x) { v = x; }, 1.0f, 1.0)
             ->SetEase(Engine::Tween::Ease::InOutCubic())
             .SetLoops(-1);
-    for (int i = 0; i < 100; ++i) Engine::StartRoutine(owner, WaitFrames(&routineSteps));
-    for (int i = 0; i < 100; ++i) Engine::Timer::Every(owner, 0.05 + i * 0.001, [&timerFires] { ++timerFires; });
+    for (int i = 0; i < 100; ++i)
+        Engine::StartRoutine(owner, WaitFrames(&routineSteps));
+    for (int i = 0; i < 100; ++i)
+        Engine::Timer::Every(owner, 0.05 + i * 0.001, [&timerFires] { ++timerFires; });
     rt.Tick(); // first tween stage captures start values
     for (auto _ : state) {
         rt.Tick();

@@ -108,7 +108,8 @@ private:
 std::vector<std::string> OpenLevel(int index) {
     std::vector<std::string> lines{"pref tuf 1"};
     if (index > 0) lines.push_back("pref lli \"{\\\"en\\\":" + std::to_string(index) + "}\"");
-    for (const char* line : {"relaunch", "advance 2.1", "tap _playButton", "advance 1"}) lines.emplace_back(line);
+    for (const char* line : {"relaunch", "advance 2.1", "tap _playButton", "advance 1"})
+        lines.emplace_back(line);
     return lines;
 }
 
@@ -155,13 +156,16 @@ void FillFrame(benchmark::State& state) {
         state.PauseTiming();
         slowest = std::max(slowest, took.count());
         regions += static_cast<long long>(drawn.size());
-        for (const auto& region : drawn) pixels += region.Area();
+        for (const auto& region : drawn)
+            pixels += region.Area();
         const bool restart = game->Holds(finished) && !startFill();
         state.ResumeTiming();
         if (restart) return state.SkipWithError(error.c_str());
     }
-    state.counters["regions"] = benchmark::Counter(static_cast<double>(regions), benchmark::Counter::kAvgIterations);
-    state.counters["px_drawn"] = benchmark::Counter(static_cast<double>(pixels), benchmark::Counter::kAvgIterations);
+    state.counters["regions"] =
+        benchmark::Counter(static_cast<double>(regions), benchmark::Counter::kAvgIterations);
+    state.counters["px_drawn"] =
+        benchmark::Counter(static_cast<double>(pixels), benchmark::Counter::kAvgIterations);
     state.counters["fills"] = static_cast<double>(fills);
     state.counters["slowest_ms"] = slowest;
     state.SetLabel("level " + std::to_string(fill.level));
@@ -177,7 +181,8 @@ void IdleFrame(benchmark::State& state) {
     WindowFrames frames;
     frames.DrawAll(game.App());
     std::size_t regions = 0;
-    for (auto _ : state) regions += frames.TickAndDraw(game.App()).size();
+    for (auto _ : state)
+        regions += frames.TickAndDraw(game.App()).size();
     if (regions > 0 || !frames.IsCurrent())
         state.SkipWithError(("an idle frame drew " + std::to_string(regions) + " regions").c_str());
 }

@@ -27,8 +27,10 @@ void NextGiftStageAtOneMillionLevels(benchmark::State& state) {
         VxCore::AppData::SetHints(5);
         VxCore::Gifts::GiftManager gifts;
         gifts.Init(true);
-        gifts.SetConfig(std::get<std::string>(Quadrix::RemoteConfigDefaults::Values().at(Quadrix::RemoteKey::gift_config)));
-        for (auto _ : state) benchmark::DoNotOptimize(gifts.InitializeNextGiftStageData());
+        gifts.SetConfig(std::get<std::string>(
+            Quadrix::RemoteConfigDefaults::Values().at(Quadrix::RemoteKey::gift_config)));
+        for (auto _ : state)
+            benchmark::DoNotOptimize(gifts.InitializeNextGiftStageData());
         if (gifts.InitializeNextGiftStageData().FinishLevel != 1'000'004) state.SkipWithError("wrong stage");
         Engine::Prefs::SetCurrent(nullptr);
     }

@@ -22,7 +22,8 @@ std::string MakePack() {
     for (int level = 0; level < 100; ++level) {
         const int size = 6 + level % 5;
         std::string field;
-        for (int i = 0; i < size * size; ++i) field += static_cast<char>('a' + random() % 26);
+        for (int i = 0; i < size * size; ++i)
+            field += static_cast<char>('a' + random() % 26);
         nlohmann::ordered_json words = nlohmann::ordered_json::array();
         const int count = 13 + level % 2;
         for (int w = 0; w < count; ++w) {
@@ -30,11 +31,12 @@ std::string MakePack() {
             const bool across = w < size;
             const int line = across ? w : (w - size) % size;
             nlohmann::ordered_json cells = nlohmann::ordered_json::array();
-            for (int k = 0; k < length; ++k) cells.push_back(across ? line * size + k : k * size + line);
+            for (int k = 0; k < length; ++k)
+                cells.push_back(across ? line * size + k : k * size + line);
             words.push_back(cells);
         }
-        pack["lvl_" + std::to_string(level)] = {{"complexity", level % 3}, {"field", field}, {"size", size},
-                                                {"words", words}};
+        pack["lvl_" + std::to_string(level)] = {
+            {"complexity", level % 3}, {"field", field}, {"size", size}, {"words", words}};
     }
     return pack.dump();
 }
@@ -71,7 +73,8 @@ void BM_ReadCachedPack(benchmark::State& state) {
         levels.reserve(entries->size());
         for (auto& entry : *entries) {
             const std::string key = entry.key;
-            auto record = Quadrix::FromPackEntry(std::move(entry), std::type_identity<Quadrix::QuadrixLevelInfo>{});
+            auto record =
+                Quadrix::FromPackEntry(std::move(entry), std::type_identity<Quadrix::QuadrixLevelInfo>{});
             record->Normalize(key);
             levels.push_back(std::move(*record));
         }
@@ -84,20 +87,23 @@ BENCHMARK(BM_ReadCachedPack)->Unit(benchmark::kMicrosecond);
 
 void BM_DecipherOnly(benchmark::State& state) {
     const auto enciphered = *Engine::Files::ReadText(Pack().file);
-    for (auto _ : state) benchmark::DoNotOptimize(VxCore::Tools::CryptoTool::Decrypt(enciphered));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(VxCore::Tools::CryptoTool::Decrypt(enciphered));
     Report(state);
 }
 BENCHMARK(BM_DecipherOnly)->Unit(benchmark::kMicrosecond);
 
 void BM_ParseOnly(benchmark::State& state) {
-    for (auto _ : state) benchmark::DoNotOptimize(VxCore::LevelPackReader::Parse(Pack().text));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(VxCore::LevelPackReader::Parse(Pack().text));
     Report(state);
 }
 BENCHMARK(BM_ParseOnly)->Unit(benchmark::kMicrosecond);
 
 // The record reader's own JSON path, for comparison.
 void BM_ParseWithRecordReader(benchmark::State& state) {
-    for (auto _ : state) benchmark::DoNotOptimize(Quadrix::QuadrixLevelInfo::ReadPack(Pack().text));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(Quadrix::QuadrixLevelInfo::ReadPack(Pack().text));
     Report(state);
 }
 BENCHMARK(BM_ParseWithRecordReader)->Unit(benchmark::kMicrosecond);

@@ -1,5 +1,6 @@
 // Copying a 100-cell grid template (goal: under 1 ms) and one frame with a 100-cell
 // window and a dialog open, drawing excluded (goal: under 0.1 ms).
+#include "engine/Scene/Scene.h"
 #include "engine/Core/Clock.h"
 #include "engine/Core/Runtime.h"
 #include "engine/Scene/Button.h"
@@ -8,7 +9,6 @@
 #include "engine/Scene/Instantiate.h"
 #include "engine/Scene/RectTransform.h"
 #include "engine/Scene/Resources.h"
-#include "engine/Scene/Scene.h"
 #include "engine/Scene/Text.h"
 #include "framework/Windows/BaseDialog.h"
 #include "framework/Windows/WindowManager.h"
@@ -30,7 +30,8 @@ void AddGrid(GameObject& parent) {
         cell.transform().SetAnchors({0, 1}, {0, 1});
         cell.transform().SetPivot({0, 1});
         cell.transform().SetSizeDelta({32, 32});
-        cell.transform().SetAnchoredPosition({static_cast<float>(i % 10) * 35.f, -static_cast<float>(i / 10) * 35.f});
+        cell.transform().SetAnchoredPosition(
+            {static_cast<float>(i % 10) * 35.f, -static_cast<float>(i / 10) * 35.f});
         cell.AddComponent<Image>().SetCornerRadius(6);
         cell.AddComponent<Button>();
         GameObject& label = cell.AddChild("_text");
@@ -86,8 +87,10 @@ void FrameWithWindowAndDialog(benchmark::State& state) {
     GameObject::Create("WindowManager").AddComponent<WindowManager>();
     WindowManager::Show<GridWindow>();
     WindowManager::Show<BenchDialog>();
-    for (int i = 0; i < 60; ++i) runtime.Tick();
-    for (auto _ : state) runtime.Tick();
+    for (int i = 0; i < 60; ++i)
+        runtime.Tick();
+    for (auto _ : state)
+        runtime.Tick();
     Resources::Clear();
 }
 BENCHMARK(FrameWithWindowAndDialog)->Unit(benchmark::kMicrosecond);

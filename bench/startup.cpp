@@ -57,7 +57,8 @@ void StartUp(benchmark::State& state, bool draw) {
         auto app = std::make_unique<App::Application>(options, App::SetUpGameScene);
         app->Tick();
         if (draw) {
-            Engine::Desktop::OffscreenSurface surface(Engine::Desktop::DefaultWidth, Engine::Desktop::DefaultHeight);
+            Engine::Desktop::OffscreenSurface surface(Engine::Desktop::DefaultWidth,
+                                                      Engine::Desktop::DefaultHeight);
             Engine::Desktop::SceneRenderer renderer(Engine::Files::AssetsDir().string());
             for (const auto& region : renderer.Render(app->Scene(), surface.Get(), true))
                 drawnPixels += region.Area();

@@ -9,7 +9,8 @@
 #include <string_view>
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static const VxCore::Tools::CipherParameters parameters{"fuzz-password", "fuzz-salt-16char", "fuzz-vector-16ch"};
+    static const VxCore::Tools::CipherParameters parameters{"fuzz-password", "fuzz-salt-16char",
+                                                            "fuzz-vector-16ch"};
     const std::string_view text(reinterpret_cast<const char*>(data), size);
     try {
         const auto plain = VxCore::Tools::CryptoToolInternal::Decrypt(text, parameters);

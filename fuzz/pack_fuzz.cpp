@@ -7,11 +7,13 @@
 #include <string_view>
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    auto entries = VxCore::LevelPackReader::Parse(std::string_view(reinterpret_cast<const char*>(data), size));
+    auto entries =
+        VxCore::LevelPackReader::Parse(std::string_view(reinterpret_cast<const char*>(data), size));
     if (!entries) return 0;
     for (auto& entry : *entries) {
         const std::string key = entry.key;
-        auto record = Quadrix::FromPackEntry(std::move(entry), std::type_identity<Quadrix::QuadrixLevelInfo>{});
+        auto record =
+            Quadrix::FromPackEntry(std::move(entry), std::type_identity<Quadrix::QuadrixLevelInfo>{});
         if (record) record->Normalize(key);
     }
     return 0;

@@ -10,7 +10,8 @@ namespace Quadrix {
 namespace {
 
 template <typename Window>
-void Open(int levelIndex, const QuadrixLevelInfo& levelInfo, const std::optional<QuadrixLevelData>& levelData) {
+void Open(int levelIndex, const QuadrixLevelInfo& levelInfo,
+          const std::optional<QuadrixLevelData>& levelData) {
     // The level window replaces every other screen once it is up.
     if (auto* window = VxCore::Windows::WindowManager::Show<Window>(true))
         window->Init(levelIndex, levelInfo, levelData ? &*levelData : nullptr);

@@ -17,7 +17,8 @@ QuadrixMainManager::~QuadrixMainManager() = default;
 
 VxCore::GameplayStrategy::Levels::ILevelsManager& QuadrixMainManager::LevelsManager() {
     if (!_levelsManager)
-        _levelsManager = std::make_unique<QuadrixLevelsManager>(DataManager, std::make_shared<QuadrixLevelWindows>());
+        _levelsManager =
+            std::make_unique<QuadrixLevelsManager>(DataManager, std::make_shared<QuadrixLevelWindows>());
     return *_levelsManager;
 }
 

@@ -14,7 +14,9 @@ public:
     QuadrixMainManager();
     QuadrixMainManager(const QuadrixMainManager& other);
     ~QuadrixMainManager() override;
-    std::unique_ptr<Engine::Component> Clone() const override { return std::make_unique<QuadrixMainManager>(*this); }
+    std::unique_ptr<Engine::Component> Clone() const override {
+        return std::make_unique<QuadrixMainManager>(*this);
+    }
 
     VxCore::GameplayStrategy::Levels::ILevelsManager& LevelsManager() override;
     void Init() override;

@@ -11,8 +11,7 @@ namespace Modules::Core::Scripts::Model {
 
 // A T persisted under the full name of T. T needs a parameterless constructor and to_json /
 // from_json usable with nlohmann::ordered_json.
-template <typename T>
-class DataModel : public Ostrel::Storage::IPersistence {
+template <typename T> class DataModel : public Ostrel::Storage::IPersistence {
 public:
     DataModel() : SavePath(Ostrel::Storage::IPersistenceExtensions::FullTypeName(typeid(T))) {}
 
@@ -30,8 +29,10 @@ public:
     void Load() {
         if (!RequireStorage()) return;
         _storage->HasProperty(SavePath).Subscribe([this](bool stored) {
-            if (stored) _storage->Load(*this, SavePath);
-            else Save();
+            if (stored)
+                _storage->Load(*this, SavePath);
+            else
+                Save();
             _loaded = true;
         });
     }

@@ -5,7 +5,8 @@
 namespace Modules::Core::Scripts::RemoteConfigs {
 
 std::optional<std::int64_t> EnumType::ValueOf(std::string_view name) const {
-    const auto it = std::ranges::find(_members, name, [](const auto& m) { return std::string_view(m.first); });
+    const auto it =
+        std::ranges::find(_members, name, [](const auto& m) { return std::string_view(m.first); });
     if (it == _members.end()) return std::nullopt;
     return it->second;
 }

@@ -15,10 +15,10 @@ namespace Modules::Core::Scripts::RemoteConfigs {
 // box a value as the field's own type (C++ enums carry no names at run time).
 class EnumType {
 public:
-    template <typename E>
-    static EnumType Of(std::initializer_list<std::pair<const char*, E>> members) {
+    template <typename E> static EnumType Of(std::initializer_list<std::pair<const char*, E>> members) {
         EnumType type;
-        for (const auto& [name, value] : members) type._members.emplace_back(name, static_cast<std::int64_t>(value));
+        for (const auto& [name, value] : members)
+            type._members.emplace_back(name, static_cast<std::int64_t>(value));
         type._box = [](std::int64_t v) { return std::any(static_cast<E>(v)); };
         type._unbox = [](const std::any& v) { return static_cast<std::int64_t>(std::any_cast<E>(v)); };
         return type;

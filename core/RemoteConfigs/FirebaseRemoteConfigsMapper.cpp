@@ -16,7 +16,8 @@ void FirebaseRemoteConfigsMapper::SetRemoteConfigsValue(RemoteConfig& remoteConf
     }
 }
 
-void FirebaseRemoteConfigsMapper::Apply(IRemoteConfigsProvider& provider, const InstanceMember& member) const {
+void FirebaseRemoteConfigsMapper::Apply(IRemoteConfigsProvider& provider,
+                                        const InstanceMember& member) const {
     const auto& attribute = *member.Attribute;
     const std::string name = attribute.Name();
     const std::string received = provider.GetConfig(name);

@@ -19,7 +19,8 @@ struct InstanceMember {
 
 // A member bound to `field`; the attribute's parsed value must be of type T.
 template <typename T>
-InstanceMember Member(std::string name, T& field, std::shared_ptr<Attributes::RemoteField> attribute = nullptr) {
+InstanceMember Member(std::string name, T& field,
+                      std::shared_ptr<Attributes::RemoteField> attribute = nullptr) {
     return {std::move(name), std::move(attribute), [&field] { return std::any(field); },
             [&field](const std::any& value) { field = std::any_cast<const T&>(value); }};
 }

@@ -22,8 +22,7 @@ struct WaitAwaiter {
     std::exception_ptr error;
 
     bool await_ready() const noexcept { return false; }
-    template <typename Promise>
-    void await_suspend(std::coroutine_handle<Promise> h) {
+    template <typename Promise> void await_suspend(std::coroutine_handle<Promise> h) {
         request.error = &error;
         Scheduler::Current().Wait(std::move(request), h.promise().MakeResumer(h));
     }
@@ -62,7 +61,8 @@ struct WaitForRealSeconds {
     }
 };
 
-// Resumes once the condition is true, checked once per frame; an exception it throws surfaces at the co_await.
+// Resumes once the condition is true, checked once per frame; an exception it throws surfaces at the
+// co_await.
 struct WaitUntil {
     std::function<bool()> condition;
     Detail::ConditionAwaiter operator co_await() const {

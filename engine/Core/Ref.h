@@ -6,16 +6,14 @@
 namespace Engine {
 
 // Non-owning handle that reads as null once its target has been destroyed.
-template <typename T>
-class Ref {
+template <typename T> class Ref {
 public:
     Ref() = default;
     Ref(std::nullptr_t) {}
     Ref(T* target) : _target(target), _life(target ? target->Life() : std::weak_ptr<void>{}) {}
     Ref(T& target) : Ref(&target) {}
     template <typename U>
-        requires std::is_convertible_v<U*, T*>
-    Ref(const Ref<U>& other) : Ref(other.Get()) {}
+    requires std::is_convertible_v<U*, T*> Ref(const Ref<U>& other) : Ref(other.Get()) {}
 
     T* Get() const { return _life.expired() ? nullptr : _target; }
     T* operator->() const { return Get(); }

@@ -37,7 +37,9 @@ public:
         }
         void return_void() {}
         void unhandled_exception();
-        Resumer MakeResumer(std::coroutine_handle<promise_type> self) { return Resumer::ForRoutine(state, self); }
+        Resumer MakeResumer(std::coroutine_handle<promise_type> self) {
+            return Resumer::ForRoutine(state, self);
+        }
     };
     using Handle = std::coroutine_handle<promise_type>;
 

@@ -61,8 +61,8 @@ void Runtime::Tick() {
         // Hooks added during this stage run from the next frame.
         const auto snapshot = stage;
         for (const auto& entry : snapshot) {
-            const bool present = std::any_of(stage.begin(), stage.end(),
-                                             [&](const Entry& e) { return e.id == entry.id; });
+            const bool present =
+                std::any_of(stage.begin(), stage.end(), [&](const Entry& e) { return e.id == entry.id; });
             if (present) entry.hook();
         }
     }

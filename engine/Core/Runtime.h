@@ -42,8 +42,7 @@ public:
 
     // Per-runtime state of a subsystem (routine scheduler, timers, tweens), built
     // from this runtime on first use and destroyed, newest first, before it.
-    template <typename T>
-    T& Attachment() {
+    template <typename T> T& Attachment() {
         const void* key = AttachmentKey<T>();
         for (auto& a : _attachments)
             if (a.key == key) return static_cast<Holder<T>&>(*a.holder).value;
@@ -61,8 +60,7 @@ private:
     struct HolderBase {
         virtual ~HolderBase() = default;
     };
-    template <typename T>
-    struct Holder final : HolderBase {
+    template <typename T> struct Holder final : HolderBase {
         explicit Holder(Runtime& runtime) : value(runtime) {}
         T value;
     };
@@ -70,8 +68,7 @@ private:
         const void* key;
         std::unique_ptr<HolderBase> holder;
     };
-    template <typename T>
-    static const void* AttachmentKey() {
+    template <typename T> static const void* AttachmentKey() {
         static const char key = 0;
         return &key;
     }
@@ -93,7 +90,7 @@ private:
 
 // Engine time facade for game code.
 namespace Time {
-double Now();          // engine time of the current frame
+double Now(); // engine time of the current frame
 double RealSinceStart();
 double Delta();
 std::uint64_t Frame();

@@ -114,9 +114,12 @@ void Scheduler::Finish(RoutineState& state) {
 
 bool Scheduler::IsMet(Waiting& w) const {
     switch (w.request.kind) {
-    case WaitKind::NextFrame: return true;
-    case WaitKind::EngineSeconds: return _runtime.Time() + TimeEpsilon >= w.due;
-    case WaitKind::RealSeconds: return _runtime.RealTime() + TimeEpsilon >= w.due;
+    case WaitKind::NextFrame:
+        return true;
+    case WaitKind::EngineSeconds:
+        return _runtime.Time() + TimeEpsilon >= w.due;
+    case WaitKind::RealSeconds:
+        return _runtime.RealTime() + TimeEpsilon >= w.due;
     case WaitKind::Until:
     case WaitKind::While:
         try {
@@ -130,13 +133,16 @@ bool Scheduler::IsMet(Waiting& w) const {
 }
 
 void Scheduler::RunStage() {
-    for (auto& fn : std::exchange(_posted, {})) RunGuarded(fn, "task continuation");
+    for (auto& fn : std::exchange(_posted, {}))
+        RunGuarded(fn, "task continuation");
     // Waits registered while this runs go to _waits and are first checked next frame.
     auto waits = std::exchange(_waits, {});
     for (auto& w : waits) {
         if (!w.resumer.Alive()) continue;
-        if (IsMet(w)) w.resumer.Resume();
-        else _waits.push_back(std::move(w));
+        if (IsMet(w))
+            w.resumer.Resume();
+        else
+            _waits.push_back(std::move(w));
     }
     SweepRoutines();
 }

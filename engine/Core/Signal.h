@@ -8,8 +8,7 @@ namespace Engine {
 
 // Multicast notification. Handlers added or removed while raising take effect
 // from the next raise; raising with no handlers does nothing.
-template <typename... Args>
-class Event {
+template <typename... Args> class Event {
 public:
     using Handler = std::function<void(Args...)>;
     using Id = std::uint64_t;

@@ -10,25 +10,21 @@
 
 namespace Engine {
 
-template <typename T>
-class Task;
+template <typename T> class Task;
 
 namespace Detail {
 // The running coroutine is the producer of its task's state.
-template <typename T>
-struct TaskPromiseState {
+template <typename T> struct TaskPromiseState {
     std::shared_ptr<TaskState<T>> state = std::make_shared<TaskState<T>>();
     TaskPromiseState() { state->AddProducer(); }
     ~TaskPromiseState() { state->RemoveProducer(); }
     TaskPromiseState(const TaskPromiseState&) = delete;
     TaskPromiseState& operator=(const TaskPromiseState&) = delete;
 };
-template <typename T>
-struct TaskPromiseBase : TaskPromiseState<T> {
+template <typename T> struct TaskPromiseBase : TaskPromiseState<T> {
     void return_value(T value) { this->state->SetResult(std::move(value)); }
 };
-template <>
-struct TaskPromiseBase<void> : TaskPromiseState<void> {
+template <> struct TaskPromiseBase<void> : TaskPromiseState<void> {
     void return_void() { state->SetResult(Unit{}); }
 };
 } // namespace Detail
@@ -38,8 +34,7 @@ struct TaskPromiseBase<void> : TaskPromiseState<void> {
 // on the main thread at the next Stage::Routines after it completes (at once
 // when it is already complete). A fault nobody observes is logged.
 // Coroutine parameters must be taken by value: a reference to a temporary dangles after the first suspension.
-template <typename T = void>
-class Task {
+template <typename T = void> class Task {
 public:
     using Value = Detail::ValueOf<T>;
 
@@ -85,8 +80,7 @@ public:
     struct Awaiter {
         std::shared_ptr<Detail::TaskState<T>> state;
         bool await_ready() const noexcept { return state && state->IsCompleted(); }
-        template <typename Promise>
-        void await_suspend(std::coroutine_handle<Promise> h) {
+        template <typename Promise> void await_suspend(std::coroutine_handle<Promise> h) {
             if (!state) throw std::logic_error("awaiting an empty Task");
             state->AddContinuation([resumer = h.promise().MakeResumer(h)] {
                 if (resumer.Alive()) resumer.Resume();

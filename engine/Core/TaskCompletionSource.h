@@ -9,13 +9,14 @@ namespace Engine {
 // Copies share one task. Only the first SetResult or SetException counts; later
 // ones return false. When the last copy goes without completing it, the task
 // never completes and whatever awaited it is released.
-template <typename T = void>
-class TaskCompletionSource {
+template <typename T = void> class TaskCompletionSource {
 public:
     using Value = Detail::ValueOf<T>;
 
     bool SetResult(Value value = {}) const { return _producer->state->SetResult(std::move(value)); }
-    bool SetException(std::exception_ptr error) const { return _producer->state->SetException(std::move(error)); }
+    bool SetException(std::exception_ptr error) const {
+        return _producer->state->SetException(std::move(error));
+    }
     bool IsCompleted() const { return _producer->state->IsCompleted(); }
 
     Engine::Task<T> Task() const { return Engine::Task<T>(_producer->state); }

@@ -20,16 +20,20 @@ void LogUnobservedTaskError(std::exception_ptr error) {
 } // namespace Detail
 
 Task<void> WaitWhileAsync(std::function<bool()> condition) {
-    while (condition()) co_await NextFrame{};
+    while (condition())
+        co_await NextFrame{};
 }
 
 Task<void> WaitUntilAsync(std::function<bool()> condition) {
-    while (!condition()) co_await NextFrame{};
+    while (!condition())
+        co_await NextFrame{};
 }
 
 Task<void> DelayAsync(double seconds, bool realTime) {
-    if (realTime) co_await WaitForRealSeconds{seconds};
-    else co_await WaitForSeconds{seconds};
+    if (realTime)
+        co_await WaitForRealSeconds{seconds};
+    else
+        co_await WaitForSeconds{seconds};
 }
 
 } // namespace Engine

@@ -11,15 +11,13 @@
 
 namespace Engine::Detail {
 
-template <typename T>
-using ValueOf = std::conditional_t<std::is_void_v<T>, Unit, T>;
+template <typename T> using ValueOf = std::conditional_t<std::is_void_v<T>, Unit, T>;
 
 void LogUnobservedTaskError(std::exception_ptr error);
 
 // Outcome of a task shared by its handles, its producer and its awaiters.
 // Continuations always run at the next Stage::Routines, never inline.
-template <typename T>
-class TaskState {
+template <typename T> class TaskState {
 public:
     using Value = ValueOf<T>;
 
@@ -77,7 +75,8 @@ public:
 private:
     void Release() {
         if (!_continuations.empty()) _observed = true;
-        for (auto& fn : std::exchange(_continuations, {})) Scheduler::PostToCurrent(std::move(fn));
+        for (auto& fn : std::exchange(_continuations, {}))
+            Scheduler::PostToCurrent(std::move(fn));
     }
 
     std::optional<Value> _value;

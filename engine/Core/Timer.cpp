@@ -73,9 +73,11 @@ private:
     std::vector<std::shared_ptr<TimerEntry>> _timers;
 };
 
-Rx::Disposable Add(const Object* owner, double seconds, std::function<void()> fn, bool repeat, bool realTime) {
+Rx::Disposable Add(const Object* owner, double seconds, std::function<void()> fn, bool repeat,
+                   bool realTime) {
     if (owner && !owner->IsAlive()) return {};
-    return Runtime::Current().Attachment<TimerScheduler>().Add(owner, seconds, std::move(fn), repeat, realTime);
+    return Runtime::Current().Attachment<TimerScheduler>().Add(owner, seconds, std::move(fn), repeat,
+                                                               realTime);
 }
 } // namespace
 

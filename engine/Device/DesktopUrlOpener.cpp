@@ -20,7 +20,8 @@ bool DesktopUrlOpener::Open(const std::string& url) {
     }
     auto command = Command(url);
     std::vector<char*> argv;
-    for (auto& arg : command) argv.push_back(arg.data());
+    for (auto& arg : command)
+        argv.push_back(arg.data());
     argv.push_back(nullptr);
     pid_t pid = 0;
     const int rc = posix_spawnp(&pid, argv[0], nullptr, nullptr, argv.data(), environ);

@@ -78,8 +78,7 @@ bool WriteAtomic(const Path& file, const std::uint8_t* data, std::size_t size) {
     return true;
 }
 
-template <typename Container>
-std::optional<Container> ReadAll(const Path& file) {
+template <typename Container> std::optional<Container> ReadAll(const Path& file) {
     std::ifstream in(file, std::ios::binary);
     if (!in) return std::nullopt;
     Container out;

@@ -67,7 +67,8 @@ public:
         return client;
     }
 
-    RequestPtr Start(std::string url, const std::string* postBody, const Headers& headers, double timeoutSeconds);
+    RequestPtr Start(std::string url, const std::string* postBody, const Headers& headers,
+                     double timeoutSeconds);
     void Poll();
     std::size_t Pending() const { return _transfers.size(); }
 
@@ -77,7 +78,8 @@ private:
         _multi = curl_multi_init();
     }
     ~Client() {
-        for (auto& [easy, transfer] : _transfers) curl_multi_remove_handle(_multi, easy);
+        for (auto& [easy, transfer] : _transfers)
+            curl_multi_remove_handle(_multi, easy);
         _transfers.clear();
         curl_multi_cleanup(_multi);
     }
@@ -125,7 +127,8 @@ RequestPtr Client::Start(std::string url, const std::string* postBody, const Hea
     if (transfer->headers) curl_easy_setopt(transfer->easy, CURLOPT_HTTPHEADER, transfer->headers);
     if (postBody) {
         curl_easy_setopt(transfer->easy, CURLOPT_POST, 1L);
-        curl_easy_setopt(transfer->easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(postBody->size()));
+        curl_easy_setopt(transfer->easy, CURLOPT_POSTFIELDSIZE_LARGE,
+                         static_cast<curl_off_t>(postBody->size()));
         curl_easy_setopt(transfer->easy, CURLOPT_COPYPOSTFIELDS, postBody->data());
     }
     if (curl_multi_add_handle(_multi, transfer->easy) != CURLM_OK) {
@@ -167,20 +170,26 @@ void Client::Poll() {
         response.result = Classify(code, status, t.tooLarge);
         response.status = status;
         response.body = std::move(t.received);
-        if (t.tooLarge) response.error = "response larger than " + std::to_string(MaxBodyBytes) + " bytes";
-        else if (code != CURLE_OK) response.error = curl_easy_strerror(code);
-        else if (status >= 400) response.error = "HTTP status " + std::to_string(status);
+        if (t.tooLarge)
+            response.error = "response larger than " + std::to_string(MaxBodyBytes) + " bytes";
+        else if (code != CURLE_OK)
+            response.error = curl_easy_strerror(code);
+        else if (status >= 400)
+            response.error = "HTTP status " + std::to_string(status);
         finished.emplace_back(std::move(t.request), std::move(response));
         curl_multi_remove_handle(_multi, t.easy);
         _transfers.erase(it);
     }
     // Callbacks run after the bookkeeping so they may start new requests.
-    for (auto& [request, response] : finished) request->Complete(std::move(response));
+    for (auto& [request, response] : finished)
+        request->Complete(std::move(response));
 }
 
 void Request::OnComplete(Callback callback) {
-    if (Done()) callback(_response);
-    else _callbacks.push_back(std::move(callback));
+    if (Done())
+        callback(_response);
+    else
+        _callbacks.push_back(std::move(callback));
 }
 
 void Request::Complete(HttpResponse response) {

@@ -29,8 +29,10 @@ std::optional<std::size_t> TooDeep(std::string_view text) {
     for (std::size_t i = 0; i < text.size(); ++i) {
         const char c = text[i];
         if (inString) {
-            if (c == '\\') ++i;
-            else if (c == '"') inString = false;
+            if (c == '\\')
+                ++i;
+            else if (c == '"')
+                inString = false;
         } else if (c == '"') {
             inString = true;
         } else if (c == '[' || c == '{') {
@@ -91,8 +93,7 @@ std::optional<std::int64_t> GetInt64(const Ordered& obj, std::string_view key) {
     if (!v) return std::nullopt;
     if (v->is_number_unsigned()) {
         const auto u = v->get<std::uint64_t>();
-        if (u > static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max()))
-            return std::nullopt;
+        if (u > static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max())) return std::nullopt;
         return static_cast<std::int64_t>(u);
     }
     if (v->is_number_integer()) return v->get<std::int64_t>();
@@ -143,7 +144,8 @@ Ordered WithoutNullMembers(const Ordered& value) {
     }
     if (value.is_array()) {
         Ordered out = Ordered::array();
-        for (const auto& element : value) out.push_back(WithoutNullMembers(element));
+        for (const auto& element : value)
+            out.push_back(WithoutNullMembers(element));
         return out;
     }
     return value;

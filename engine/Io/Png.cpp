@@ -41,7 +41,8 @@ std::shared_ptr<const Sprite> DecodePng(std::span<const std::uint8_t> bytes) {
         const unsigned char* data = cairo_image_surface_get_data(surface);
         std::vector<std::uint8_t> rgba(static_cast<std::size_t>(width) * height * 4);
         for (int y = 0; y < height; ++y) {
-            const auto* row = reinterpret_cast<const std::uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * stride);
+            const auto* row =
+                reinterpret_cast<const std::uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * stride);
             for (int x = 0; x < width; ++x) {
                 const std::uint32_t pixel = row[x];
                 const std::uint32_t a = pixel >> 24;

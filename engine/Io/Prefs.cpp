@@ -95,7 +95,8 @@ Prefs::Prefs(std::filesystem::path file) : _path(std::move(file)), _db(std::make
                                 "WITHOUT ROWID;"
                                 "COMMIT;",
                                 nullptr, nullptr, nullptr);
-    if ((rc & 0xff) == SQLITE_BUSY || (rc & 0xff) == SQLITE_LOCKED) Fail(_path, "in use by another process", db);
+    if ((rc & 0xff) == SQLITE_BUSY || (rc & 0xff) == SQLITE_LOCKED)
+        Fail(_path, "in use by another process", db);
     if (rc != SQLITE_OK) Fail(_path, "not a preference store", db);
 
     Statement all = Prepare(_path, db, "SELECT key, value FROM prefs");
@@ -105,16 +106,18 @@ Prefs::Prefs(std::filesystem::path file) : _path(std::move(file)), _db(std::make
         switch (sqlite3_column_type(all.get(), 1)) {
         case SQLITE_INTEGER: {
             const auto v = sqlite3_column_int64(all.get(), 1);
-            if (v >= std::numeric_limits<std::int32_t>::min() && v <= std::numeric_limits<std::int32_t>::max())
+            if (v >= std::numeric_limits<std::int32_t>::min() &&
+                v <= std::numeric_limits<std::int32_t>::max())
                 _values.emplace(key, static_cast<std::int32_t>(v));
             else
-                Log::Warning("preference store " + _path.string() + ": ignoring out-of-range integer under '" +
-                             key + "'");
+                Log::Warning("preference store " + _path.string() +
+                             ": ignoring out-of-range integer under '" + key + "'");
             break;
         }
         case SQLITE_TEXT: {
             const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(all.get(), 1));
-            _values.emplace(key, std::string(text, static_cast<std::size_t>(sqlite3_column_bytes(all.get(), 1))));
+            _values.emplace(key,
+                            std::string(text, static_cast<std::size_t>(sqlite3_column_bytes(all.get(), 1))));
             break;
         }
         default:
@@ -187,8 +190,10 @@ void Prefs::Flush() {
         sqlite3_stmt* s = it == _values.end() ? _db->remove.get() : _db->upsert.get();
         BindText(s, 1, key);
         if (it != _values.end()) {
-            if (const auto* i = std::get_if<std::int32_t>(&it->second)) sqlite3_bind_int(s, 2, *i);
-            else BindText(s, 2, std::get<std::string>(it->second));
+            if (const auto* i = std::get_if<std::int32_t>(&it->second))
+                sqlite3_bind_int(s, 2, *i);
+            else
+                BindText(s, 2, std::get<std::string>(it->second));
         }
         if (!Run(s)) rollback("cannot write '" + key + "'");
     }
@@ -204,7 +209,8 @@ std::vector<std::pair<std::string, Prefs::Value>> Prefs::Snapshot() const {
 std::vector<std::string> Prefs::AllKeys() const {
     std::vector<std::string> keys;
     keys.reserve(_values.size());
-    for (const auto& entry : _values) keys.push_back(entry.first);
+    for (const auto& entry : _values)
+        keys.push_back(entry.first);
     return keys;
 }
 

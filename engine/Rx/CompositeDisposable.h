@@ -22,8 +22,10 @@ public:
     ~CompositeDisposable() { Dispose(); }
 
     void Add(Disposable item) {
-        if (_disposed) item.Dispose();
-        else _items.push_back(std::move(item));
+        if (_disposed)
+            item.Dispose();
+        else
+            _items.push_back(std::move(item));
     }
     CompositeDisposable& operator+=(Disposable item) {
         Add(std::move(item));
@@ -31,7 +33,8 @@ public:
     }
     // Disposes the current items; the composite stays usable.
     void Clear() {
-        for (auto& item : std::exchange(_items, {})) item.Dispose();
+        for (auto& item : std::exchange(_items, {}))
+            item.Dispose();
     }
     void Dispose() {
         _disposed = true;

@@ -25,13 +25,15 @@ RuntimeStreams& Streams() { return Runtime::Current().Attachment<RuntimeStreams>
 
 Observable<Unit> Timer(double seconds, bool realTime) {
     return Observable<Unit>([seconds, realTime](Observable<Unit>::Handler onNext) {
-        return Engine::Timer::After(seconds, [onNext = std::move(onNext)] { onNext(Unit{}); }, realTime);
+        return Engine::Timer::After(
+            seconds, [onNext = std::move(onNext)] { onNext(Unit{}); }, realTime);
     });
 }
 
 Observable<std::uint64_t> EveryUpdate() {
-    return Observable<std::uint64_t>(
-        [](Observable<std::uint64_t>::Handler onNext) { return Streams().update.Subscribe(std::move(onNext)); });
+    return Observable<std::uint64_t>([](Observable<std::uint64_t>::Handler onNext) {
+        return Streams().update.Subscribe(std::move(onNext));
+    });
 }
 
 Subject<bool>& ApplicationPause() { return Streams().pause; }

@@ -15,8 +15,7 @@ namespace Engine::Rx {
 using Engine::Unit;
 
 // A stream that can be subscribed to; each subscription is ended by its Disposable.
-template <typename T>
-class Observable {
+template <typename T> class Observable {
 public:
     using Handler = std::function<void(const T&)>;
     using SubscribeFunction = std::function<Disposable(Handler)>;
@@ -29,8 +28,7 @@ private:
     SubscribeFunction _subscribe;
 };
 
-template <typename T>
-void LogFaultedTask(const Task<T>& task) {
+template <typename T> void LogFaultedTask(const Task<T>& task) {
     try {
         task.Result();
     } catch (const std::exception& e) {
@@ -42,8 +40,7 @@ void LogFaultedTask(const Task<T>& task) {
 
 // One-shot: emits the task's result once at the next Stage::Routines after it
 // completes; a faulted task logs its error and emits nothing.
-template <typename T>
-Observable<Detail::ValueOf<T>> FromTask(Task<T> task) {
+template <typename T> Observable<Detail::ValueOf<T>> FromTask(Task<T> task) {
     using V = Detail::ValueOf<T>;
     return Observable<V>([task](typename Observable<V>::Handler onNext) {
         auto live = std::make_shared<bool>(true);

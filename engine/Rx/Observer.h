@@ -10,8 +10,7 @@ namespace Engine::Rx {
 
 // The subscriber list behind Subject and ReactiveProperty. Subscriptions hold
 // it weakly, so disposing after the source is gone is harmless.
-template <typename T>
-class ObserverList {
+template <typename T> class ObserverList {
 public:
     using Handler = std::function<void(const T&)>;
 
@@ -19,7 +18,8 @@ public:
         const auto id = ++_core->nextId;
         _core->entries.push_back({id, std::move(handler)});
         return Disposable::Create([weak = std::weak_ptr<Core>(_core), id] {
-            if (auto core = weak.lock()) std::erase_if(core->entries, [id](const Entry& e) { return e.id == id; });
+            if (auto core = weak.lock())
+                std::erase_if(core->entries, [id](const Entry& e) { return e.id == id; });
         });
     }
 

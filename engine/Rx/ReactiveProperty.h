@@ -8,8 +8,7 @@ namespace Engine::Rx {
 
 // A value with change notification. SetValue notifies only when the new value
 // differs from the current one (operator==); SetValueAndForceNotify always does.
-template <typename T>
-class ReactiveProperty {
+template <typename T> class ReactiveProperty {
 public:
     using Handler = typename ObserverList<T>::Handler;
 

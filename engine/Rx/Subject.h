@@ -5,8 +5,7 @@
 namespace Engine::Rx {
 
 // A stream raised by hand: OnNext calls every current subscriber in subscription order.
-template <typename T>
-class Subject {
+template <typename T> class Subject {
 public:
     using Handler = typename ObserverList<T>::Handler;
 

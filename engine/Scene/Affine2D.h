@@ -14,7 +14,7 @@ struct Affine2D {
     Vector2 Apply(Vector2 p) const { return {xx * p.x + xy * p.y + x0, yx * p.x + yy * p.y + y0}; }
     // this ∘ other: apply other first.
     Affine2D operator*(const Affine2D& o) const {
-        return {xx * o.xx + xy * o.yx, yx * o.xx + yy * o.yx, xx * o.xy + xy * o.yy,
+        return {xx * o.xx + xy * o.yx, yx * o.xx + yy * o.yx,      xx * o.xy + xy * o.yy,
                 yx * o.xy + yy * o.yy, xx * o.x0 + xy * o.y0 + x0, yx * o.x0 + yy * o.y0 + y0};
     }
     // Identity when the map is degenerate (a zero scale); such a rect has no area to hit anyway.

@@ -18,14 +18,13 @@ public:
         return it == _map.end() ? nullptr : it->second;
     }
 
-    template <typename T>
-    void Remap(Ref<T>& ref) const {
+    template <typename T> void Remap(Ref<T>& ref) const {
         if (T* target = ref.Get())
             if (Object* copy = Find(target)) ref = Ref<T>(static_cast<T*>(copy));
     }
-    template <typename T>
-    void Remap(std::vector<Ref<T>>& refs) const {
-        for (auto& r : refs) Remap(r);
+    template <typename T> void Remap(std::vector<Ref<T>>& refs) const {
+        for (auto& r : refs)
+            Remap(r);
     }
 
 private:

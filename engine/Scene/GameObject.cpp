@@ -54,7 +54,8 @@ void GameObject::SyncSubtree(bool parentLive) {
         // A lifecycle call may have changed this object's state.
         if (live && !IsLive()) return SyncSubtree();
     }
-    for (std::size_t i = 0; i < _children.size(); ++i) _children[i]->SyncSubtree(live);
+    for (std::size_t i = 0; i < _children.size(); ++i)
+        _children[i]->SyncSubtree(live);
 }
 
 GameObject& GameObject::AddChild(std::string name) {
@@ -73,7 +74,8 @@ GameObject& GameObject::Adopt(std::unique_ptr<GameObject> child) {
 std::unique_ptr<GameObject> GameObject::Detach() {
     if (!_parent) return nullptr;
     auto& siblings = _parent->_children;
-    const auto it = std::find_if(siblings.begin(), siblings.end(), [this](const auto& c) { return c.get() == this; });
+    const auto it =
+        std::find_if(siblings.begin(), siblings.end(), [this](const auto& c) { return c.get() == this; });
     std::unique_ptr<GameObject> self = std::move(*it);
     siblings.erase(it);
     _parent = nullptr;
@@ -93,7 +95,8 @@ void GameObject::SetParent(GameObject& newParent) {
     }
     if (_parent == &newParent) return SetAsLastSibling();
     auto& siblings = _parent->_children;
-    const auto it = std::find_if(siblings.begin(), siblings.end(), [this](const auto& c) { return c.get() == this; });
+    const auto it =
+        std::find_if(siblings.begin(), siblings.end(), [this](const auto& c) { return c.get() == this; });
     std::unique_ptr<GameObject> self = std::move(*it);
     siblings.erase(it);
     newParent.Adopt(std::move(self));
@@ -140,7 +143,8 @@ bool GameObject::IsDescendantOf(const GameObject& ancestor) const {
 
 const GameObject& GameObject::Root() const {
     const GameObject* o = this;
-    while (o->_parent) o = o->_parent;
+    while (o->_parent)
+        o = o->_parent;
     return *o;
 }
 
@@ -157,8 +161,10 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
 }
 
 void GameObject::ForEachComponentDeep(const std::function<void(Component&)>& f) {
-    for (std::size_t i = 0; i < _components.size(); ++i) f(*_components[i]);
-    for (std::size_t i = 0; i < _children.size(); ++i) _children[i]->ForEachComponentDeep(f);
+    for (std::size_t i = 0; i < _components.size(); ++i)
+        f(*_components[i]);
+    for (std::size_t i = 0; i < _children.size(); ++i)
+        _children[i]->ForEachComponentDeep(f);
 }
 
 void GameObject::RunDestroy() {
@@ -168,7 +174,8 @@ void GameObject::RunDestroy() {
     std::function<void(GameObject&)> expire = [&](GameObject& o) {
         o._destroying = true;
         o.ExpireLife();
-        for (auto& c : o._children) expire(*c);
+        for (auto& c : o._children)
+            expire(*c);
     };
     expire(*this);
     Scene::MarkChanged();

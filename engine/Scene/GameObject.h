@@ -63,16 +63,14 @@ public:
 
     RectTransform& transform() const { return *_transform; }
 
-    template <typename T, typename... Args>
-    T& AddComponent(Args&&... args) {
+    template <typename T, typename... Args> T& AddComponent(Args&&... args) {
         static_assert(std::is_base_of_v<Component, T>);
         auto owned = std::make_unique<T>(std::forward<Args>(args)...);
         T& ref = *owned;
         Attach(std::move(owned));
         return ref;
     }
-    template <typename T>
-    T* GetComponent() const {
+    template <typename T> T* GetComponent() const {
         for (const auto& c : _components) {
             if (c->_destroyed) continue;
             // Final widget types match by type alone; the walk of dynamic_cast is for bases.
@@ -85,16 +83,14 @@ public:
         return nullptr;
     }
     // This object first, then descendants depth-first; includeInactive as in common toolkits.
-    template <typename T>
-    T* GetComponentInChildren(bool includeInactive = false) const {
+    template <typename T> T* GetComponentInChildren(bool includeInactive = false) const {
         if (!includeInactive && !ActiveInHierarchy()) return nullptr;
         if (auto* t = GetComponent<T>()) return t;
         for (const auto& child : _children)
             if (auto* t = child->GetComponentInChildren<T>(includeInactive)) return t;
         return nullptr;
     }
-    template <typename T>
-    T* GetComponentInParent() const {
+    template <typename T> T* GetComponentInParent() const {
         for (const GameObject* o = this; o; o = o->_parent)
             if (auto* t = o->GetComponent<T>()) return t;
         return nullptr;
@@ -104,7 +100,8 @@ public:
         if (!includeInactive && !ActiveInHierarchy()) return;
         for (const auto& c : _components)
             if (auto* t = dynamic_cast<T*>(c.get()); t && !c->_destroyed) out.push_back(t);
-        for (const auto& child : _children) child->GetComponentsInChildren(out, includeInactive);
+        for (const auto& child : _children)
+            child->GetComponentsInChildren(out, includeInactive);
     }
     const std::vector<std::unique_ptr<Component>>& Components() const { return _components; }
 

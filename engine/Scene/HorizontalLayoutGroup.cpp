@@ -31,7 +31,8 @@ void HorizontalLayoutGroup::OnEnable() { Scene::Current()._layouts.emplace_back(
 
 void HorizontalLayoutGroup::OnDisable() {
     if (!Scene::HasCurrent()) return;
-    std::erase_if(Scene::Current()._layouts, [this](const Ref<HorizontalLayoutGroup>& r) { return !r || r == this; });
+    std::erase_if(Scene::Current()._layouts,
+                  [this](const Ref<HorizontalLayoutGroup>& r) { return !r || r == this; });
 }
 
 void HorizontalLayoutGroup::Rebuild() {
@@ -51,11 +52,11 @@ void HorizontalLayoutGroup::Rebuild() {
     const float innerWidth = area.x - _padding.left - _padding.right;
     const float innerHeight = area.y - _padding.top - _padding.bottom;
     const float free = innerWidth - total;
-    float x = _padding.left + (_alignX == TextAnchorColumn::Center ? free / 2
+    float x = _padding.left + (_alignX == TextAnchorColumn::Center  ? free / 2
                                : _alignX == TextAnchorColumn::Right ? free
                                                                     : 0);
     for (const Item& item : items) {
-        const float top = _padding.top + (_alignY == TextAnchorRow::Middle ? (innerHeight - item.size.y) / 2
+        const float top = _padding.top + (_alignY == TextAnchorRow::Middle   ? (innerHeight - item.size.y) / 2
                                           : _alignY == TextAnchorRow::Bottom ? innerHeight - item.size.y
                                                                              : 0);
         const Vector2 pivot = item.rect->Pivot();

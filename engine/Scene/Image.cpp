@@ -4,8 +4,7 @@
 
 namespace Engine {
 namespace {
-template <typename T>
-void Assign(T& field, T value) {
+template <typename T> void Assign(T& field, T value) {
     if (field == value) return;
     field = std::move(value);
     Scene::MarkChanged();

@@ -29,7 +29,8 @@ void InputField::AppendText(const std::string& utf8) { SetText(_text + utf8); }
 void InputField::Backspace() {
     if (_text.empty()) return;
     std::size_t end = _text.size() - 1;
-    while (end > 0 && (static_cast<unsigned char>(_text[end]) & 0xC0) == 0x80) --end;
+    while (end > 0 && (static_cast<unsigned char>(_text[end]) & 0xC0) == 0x80)
+        --end;
     SetText(_text.substr(0, end));
 }
 

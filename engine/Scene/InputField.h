@@ -14,7 +14,8 @@ class Text;
 class InputField final : public Selectable {
 public:
     InputField() = default;
-    InputField(const InputField& other) : Selectable(other), _text(other._text), _textComponent(other._textComponent) {}
+    InputField(const InputField& other)
+        : Selectable(other), _text(other._text), _textComponent(other._textComponent) {}
     std::unique_ptr<Component> Clone() const override { return std::make_unique<InputField>(*this); }
     void RemapReferences(CloneContext& ctx) override;
 

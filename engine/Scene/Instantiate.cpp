@@ -38,11 +38,14 @@ GameObject& Instantiate(const GameObject& original, GameObject* parent) {
         return dst;
     };
     auto root = copy(original);
-    for (Component* c : copier.components) c->RemapReferences(copier.context);
+    for (Component* c : copier.components)
+        c->RemapReferences(copier.context);
     Scene::MarkChanged();
     return parent->Adopt(std::move(root));
 }
 
-GameObject& Instantiate(const GameObject& original, GameObject& parent) { return Instantiate(original, &parent); }
+GameObject& Instantiate(const GameObject& original, GameObject& parent) {
+    return Instantiate(original, &parent);
+}
 
 } // namespace Engine

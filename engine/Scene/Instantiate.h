@@ -11,12 +11,12 @@ GameObject& Instantiate(const GameObject& original, GameObject& parent);
 
 // The same, returning the copy of the given component.
 template <typename T>
-    requires std::is_base_of_v<Component, T>
-T& Instantiate(const T& component, GameObject* parent = nullptr) {
+requires std::is_base_of_v<Component, T> T& Instantiate(const T& component, GameObject* parent = nullptr) {
     const GameObject& source = component.gameObject();
     GameObject& copy = Instantiate(source, parent);
     std::size_t index = 0;
-    while (source.Components()[index].get() != &component) ++index;
+    while (source.Components()[index].get() != &component)
+        ++index;
     return static_cast<T&>(*copy.Components()[index]);
 }
 

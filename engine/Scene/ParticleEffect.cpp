@@ -22,11 +22,13 @@ void ParticleEffect::Play() {
         const float angle = uniform(-_settings.spread, _settings.spread) * std::numbers::pi_v<float> / 180.f;
         const float speed = uniform(_settings.minSpeed, _settings.maxSpeed);
         p.velocity = {std::sin(angle) * speed, -std::cos(angle) * speed};
-        p.size = {uniform(_settings.minSize.x, _settings.maxSize.x), uniform(_settings.minSize.y, _settings.maxSize.y)};
+        p.size = {uniform(_settings.minSize.x, _settings.maxSize.x),
+                  uniform(_settings.minSize.y, _settings.maxSize.y)};
         p.rotation = uniform(0, 360);
         p.angularVelocity = uniform(-540, 540);
         if (!_settings.colors.empty())
-            p.color = _settings.colors[static_cast<std::size_t>(uniform(0, 1) * static_cast<float>(_settings.colors.size())) %
+            p.color = _settings.colors[static_cast<std::size_t>(uniform(0, 1) *
+                                                                static_cast<float>(_settings.colors.size())) %
                                        _settings.colors.size()];
         p.lifetime = _settings.lifetime * uniform(0.7f, 1.f);
         _particles.push_back(p);

@@ -32,7 +32,8 @@ public:
         float spread = 50;
         float gravity = 900;
         Vector2 minSize{6, 10}, maxSize{10, 16};
-        std::vector<Engine::Color> colors{{1.f, .3f, .3f}, {1.f, .8f, .2f}, {.3f, .8f, .4f}, {.3f, .6f, 1.f}, {.8f, .4f, 1.f}};
+        std::vector<Engine::Color> colors{
+            {1.f, .3f, .3f}, {1.f, .8f, .2f}, {.3f, .8f, .4f}, {.3f, .6f, 1.f}, {.8f, .4f, 1.f}};
         std::uint32_t seed = 1;
     };
 

@@ -9,8 +9,7 @@ namespace Engine {
 namespace {
 std::uint64_t g_epoch = 1;
 
-template <typename T>
-void Assign(T& field, const T& value) {
+template <typename T> void Assign(T& field, const T& value) {
     if (field == value) return;
     field = value;
     RectTransform::Touch();
@@ -65,7 +64,8 @@ Affine2D RectTransform::LocalToParent(Vector2 parentSize) const {
     Vector2 pivotPos = _anchoredPosition;
     if (const GameObject* parent = gameObject().Parent()) {
         const Vector2 parentMin = Mul(parent->transform().Pivot(), parentSize) * -1.f;
-        const Vector2 anchorRef = parentMin + Mul(_anchorMin + Mul(_anchorMax - _anchorMin, _pivot), parentSize);
+        const Vector2 anchorRef =
+            parentMin + Mul(_anchorMin + Mul(_anchorMax - _anchorMin, _pivot), parentSize);
         pivotPos = anchorRef + _anchoredPosition;
     } else {
         // A root's rect starts at the canvas origin.

@@ -18,7 +18,9 @@ std::map<std::string, Entry, std::less<>>& Registry() {
 }
 } // namespace
 
-void Register(std::string name, Builder builder) { Registry()[std::move(name)] = Entry{std::move(builder), nullptr}; }
+void Register(std::string name, Builder builder) {
+    Registry()[std::move(name)] = Entry{std::move(builder), nullptr};
+}
 
 bool Has(std::string_view name) { return Registry().find(name) != Registry().end(); }
 

@@ -36,8 +36,10 @@ Parts PartsOf(const GameObject& o) {
     Parts p;
     for (const auto& c : o.Components()) {
         if (!c->IsLive()) continue;
-        if (auto* g = dynamic_cast<const CanvasGroup*>(c.get())) p.group = g;
-        else if (auto* cv = dynamic_cast<const Canvas*>(c.get())) p.canvas = cv;
+        if (auto* g = dynamic_cast<const CanvasGroup*>(c.get()))
+            p.group = g;
+        else if (auto* cv = dynamic_cast<const Canvas*>(c.get()))
+            p.canvas = cv;
     }
     return p;
 }
@@ -49,7 +51,7 @@ struct Scene::Layer {
     int order;
     std::size_t sequence;
     const GameObject* root;
-    float alpha;   // of the groups above the layer's root
+    float alpha; // of the groups above the layer's root
     bool blocks;
 };
 
@@ -66,9 +68,11 @@ Scene::Scene() : _root(GameObject::Make("Canvas")), _previous(g_current) {
 
 Scene::~Scene() {
     if (Runtime::HasCurrent())
-        for (auto id : _hooks) Runtime::Current().RemoveHook(id);
+        for (auto id : _hooks)
+            Runtime::Current().RemoveHook(id);
     // Components may reach the scene from OnDestroy, so it stays current until the end.
-    for (std::size_t i = _root->ChildCount(); i-- > 0;) _root->Child(i).RunDestroy();
+    for (std::size_t i = _root->ChildCount(); i-- > 0;)
+        _root->Child(i).RunDestroy();
     if (g_current == this) g_current = _previous;
 }
 
@@ -101,9 +105,11 @@ void Scene::RunInput() {
 void Scene::UpdateTree(GameObject& o) {
     if (!o.ActiveSelf()) return;
     const auto& components = o.Components();
-    for (std::size_t i = 0; i < components.size(); ++i) components[i]->RunUpdate();
+    for (std::size_t i = 0; i < components.size(); ++i)
+        components[i]->RunUpdate();
     const auto& children = o.Children();
-    for (std::size_t i = 0; i < children.size(); ++i) UpdateTree(*children[i]);
+    for (std::size_t i = 0; i < children.size(); ++i)
+        UpdateTree(*children[i]);
 }
 
 void Scene::RunUpdate() {
@@ -147,13 +153,15 @@ void WalkLayer(const GameObject& o, float alpha, bool blocks, bool isLayerRoot, 
         blocks = blocks && parts.group->BlocksRaycasts();
     }
     out.push_back({&o, alpha, blocks});
-    for (const auto& child : o.Children()) WalkLayer(*child, alpha, blocks, false, out);
+    for (const auto& child : o.Children())
+        WalkLayer(*child, alpha, blocks, false, out);
 }
 } // namespace
 
 void Scene::CollectLayers(std::vector<Layer>& layers) const {
     layers.push_back({0, 0, _root.get(), 1, true});
-    std::function<void(const GameObject&, float, bool)> find = [&](const GameObject& o, float alpha, bool blocks) {
+    std::function<void(const GameObject&, float, bool)> find = [&](const GameObject& o, float alpha,
+                                                                   bool blocks) {
         if (!o.ActiveSelf() || o.IsDestroying()) return;
         const Parts parts = PartsOf(o);
         if (&o != _root.get() && StartsLayer(parts))
@@ -162,25 +170,31 @@ void Scene::CollectLayers(std::vector<Layer>& layers) const {
             alpha *= parts.group->Alpha();
             blocks = blocks && parts.group->BlocksRaycasts();
         }
-        for (const auto& child : o.Children()) find(*child, alpha, blocks);
+        for (const auto& child : o.Children())
+            find(*child, alpha, blocks);
     };
     find(*_root, 1, true);
-    std::stable_sort(layers.begin(), layers.end(), [](const Layer& a, const Layer& b) { return a.order < b.order; });
+    std::stable_sort(layers.begin(), layers.end(),
+                     [](const Layer& a, const Layer& b) { return a.order < b.order; });
 }
 
 void Scene::VisitDrawables(const std::function<void(const DrawItem&)>& visit) const {
     std::vector<Layer> layers;
     CollectLayers(layers);
     std::vector<Node> nodes;
-    for (const Layer& layer : layers) WalkLayer(*layer.root, layer.alpha, layer.blocks, true, nodes);
+    for (const Layer& layer : layers)
+        WalkLayer(*layer.root, layer.alpha, layer.blocks, true, nodes);
     for (const Node& n : nodes) {
         if (n.alpha <= 0) continue;
         DrawItem item{n.object, n.alpha, nullptr, nullptr, nullptr};
         for (const auto& c : n.object->Components()) {
             if (!c->IsLive()) continue;
-            if (auto* image = dynamic_cast<const Image*>(c.get())) item.image = image;
-            else if (auto* text = dynamic_cast<const Text*>(c.get())) item.text = text;
-            else if (auto* particles = dynamic_cast<const ParticleEffect*>(c.get())) item.particles = particles;
+            if (auto* image = dynamic_cast<const Image*>(c.get()))
+                item.image = image;
+            else if (auto* text = dynamic_cast<const Text*>(c.get()))
+                item.text = text;
+            else if (auto* particles = dynamic_cast<const ParticleEffect*>(c.get()))
+                item.particles = particles;
         }
         if (item.image || item.text || item.particles) visit(item);
     }
@@ -190,7 +204,8 @@ GameObject* Scene::RaycastAt(Vector2 screenPoint) const {
     std::vector<Layer> layers;
     CollectLayers(layers);
     std::vector<Node> nodes;
-    for (const Layer& layer : layers) WalkLayer(*layer.root, layer.alpha, layer.blocks, true, nodes);
+    for (const Layer& layer : layers)
+        WalkLayer(*layer.root, layer.alpha, layer.blocks, true, nodes);
     for (auto it = nodes.rbegin(); it != nodes.rend(); ++it) {
         if (!it->blocks) continue;
         for (const auto& c : it->object->Components()) {

@@ -16,7 +16,8 @@ bool Selectable::IsInteractableInHierarchy() const {
     if (!_interactable || !IsLive()) return false;
     for (const GameObject* o = &gameObject(); o; o = o->Parent())
         for (const auto& c : o->Components())
-            if (auto* group = dynamic_cast<const CanvasGroup*>(c.get()); group && group->IsLive() && !group->Interactable())
+            if (auto* group = dynamic_cast<const CanvasGroup*>(c.get());
+                group && group->IsLive() && !group->Interactable())
                 return false;
     return true;
 }

@@ -8,8 +8,7 @@ namespace Engine {
 namespace {
 Text::Measurer g_measurer;
 
-template <typename T>
-void Assign(T& field, T value) {
+template <typename T> void Assign(T& field, T value) {
     if (field == value) return;
     field = std::move(value);
     Scene::MarkChanged();

@@ -17,7 +17,9 @@ public:
     }
     ~TweenManager() { _runtime.RemoveHook(_hook); }
 
-    void Add(std::shared_ptr<Sequence> sequence) { _playing.push_back({std::move(sequence), _runtime.FrameCount()}); }
+    void Add(std::shared_ptr<Sequence> sequence) {
+        _playing.push_back({std::move(sequence), _runtime.FrameCount()});
+    }
     std::size_t Count() const {
         return static_cast<std::size_t>(std::count_if(_playing.begin(), _playing.end(),
                                                       [](const auto& p) { return p.sequence->IsPlaying(); }));
@@ -91,7 +93,9 @@ Sequence& Sequence::Place(double position, std::shared_ptr<Tweener> tweener) {
 }
 
 Sequence& Sequence::Append(std::shared_ptr<Tweener> tweener) { return Place(Duration(), std::move(tweener)); }
-Sequence& Sequence::Join(std::shared_ptr<Tweener> tweener) { return Place(_lastPosition, std::move(tweener)); }
+Sequence& Sequence::Join(std::shared_ptr<Tweener> tweener) {
+    return Place(_lastPosition, std::move(tweener));
+}
 Sequence& Sequence::Insert(double atTime, std::shared_ptr<Tweener> tweener) {
     return Place(std::max(0.0, atTime), std::move(tweener));
 }
@@ -102,7 +106,9 @@ Sequence& Sequence::AppendInterval(double seconds) {
     return *this;
 }
 
-Sequence& Sequence::AppendCallback(std::function<void()> fn) { return InsertCallback(Duration(), std::move(fn)); }
+Sequence& Sequence::AppendCallback(std::function<void()> fn) {
+    return InsertCallback(Duration(), std::move(fn));
+}
 
 Sequence& Sequence::InsertCallback(double atTime, std::function<void()> fn) {
     _items.push_back({std::max(0.0, atTime), nullptr, std::move(fn)});
@@ -128,7 +134,8 @@ Sequence& Sequence::SetOwner(const Object& owner) {
 
 double Sequence::Duration() const {
     double end = _appendEnd;
-    for (const auto& item : _items) end = std::max(end, item.End());
+    for (const auto& item : _items)
+        end = std::max(end, item.End());
     return end;
 }
 
@@ -165,7 +172,8 @@ void Sequence::Build() {
     _duration = Duration();
     _cursor = 0;
     if (fired >= 0)
-        while (_cursor < _events.size() && _events[_cursor].time <= fired + Epsilon) ++_cursor;
+        while (_cursor < _events.size() && _events[_cursor].time <= fired + Epsilon)
+            ++_cursor;
     _built = true;
 }
 

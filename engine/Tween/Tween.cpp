@@ -3,7 +3,8 @@
 namespace Engine::Tween {
 namespace {
 template <typename T>
-std::shared_ptr<Tweener> Play(std::function<T()> getter, std::function<void(T)> setter, T end, double duration) {
+std::shared_ptr<Tweener> Play(std::function<T()> getter, std::function<void(T)> setter, T end,
+                              double duration) {
     auto tweener = std::make_shared<PropertyTweener<T>>(std::move(getter), std::move(setter), end, duration);
     Sequence::PlayAlone(tweener);
     return tweener;

@@ -8,7 +8,8 @@ namespace VxCore::Ads {
 class NoAdPlacements final : public IAdPlacements {
 public:
     void SetRemoteParameters(int interStart, int interDelay, const std::string& ignorePlacements) override;
-    void ShowInterstitialIfAllowed(InterstitialPlacement placement, std::function<void()> closeCallback) override;
+    void ShowInterstitialIfAllowed(InterstitialPlacement placement,
+                                   std::function<void()> closeCallback) override;
     void ShowRewardedVideo(RewardedVideoPlacement placement, std::function<void()> rewardCallback,
                            std::function<void(bool rewarded)> closeCallback) override;
     bool RewardedVideoAvailable() override { return false; }

@@ -15,7 +15,8 @@ public:
     using RewardedVideoPlacement = Ads::RewardedVideoPlacement;
 
     static void SetRemoteParameters(int interStart, int interDelay, const std::string& ignorePlacements);
-    static void ShowInterstitialIfAllowed(InterstitialPlacement placement, std::function<void()> closeCallback);
+    static void ShowInterstitialIfAllowed(InterstitialPlacement placement,
+                                          std::function<void()> closeCallback);
     static void ShowRewardedVideo(RewardedVideoPlacement placement, std::function<void()> rewardCallback,
                                   std::function<void(bool rewarded)> closeCallback);
     static bool RewardedVideoAvailable();

@@ -22,8 +22,8 @@ std::string NewUuid() {
     for (int i = 0; i < 32; ++i) {
         if (i == 8 || i == 12 || i == 16 || i == 20) text += '-';
         int value = nibble(random);
-        if (i == 12) value = 4;                    // version 4
-        if (i == 16) value = 8 | (value & 3);      // RFC 4122 variant
+        if (i == 12) value = 4;               // version 4
+        if (i == 16) value = 8 | (value & 3); // RFC 4122 variant
         text += Hex[value];
     }
     return text;

@@ -13,7 +13,9 @@ namespace VxCore::Analytics {
 // event. Until an analytics hub is installed, events go nowhere.
 class VxAnalyticsManager : public Engine::Component {
 public:
-    std::unique_ptr<Engine::Component> Clone() const override { return std::make_unique<VxAnalyticsManager>(*this); }
+    std::unique_ptr<Engine::Component> Clone() const override {
+        return std::make_unique<VxAnalyticsManager>(*this);
+    }
 
     static VxAnalyticsManager* Instance() { return _instance; }
 

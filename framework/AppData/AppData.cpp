@@ -36,8 +36,10 @@ void WriteInt(const std::string& key, int value) {
 }
 
 void WriteText(const std::string& key, const AppData::OptionalText& value, bool flushRemoval) {
-    if (value) Store().SetString(key, *value);
-    else Store().DeleteKey(key);
+    if (value)
+        Store().SetString(key, *value);
+    else
+        Store().DeleteKey(key);
     if (value || flushRemoval) Flush();
 }
 } // namespace
@@ -77,7 +79,8 @@ std::map<std::string, int> AppData::LangLevelIndices() {
 
 void AppData::SetLangLevelIndices(const std::map<std::string, int>& value) {
     Engine::Json::Ordered object = Engine::Json::Ordered::object();
-    for (const auto& [language, index] : value) object[language] = index;
+    for (const auto& [language, index] : value)
+        object[language] = index;
     Store().SetString(Keys::LangLevelIndices, Engine::Json::Write(object));
 }
 
@@ -98,7 +101,9 @@ bool AppData::Vibration() { return ReadInt(Keys::Vibration, 1) == 1; }
 void AppData::SetVibration(bool value) { WriteInt(Keys::Vibration, value ? 1 : 0); }
 
 std::string AppData::ContentLanguage() { return Store().GetString(Keys::ContentLanguage); }
-void AppData::SetContentLanguage(const OptionalText& value) { WriteText(Keys::ContentLanguage, value, false); }
+void AppData::SetContentLanguage(const OptionalText& value) {
+    WriteText(Keys::ContentLanguage, value, false);
+}
 
 Gifts::GiftStageData AppData::GiftStageData() {
     return Gifts::GiftStageData::Parse(Store().GetString(Keys::GiftStageData));

@@ -11,7 +11,8 @@ using namespace std::chrono;
 // Reads 1..maxDigits digits at `text` and advances past them.
 std::optional<int> TakeNumber(std::string_view& text, std::size_t maxDigits) {
     std::size_t n = 0;
-    while (n < text.size() && n < maxDigits && text[n] >= '0' && text[n] <= '9') ++n;
+    while (n < text.size() && n < maxDigits && text[n] >= '0' && text[n] <= '9')
+        ++n;
     if (n == 0) return std::nullopt;
     int value = 0;
     std::from_chars(text.data(), text.data() + n, value);

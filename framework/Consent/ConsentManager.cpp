@@ -6,6 +6,8 @@ namespace VxCore {
 
 void ConsentManager::Init() { _initialized = true; }
 
-void ConsentManager::ResetConsent() { Engine::Log::Info("Consent reset: it will be asked again when a consent service is present"); }
+void ConsentManager::ResetConsent() {
+    Engine::Log::Info("Consent reset: it will be asked again when a consent service is present");
+}
 
 } // namespace VxCore

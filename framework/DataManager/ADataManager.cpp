@@ -26,7 +26,8 @@ std::string Upper(std::string_view text) {
 }
 
 void ReplaceAll(std::string& text, std::string_view placeholder, std::string_view value) {
-    for (auto at = text.find(placeholder); at != std::string::npos; at = text.find(placeholder, at + value.size()))
+    for (auto at = text.find(placeholder); at != std::string::npos;
+         at = text.find(placeholder, at + value.size()))
         text.replace(at, placeholder.size(), value);
 }
 
@@ -70,7 +71,8 @@ bool CheckName(std::string_view name, std::string_view what) {
 }
 
 std::int64_t NowSeconds() {
-    return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
+    return std::chrono::duration_cast<std::chrono::seconds>(
+               std::chrono::system_clock::now().time_since_epoch())
         .count();
 }
 
@@ -82,7 +84,8 @@ ADataManager::Path ADataManager::LocalLocalizationPath() { return Engine::Files:
 ADataManager::Path ADataManager::StreamingImagesPath() { return Engine::Files::AssetsDir() / "images"; }
 ADataManager::Path ADataManager::StreamingLevelsPath() { return Engine::Files::AssetsDir() / "levels"; }
 
-ADataManager::Path ADataManager::LocalLevelFile(std::string_view lang, std::string_view version, int hundredIndex) {
+ADataManager::Path ADataManager::LocalLevelFile(std::string_view lang, std::string_view version,
+                                                int hundredIndex) {
     return LocalLevelsPath() / lang / version / (std::to_string(hundredIndex) + std::string(_levelsExt));
 }
 
@@ -103,13 +106,16 @@ std::string ADataManager::RemoteString(std::string_view key) const {
     return _remoteValue ? _remoteValue(key) : RemoteConfigManager::GetString(key);
 }
 
-std::string ADataManager::LevelsHost() const { return RemoteString("levels_url") + "/{lang}/{version}/{hundredIndex}.json"; }
+std::string ADataManager::LevelsHost() const {
+    return RemoteString("levels_url") + "/{lang}/{version}/{hundredIndex}.json";
+}
 
 std::string ADataManager::ImagesHost() const { return RemoteString("content_url"); }
 
 std::string ADataManager::LevelsVersion() const { return RemoteString("levels_version"); }
 
-std::string ADataManager::LevelsAddress(std::string_view lang, std::string_view version, int hundredIndex) const {
+std::string ADataManager::LevelsAddress(std::string_view lang, std::string_view version,
+                                        int hundredIndex) const {
     std::string address = LevelsHost();
     ReplaceAll(address, "{lang}", Upper(lang));
     ReplaceAll(address, "{version}", version);
@@ -142,16 +148,20 @@ Engine::Routine ADataManager::Request(std::string url, TextCallback callback) {
     const Engine::WaitUntil done{[request] { return request->Done(); }};
     co_await done;
     const auto& response = request->Response();
-    if (response.Ok()) callback(response.body);
-    else callback(std::nullopt);
+    if (response.Ok())
+        callback(response.body);
+    else
+        callback(std::nullopt);
 }
 
 Engine::Routine ADataManager::RequestBytes(std::string url, BytesCallback callback) {
     std::optional<std::string> body;
     auto request = Request(std::move(url), [&body](std::optional<std::string> b) { body = std::move(b); });
     co_await request;
-    if (body) callback(std::vector<std::uint8_t>(body->begin(), body->end()));
-    else callback(std::nullopt);
+    if (body)
+        callback(std::vector<std::uint8_t>(body->begin(), body->end()));
+    else
+        callback(std::nullopt);
 }
 
 void ADataManager::StartLevels(std::string lang, int hundredIndex, PackConsumer consume) {
@@ -161,14 +171,16 @@ void ADataManager::StartLevels(std::string lang, int hundredIndex, PackConsumer 
         Engine::Log::Error("content: refused levels version \"" + version + "\"");
         return;
     }
-    Engine::StartRoutine(*this, LevelsRoutine(std::move(lang), std::move(version), hundredIndex, std::move(consume)));
+    Engine::StartRoutine(
+        *this, LevelsRoutine(std::move(lang), std::move(version), hundredIndex, std::move(consume)));
 }
 
 Engine::Routine ADataManager::LevelsRoutine(std::string lang, std::string version, int hundredIndex,
                                             PackConsumer consume) {
     const Path cacheFile = LocalLevelFile(lang, version, hundredIndex);
     CreateDirectoryIfDoesNotExist(cacheFile.parent_path());
-    if (Engine::Files::IsFile(cacheFile) && ConsumeStored(Engine::Files::ReadText(cacheFile), cacheFile, consume))
+    if (Engine::Files::IsFile(cacheFile) &&
+        ConsumeStored(Engine::Files::ReadText(cacheFile), cacheFile, consume))
         co_return;
 
     const Path builtIn = StreamingLevelFile(lang, version, hundredIndex);

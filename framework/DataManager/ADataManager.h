@@ -20,8 +20,7 @@
 namespace VxCore {
 
 // Level records of one pack by level key, in pack order.
-template <typename LI>
-using LevelPack = std::vector<std::pair<std::string, LI>>;
+template <typename LI> using LevelPack = std::vector<std::pair<std::string, LI>>;
 
 // Fetches level packs, interface texts and images: the local cache first, then
 // the built-in copy, then the content server; what the server sends is cached
@@ -96,7 +95,8 @@ private:
     using PackConsumer = std::function<bool(std::vector<LevelPackEntry>)>;
 
     void StartLevels(std::string lang, int hundredIndex, PackConsumer consume);
-    Engine::Routine LevelsRoutine(std::string lang, std::string version, int hundredIndex, PackConsumer consume);
+    Engine::Routine LevelsRoutine(std::string lang, std::string version, int hundredIndex,
+                                  PackConsumer consume);
     Engine::Routine LocalizationRoutine(std::string lang, LocalizationCallback callback);
     Engine::Routine TextureRoutine(std::string imageId, TextureCallback callback);
     std::string RemoteString(std::string_view key) const;
@@ -105,19 +105,21 @@ private:
 };
 
 template <typename GT, typename LI>
-void ADataManager::GetLevels(std::string lang, int hundredIndex, std::function<void(LevelPack<LI>)> callback) {
-    StartLevels(std::move(lang), hundredIndex, [callback = std::move(callback)](std::vector<LevelPackEntry> entries) {
-        LevelPack<LI> pack;
-        pack.reserve(entries.size());
-        for (auto& entry : entries) {
-            std::string key = entry.key;
-            auto record = FromPackEntry(std::move(entry), std::type_identity<LI>{});
-            if (!record) return false;
-            pack.emplace_back(std::move(key), std::move(*record));
-        }
-        if (callback) callback(std::move(pack));
-        return true;
-    });
+void ADataManager::GetLevels(std::string lang, int hundredIndex,
+                             std::function<void(LevelPack<LI>)> callback) {
+    StartLevels(std::move(lang), hundredIndex,
+                [callback = std::move(callback)](std::vector<LevelPackEntry> entries) {
+                    LevelPack<LI> pack;
+                    pack.reserve(entries.size());
+                    for (auto& entry : entries) {
+                        std::string key = entry.key;
+                        auto record = FromPackEntry(std::move(entry), std::type_identity<LI>{});
+                        if (!record) return false;
+                        pack.emplace_back(std::move(key), std::move(*record));
+                    }
+                    if (callback) callback(std::move(pack));
+                    return true;
+                });
 }
 
 } // namespace VxCore

@@ -73,8 +73,10 @@ std::optional<std::vector<LevelPackEntry>> LevelPackReader::Parse(std::string_vi
         entry.key.assign(key);
         if (!ReadRecord(record, entry)) return std::nullopt;
         const auto [at, fresh] = positions.emplace(key, entries.size());
-        if (fresh) entries.push_back(std::move(entry));
-        else entries[at->second] = std::move(entry);
+        if (fresh)
+            entries.push_back(std::move(entry));
+        else
+            entries[at->second] = std::move(entry);
     }
     return entries;
 }

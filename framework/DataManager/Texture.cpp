@@ -20,9 +20,10 @@ std::uint32_t ReadBigEndian(std::span<const std::uint8_t> bytes, std::size_t at)
 } // namespace
 
 std::shared_ptr<const Texture> Texture::FromPng(std::span<const std::uint8_t> bytes) {
-    if (bytes.size() < HeaderEnd || !std::equal(Signature.begin(), Signature.end(), bytes.begin())) return nullptr;
-    const bool ihdr = ReadBigEndian(bytes, 8) == 13 && bytes[12] == 'I' && bytes[13] == 'H' && bytes[14] == 'D' &&
-                      bytes[15] == 'R';
+    if (bytes.size() < HeaderEnd || !std::equal(Signature.begin(), Signature.end(), bytes.begin()))
+        return nullptr;
+    const bool ihdr = ReadBigEndian(bytes, 8) == 13 && bytes[12] == 'I' && bytes[13] == 'H' &&
+                      bytes[14] == 'D' && bytes[15] == 'R';
     if (!ihdr) return nullptr;
     const std::uint32_t width = ReadBigEndian(bytes, 16);
     const std::uint32_t height = ReadBigEndian(bytes, 20);

@@ -16,8 +16,9 @@ bool ReadMember(const Ordered& stage, const char* name, int& out) {
 
 std::optional<GiftStage> ReadStage(const Ordered& item, std::string& error) {
     GiftStage stage;
-    if (!item.is_object() || !ReadMember(item, "l", stage.LevelsCount) || !ReadMember(item, "p", stage.LevelsPeriod) ||
-        !ReadMember(item, "t", stage.AwardType) || !ReadMember(item, "c", stage.AwardCount)) {
+    if (!item.is_object() || !ReadMember(item, "l", stage.LevelsCount) ||
+        !ReadMember(item, "p", stage.LevelsPeriod) || !ReadMember(item, "t", stage.AwardType) ||
+        !ReadMember(item, "c", stage.AwardCount)) {
         error = "a stage is not an object of integers: " + Engine::Json::Write(item);
         return std::nullopt;
     }

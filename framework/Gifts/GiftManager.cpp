@@ -29,8 +29,10 @@ bool CollectMilestones(const GiftConfig& config, std::int64_t totalLevels,
             add(first, stage);
             continue;
         }
-        std::int64_t milestone = first + std::max<std::int64_t>((totalLevels - first) / period - 1, 0) * period;
-        for (; milestone <= totalLevels; milestone += period) add(milestone, stage);
+        std::int64_t milestone =
+            first + std::max<std::int64_t>((totalLevels - first) / period - 1, 0) * period;
+        for (; milestone <= totalLevels; milestone += period)
+            add(milestone, stage);
         add(milestone, stage);
     }
     return unique;
@@ -42,7 +44,8 @@ void GiftManager::SetConfig(const std::string& json) {
     std::string error;
     _giftConfig = GiftConfig::Parse(json, error);
     _duplicateMilestoneReported = false;
-    if (!_giftConfig) Engine::Log::Error("Gift config is not valid, gifts are off until a valid one arrives: " + error);
+    if (!_giftConfig)
+        Engine::Log::Error("Gift config is not valid, gifts are off until a valid one arrives: " + error);
 }
 
 GiftStageData GiftManager::InitializeNextGiftStageData() {
@@ -51,15 +54,17 @@ GiftStageData GiftManager::InitializeNextGiftStageData() {
     const bool unique = _giftConfig ? CollectMilestones(*_giftConfig, total, milestones) : true;
     if (!unique && !_duplicateMilestoneReported) {
         _duplicateMilestoneReported = true;
-        Engine::Log::Warning("Gift config has stages with the same milestone; the first stage listed is used");
+        Engine::Log::Warning(
+            "Gift config has stages with the same milestone; the first stage listed is used");
     }
     GiftStageData next;
     const auto due = milestones.upper_bound(total);
     if (due != milestones.end()) {
         const GiftStage& stage = *due->second;
         const auto hints = AppData::Hints();
-        next = {due == milestones.begin() ? 0 : static_cast<int>(std::prev(due)->first), static_cast<int>(due->first),
-                stage.AwardType, stage.AwardCount, hints && *hints >= HiddenFromHints};
+        next = {due == milestones.begin() ? 0 : static_cast<int>(std::prev(due)->first),
+                static_cast<int>(due->first), stage.AwardType, stage.AwardCount,
+                hints && *hints >= HiddenFromHints};
     }
     AppData::SetGiftStageData(next);
     _giftStageData = next;

@@ -6,8 +6,8 @@
 #include "engine/Scene/GameObject.h"
 #include "engine/Scene/Image.h"
 #include "engine/Scene/RectTransform.h"
-#include "engine/Scene/TweenShortcuts.h"
 #include "engine/Scene/Text.h"
+#include "engine/Scene/TweenShortcuts.h"
 #include "engine/Tween/Tween.h"
 #include "framework/Gifts/GiftManager.h"
 #include "framework/Localization/Texts.h"
@@ -16,20 +16,19 @@
 
 namespace VxCore::Gifts {
 namespace {
-using Engine::Tween::Sequence;
-using Engine::Tween::Tweener;
 using Engine::Vector2;
 using Engine::Vector3;
-
+using Engine::Tween::Sequence;
+using Engine::Tween::Tweener;
 
 std::shared_ptr<Tweener> Rotate(Engine::RectTransform& rect, float degrees, double seconds) {
-    return Engine::Tween::To([&rect] { return rect.Rotation(); }, [&rect](float r) { rect.SetRotation(r); }, degrees,
-                             seconds);
+    return Engine::Tween::To([&rect] { return rect.Rotation(); }, [&rect](float r) { rect.SetRotation(r); },
+                             degrees, seconds);
 }
 
 std::shared_ptr<Tweener> MoveTo(Engine::RectTransform& rect, Vector2 to, double seconds) {
-    return Engine::Tween::To([&rect] { return rect.Position(); }, [&rect](Vector2 p) { rect.SetPosition(p); }, to,
-                             seconds);
+    return Engine::Tween::To([&rect] { return rect.Position(); }, [&rect](Vector2 p) { rect.SetPosition(p); },
+                             to, seconds);
 }
 } // namespace
 
@@ -40,8 +39,8 @@ std::unique_ptr<Engine::Component> GiftProgressView::Clone() const {
 }
 
 void GiftProgressView::RemapReferences(Engine::CloneContext& ctx) {
-    for (auto* ref : {&_parts.group, &_parts.barGroup, &_parts.giftPlace, &_parts.giftGroup, &_parts.giftShadow,
-                      &_parts.awardGroup})
+    for (auto* ref : {&_parts.group, &_parts.barGroup, &_parts.giftPlace, &_parts.giftGroup,
+                      &_parts.giftShadow, &_parts.awardGroup})
         ctx.Remap(*ref);
     for (auto* ref : {&_parts.fill, &_parts.gift, &_parts.giftBox, &_parts.award, &_parts.centerPoint})
         ctx.Remap(*ref);
@@ -66,7 +65,6 @@ void GiftProgressView::SetFlyCurves(Engine::Tween::AnimationCurve x, Engine::Twe
     _flyCurveX = std::move(x);
     _flyCurveY = std::move(y);
 }
-
 
 void GiftProgressView::Build() {
     auto& root = gameObject();
@@ -133,8 +131,10 @@ void GiftProgressView::SetProgress(std::pair<int, int> progress) {
 
 void GiftProgressView::SetState(int levelsCount, int targetCount) {
     SetFill(targetCount > 0 ? std::clamp(static_cast<float>(levelsCount) / targetCount, 0.f, 1.f) : 0.f);
-    if (_parts.label) _parts.label->SetText(VxCore::Localization::Texts::Format(VxCore::Localization::Texts::Translate("x_of_y"),
-                                                                {std::to_string(levelsCount), std::to_string(targetCount)}));
+    if (_parts.label)
+        _parts.label->SetText(
+            VxCore::Localization::Texts::Format(VxCore::Localization::Texts::Translate("x_of_y"),
+                                                {std::to_string(levelsCount), std::to_string(targetCount)}));
 }
 
 void GiftProgressView::Hide() {
@@ -163,8 +163,10 @@ std::shared_ptr<Sequence> GiftProgressView::AnimateProgress(GiftManager& giftMan
     sequence->Append(Engine::Tween::Fade(group, 1, 0.3));
     sequence->Append(Engine::Tween::ScaleTo(self, 1.05f, 0.3));
     sequence->Join(Engine::Tween::To([this] { return _parts.fill->AnchorMax().x; },
-                                     [this](float x) { SetFill(x); }, static_cast<float>(done) / length, 0.3));
-    sequence->AppendCallback([this, progress = std::pair{done, length}] { SetState(progress.first, progress.second); });
+                                     [this](float x) { SetFill(x); }, static_cast<float>(done) / length,
+                                     0.3));
+    sequence->AppendCallback(
+        [this, progress = std::pair{done, length}] { SetState(progress.first, progress.second); });
     sequence->Append(Engine::Tween::ScaleTo(self, 1, 0.15));
     if (done == length) AppendAward(*sequence, giftManager);
     return sequence;
@@ -186,7 +188,8 @@ void GiftProgressView::AppendAward(Sequence& sequence, GiftManager& giftManager)
     grow->SetEase(Engine::Tween::Ease::OutBack());
     sequence.Insert(1.15, grow);
     sequence.Insert(1.15, Engine::Tween::Fade(*_parts.giftShadow, 1, 0.35));
-    for (const float degrees : {-8.f, 8.f, -8.f, 8.f, -8.f, 8.f, 0.f}) sequence.Append(Rotate(box, degrees, 0.1));
+    for (const float degrees : {-8.f, 8.f, -8.f, 8.f, -8.f, 8.f, 0.f})
+        sequence.Append(Rotate(box, degrees, 0.1));
     sequence.AppendInterval(0.3);
     sequence.AppendCallback([this, &award] {
         award.gameObject().SetActive(true);
@@ -198,9 +201,9 @@ void GiftProgressView::AppendAward(Sequence& sequence, GiftManager& giftManager)
     sequence.Append(Engine::Tween::ScaleTo(box, 0.7f, 0.2));
     sequence.Append(Engine::Tween::MoveYTo(box, 17, 0.2));
     auto& boxImage = *_parts.giftBoxImage;
-    sequence.Join(Engine::Tween::To([&boxImage] { return boxImage.Color().a; },
-                                    [&boxImage](float a) { boxImage.SetColor(boxImage.Color().WithAlpha(a)); }, 0,
-                                    0.2));
+    sequence.Join(Engine::Tween::To(
+        [&boxImage] { return boxImage.Color().a; },
+        [&boxImage](float a) { boxImage.SetColor(boxImage.Color().WithAlpha(a)); }, 0, 0.2));
     sequence.Insert(2.75, Engine::Tween::MoveYTo(award, 0, 0.3));
     sequence.Insert(2.75, Engine::Tween::ScaleTo(award, 1, 0.3));
     sequence.Insert(2.75, Engine::Tween::Fade(*_parts.awardGroup, 1, 0.3));
@@ -214,9 +217,15 @@ void GiftProgressView::StartFlight() {
     _flySequence->SetOwner(*this);
     _flySequence->AppendInterval(0.4);
     auto flyX = Engine::Tween::To([&gift] { return gift.Position().x; },
-                                  [&gift](float x) { gift.SetPosition({x, gift.Position().y}); }, target.x, 0.35);
+                                  [&gift](float x) {
+                                      gift.SetPosition({x, gift.Position().y});
+                                  },
+                                  target.x, 0.35);
     auto flyY = Engine::Tween::To([&gift] { return gift.Position().y; },
-                                  [&gift](float y) { gift.SetPosition({gift.Position().x, y}); }, target.y, 0.35);
+                                  [&gift](float y) {
+                                      gift.SetPosition({gift.Position().x, y});
+                                  },
+                                  target.y, 0.35);
     // The editor's curves shape each axis; without keys the flight is straight.
     if (!_flyCurveX.Keys().empty()) flyX->SetEase(Engine::Tween::Ease::Curve(_flyCurveX));
     if (!_flyCurveY.Keys().empty()) flyY->SetEase(Engine::Tween::Ease::Curve(_flyCurveY));

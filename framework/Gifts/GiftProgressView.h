@@ -59,7 +59,6 @@ public:
     void SetTarget(Engine::RectTransform* target) { _target = target; }
     void SetFlyCurves(Engine::Tween::AnimationCurve x, Engine::Tween::AnimationCurve y);
 
-
     void SetProgress(GiftManager& giftManager);
     void SetProgress(std::pair<int, int> progress);
     // The win window appends this to its own sequence; a full bar's award is granted now.

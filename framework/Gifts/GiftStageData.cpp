@@ -31,8 +31,8 @@ GiftStageData GiftStageData::Parse(std::string_view text) {
 }
 
 std::string GiftStageData::ToString() const {
-    return std::to_string(StartLevel) + ';' + std::to_string(FinishLevel) + ';' + std::to_string(AwardType) + ';' +
-           std::to_string(AwardCount) + ';' + (Hidden ? '1' : '0');
+    return std::to_string(StartLevel) + ';' + std::to_string(FinishLevel) + ';' + std::to_string(AwardType) +
+           ';' + std::to_string(AwardCount) + ';' + (Hidden ? '1' : '0');
 }
 
 } // namespace VxCore::Gifts

@@ -17,7 +17,8 @@ std::string LocalizationManager::ChooseLanguage(const std::optional<std::vector<
     return "en";
 }
 
-void LocalizationManager::Init(const std::optional<std::vector<std::string>>& languages, ADataManager& content) {
+void LocalizationManager::Init(const std::optional<std::vector<std::string>>& languages,
+                               ADataManager& content) {
     content.GetLocalization(ChooseLanguage(languages), [](const LocalizationData& data) { g_data = data; });
 }
 

@@ -9,7 +9,9 @@ namespace VxCore::Localization {
 // its translation once, when created; a table that arrives later leaves it.
 class TranslatableText final : public Engine::Component {
 public:
-    std::unique_ptr<Engine::Component> Clone() const override { return std::make_unique<TranslatableText>(*this); }
+    std::unique_ptr<Engine::Component> Clone() const override {
+        return std::make_unique<TranslatableText>(*this);
+    }
     void RemapReferences(Engine::CloneContext& ctx) override;
 
     void SetBaseText(Engine::Ref<Engine::Text> text) { _baseText = text; }

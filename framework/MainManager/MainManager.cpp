@@ -21,7 +21,8 @@ namespace VxCore {
 namespace {
 std::vector<std::string> LanguageCodes(const std::vector<SystemLanguage>& languages) {
     std::vector<std::string> codes;
-    for (auto language : languages) codes.push_back(language == SystemLanguage::Russian ? "ru" : "en");
+    for (auto language : languages)
+        codes.push_back(language == SystemLanguage::Russian ? "ru" : "en");
     return codes;
 }
 } // namespace
@@ -73,8 +74,10 @@ void MainManager::ShowFirstScreen() {
     auto sequence = Engine::Tween::Sequence::Create();
     sequence->AppendInterval(1.0);
     sequence->AppendCallback([this] {
-        if (AppData::TutorFinished()) Windows::WindowManager::Show<Windows::MainWindow>(true);
-        else LevelsManager().StartTutor();
+        if (AppData::TutorFinished())
+            Windows::WindowManager::Show<Windows::MainWindow>(true);
+        else
+            LevelsManager().StartTutor();
         Windows::WindowManager::HideSplashWindow();
         AnalyticsManager->AppLoad();
     });

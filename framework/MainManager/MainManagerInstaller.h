@@ -7,7 +7,9 @@ namespace VxCore {
 // "ProjectMainManager" and then removes itself.
 class MainManagerInstaller final : public Engine::Component {
 public:
-    std::unique_ptr<Engine::Component> Clone() const override { return std::make_unique<MainManagerInstaller>(*this); }
+    std::unique_ptr<Engine::Component> Clone() const override {
+        return std::make_unique<MainManagerInstaller>(*this);
+    }
 
 protected:
     // Throws MainManagerError when the template is missing or has no configuration.

@@ -18,7 +18,8 @@ State g_state;
 
 RemoteConfigClient& Service() { return RemoteConfigClient::DefaultInstance(); }
 
-std::map<std::string, std::string> AsText(const std::map<std::string, RemoteConfigManager::DefaultValue>& values) {
+std::map<std::string, std::string>
+AsText(const std::map<std::string, RemoteConfigManager::DefaultValue>& values) {
     std::map<std::string, std::string> text;
     for (const auto& [key, value] : values) {
         text[key] = std::holds_alternative<int>(value) ? std::to_string(std::get<int>(value))

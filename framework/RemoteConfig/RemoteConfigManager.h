@@ -24,20 +24,14 @@ public:
     static bool GetBool(std::string_view keyName);
     // By key: any enumeration with a ToString(key) found next to it (the game's RemoteKey).
     template <typename Key>
-        requires std::is_enum_v<Key>
-    static int GetInt(Key key) {
-        return GetInt(ToString(key));
-    }
+    requires std::is_enum_v<Key>
+    static int GetInt(Key key) { return GetInt(ToString(key)); }
     template <typename Key>
-        requires std::is_enum_v<Key>
-    static std::string GetString(Key key) {
-        return GetString(ToString(key));
-    }
+    requires std::is_enum_v<Key>
+    static std::string GetString(Key key) { return GetString(ToString(key)); }
     template <typename Key>
-        requires std::is_enum_v<Key>
-    static bool GetBool(Key key) {
-        return GetBool(ToString(key));
-    }
+    requires std::is_enum_v<Key>
+    static bool GetBool(Key key) { return GetBool(ToString(key)); }
 
     // The defaults are installed in the service.
     static bool Initialized();

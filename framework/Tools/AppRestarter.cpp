@@ -8,8 +8,10 @@ namespace VxCore::Tools {
 
 void AppRestarter::RestartApp() {
     Windows::WindowManager::ShowSplashWindow();
-    if (auto* main = MainManager::Instance()) main->ShowFirstScreen();
-    else Engine::Log::Error("restart: there is no main manager to show the first screen");
+    if (auto* main = MainManager::Instance())
+        main->ShowFirstScreen();
+    else
+        Engine::Log::Error("restart: there is no main manager to show the first screen");
 }
 
 } // namespace VxCore::Tools

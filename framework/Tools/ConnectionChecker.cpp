@@ -41,13 +41,15 @@ Engine::Routine ConnectionChecker::CheckRoutine() {
     const Engine::NextFrame nextFrame;
     for (;;) {
         if (!Reachable()) {
-            while (!Reachable()) co_await pollReachability;
+            while (!Reachable())
+                co_await pollReachability;
             co_await settle;
         }
         const double start = Engine::Time::Now();
         auto ping = StartPing();
         co_await firstLook;
-        while (!ping->IsDone() && Engine::Time::Now() - start < PingTimeoutSeconds) co_await nextFrame;
+        while (!ping->IsDone() && Engine::Time::Now() - start < PingTimeoutSeconds)
+            co_await nextFrame;
         _isOnline = ping->IsDone() && ping->Time() > 0;
         ping.reset();
         co_await interval;

@@ -21,7 +21,9 @@ public:
     static constexpr double ReachabilityPoll = 1;
     static constexpr double AfterReachable = 5;
 
-    std::unique_ptr<Engine::Component> Clone() const override { return std::make_unique<ConnectionChecker>(*this); }
+    std::unique_ptr<Engine::Component> Clone() const override {
+        return std::make_unique<ConnectionChecker>(*this);
+    }
 
     // The last ping answered, and the device reports a network now.
     static bool IsOnline();

@@ -12,9 +12,13 @@ namespace {
 std::optional<CipherParameters> g_parameters;
 } // namespace
 
-std::string CryptoTool::Encrypt(std::string_view value) { return CryptoToolInternal::Encrypt(value, Parameters()); }
+std::string CryptoTool::Encrypt(std::string_view value) {
+    return CryptoToolInternal::Encrypt(value, Parameters());
+}
 
-std::string CryptoTool::Decrypt(std::string_view value) { return CryptoToolInternal::Decrypt(value, Parameters()); }
+std::string CryptoTool::Decrypt(std::string_view value) {
+    return CryptoToolInternal::Decrypt(value, Parameters());
+}
 
 CipherParameters CryptoTool::Parameters() {
     if (g_parameters) return *g_parameters;

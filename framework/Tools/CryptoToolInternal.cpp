@@ -33,8 +33,7 @@ using CipherContext = std::unique_ptr<EVP_CIPHER_CTX, CipherContextDeleter>;
 
 // The key lives on the stack only while the cipher is set up.
 CipherContext MakeContext(const CipherParameters& parameters, bool encrypt) {
-    if (parameters.vector.size() != BlockSize)
-        throw CryptoError("cipher vector must be 16 characters");
+    if (parameters.vector.size() != BlockSize) throw CryptoError("cipher vector must be 16 characters");
     CipherContext ctx(EVP_CIPHER_CTX_new());
     if (!ctx) throw CryptoError("cipher could not be created");
     auto key = CryptoToolInternal::DeriveKey(parameters.password, parameters.salt);
@@ -45,7 +44,8 @@ CipherContext MakeContext(const CipherParameters& parameters, bool encrypt) {
     return ctx;
 }
 
-std::vector<std::uint8_t> Run(EVP_CIPHER_CTX* ctx, const std::uint8_t* data, std::size_t size, const char* failure) {
+std::vector<std::uint8_t> Run(EVP_CIPHER_CTX* ctx, const std::uint8_t* data, std::size_t size,
+                              const char* failure) {
     std::vector<std::uint8_t> out(size + BlockSize);
     int written = 0;
     int final = 0;
@@ -62,7 +62,8 @@ std::vector<std::uint8_t> Run(EVP_CIPHER_CTX* ctx, const std::uint8_t* data, std
 constexpr std::array<std::int8_t, 256> SextetTable = [] {
     std::array<std::int8_t, 256> table{};
     table.fill(-1);
-    for (std::size_t i = 0; i < Alphabet.size(); ++i) table[static_cast<unsigned char>(Alphabet[i])] = static_cast<std::int8_t>(i);
+    for (std::size_t i = 0; i < Alphabet.size(); ++i)
+        table[static_cast<unsigned char>(Alphabet[i])] = static_cast<std::int8_t>(i);
     return table;
 }();
 
@@ -70,10 +71,11 @@ int Sextet(char c) { return SextetTable[static_cast<unsigned char>(c)]; }
 
 } // namespace
 
-std::array<std::uint8_t, CryptoToolInternal::_keySize / 8> CryptoToolInternal::DeriveKey(std::string_view password,
-                                                                                          std::string_view salt) {
+std::array<std::uint8_t, CryptoToolInternal::_keySize / 8>
+CryptoToolInternal::DeriveKey(std::string_view password, std::string_view salt) {
     Sha1 base = Hash(password, reinterpret_cast<const std::uint8_t*>(salt.data()), salt.size());
-    for (int i = 0; i < _iterations - 2; ++i) base = Hash({}, base.data(), base.size());
+    for (int i = 0; i < _iterations - 2; ++i)
+        base = Hash({}, base.data(), base.size());
 
     std::array<std::uint8_t, _keySize / 8> key{};
     std::size_t filled = 0;
@@ -82,7 +84,8 @@ std::array<std::uint8_t, CryptoToolInternal::_keySize / 8> CryptoToolInternal::D
         const std::string prefix = block == 0 ? std::string() : std::to_string(block);
         // Block 0 is the plain hash of the base; later blocks put their number first.
         Sha1 out = Hash(prefix, base.data(), base.size());
-        for (std::size_t i = 0; i < out.size() && filled < key.size(); ++i) key[filled++] = out[i];
+        for (std::size_t i = 0; i < out.size() && filled < key.size(); ++i)
+            key[filled++] = out[i];
         OPENSSL_cleanse(out.data(), out.size());
     }
     OPENSSL_cleanse(base.data(), base.size());
@@ -141,8 +144,9 @@ std::vector<std::uint8_t> CryptoToolInternal::FromBase64(std::string_view text) 
         const char* in = text.data() + g * 4;
         const int a = Sextet(in[0]), b = Sextet(in[1]), c = Sextet(in[2]), d = Sextet(in[3]);
         if ((a | b | c | d) < 0) throw CryptoError("Base64 text holds a bad character");
-        const std::uint32_t v = (static_cast<std::uint32_t>(a) << 18) | (static_cast<std::uint32_t>(b) << 12) |
-                                (static_cast<std::uint32_t>(c) << 6) | static_cast<std::uint32_t>(d);
+        const std::uint32_t v = (static_cast<std::uint32_t>(a) << 18) |
+                                (static_cast<std::uint32_t>(b) << 12) | (static_cast<std::uint32_t>(c) << 6) |
+                                static_cast<std::uint32_t>(d);
         out[g * 3] = static_cast<std::uint8_t>(v >> 16);
         out[g * 3 + 1] = static_cast<std::uint8_t>(v >> 8);
         out[g * 3 + 2] = static_cast<std::uint8_t>(v);
@@ -151,8 +155,8 @@ std::vector<std::uint8_t> CryptoToolInternal::FromBase64(std::string_view text) 
         const char* in = text.data() + plain * 4;
         const int a = Sextet(in[0]), b = Sextet(in[1]), c = padding == 2 ? 0 : Sextet(in[2]);
         if ((a | b | c) < 0) throw CryptoError("Base64 text holds a bad character");
-        const std::uint32_t v = (static_cast<std::uint32_t>(a) << 18) | (static_cast<std::uint32_t>(b) << 12) |
-                                (static_cast<std::uint32_t>(c) << 6);
+        const std::uint32_t v = (static_cast<std::uint32_t>(a) << 18) |
+                                (static_cast<std::uint32_t>(b) << 12) | (static_cast<std::uint32_t>(c) << 6);
         out[plain * 3] = static_cast<std::uint8_t>(v >> 16);
         out[plain * 3 + 1] = static_cast<std::uint8_t>(v >> 8);
         out.resize(plain * 3 + 3 - padding);

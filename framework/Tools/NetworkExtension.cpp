@@ -17,9 +17,10 @@ void NetworkExtension::CheckInternetConnection(std::function<void(bool)> action,
         if (action) action(false);
         return;
     }
-    Engine::Http::Get(std::move(url), TimeoutSeconds)->OnComplete([action = std::move(action)](const auto& response) {
-        if (action) action(response.Ok());
-    });
+    Engine::Http::Get(std::move(url), TimeoutSeconds)
+        ->OnComplete([action = std::move(action)](const auto& response) {
+            if (action) action(response.Ok());
+        });
 }
 
 Engine::Task<bool> NetworkExtension::CheckInternetConnectionAsync(std::string url) {

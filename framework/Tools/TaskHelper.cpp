@@ -4,6 +4,8 @@
 
 namespace VxCore::Tools {
 
-Engine::Task<void> TaskHelper::WaitWhile(std::function<bool()> func) { return Engine::WaitWhileAsync(std::move(func)); }
+Engine::Task<void> TaskHelper::WaitWhile(std::function<bool()> func) {
+    return Engine::WaitWhileAsync(std::move(func));
+}
 
 } // namespace VxCore::Tools

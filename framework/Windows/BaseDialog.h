@@ -32,7 +32,8 @@ public:
     void RemapReferences(Engine::CloneContext& ctx) override;
 
     // Template builders: the backdrop's and panel's opacity groups and the panel.
-    void BindParts(Engine::CanvasGroup& background, Engine::CanvasGroup& popupGroup, Engine::RectTransform& popup);
+    void BindParts(Engine::CanvasGroup& background, Engine::CanvasGroup& popupGroup,
+                   Engine::RectTransform& popup);
     // Builds a full-screen backdrop and a centred panel under root, binds them, and
     // returns the panel for the dialog's content.
     Engine::GameObject& BuildFrame(Engine::GameObject& root, float panelWidth = 320, float panelHeight = 360);

@@ -15,6 +15,8 @@ void LoadingDialog::Awake() {
     if (_closeButton) _closeButton->OnClick.Add([this] { CloseButtonClick(); });
 }
 
+void LoadingDialog::SetCloseButton(Engine::Button& button) { _closeButton = &button; }
+
 void LoadingDialog::Init(WindowCallback closeCallback) { _closeCallback = std::move(closeCallback); }
 
 void LoadingDialog::CloseButtonClick() {

@@ -13,7 +13,9 @@ class LoadingDialog final : public BaseDialog {
 public:
     LoadingDialog() = default;
     LoadingDialog(const LoadingDialog& other) : BaseDialog(other), _closeButton(other._closeButton) {}
-    std::unique_ptr<Engine::Component> Clone() const override { return std::make_unique<LoadingDialog>(*this); }
+    std::unique_ptr<Engine::Component> Clone() const override {
+        return std::make_unique<LoadingDialog>(*this);
+    }
     void RemapReferences(Engine::CloneContext& ctx) override;
 
     // closeCallback runs when the player closes the dialog (may be empty).
@@ -21,7 +23,7 @@ public:
     void CloseButtonClick();
     void BackButtonActionHandler() override { CloseButtonClick(); }
 
-    void SetCloseButton(Engine::Button& button) { _closeButton = &button; }
+    void SetCloseButton(Engine::Button& button);
 
 protected:
     void Awake() override;

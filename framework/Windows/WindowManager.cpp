@@ -60,8 +60,8 @@ void WindowManager::Prune() {
 
 std::string WindowManager::SimpleTypeName(const std::type_info& type) {
     int status = 0;
-    std::unique_ptr<char, void (*)(void*)> demangled(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status),
-                                                     std::free);
+    std::unique_ptr<char, void (*)(void*)> demangled(
+        abi::__cxa_demangle(type.name(), nullptr, nullptr, &status), std::free);
     std::string name = status == 0 && demangled ? demangled.get() : type.name();
     name = name.substr(0, name.find('<'));
     const auto colon = name.rfind("::");
@@ -115,7 +115,8 @@ BaseWindow* WindowManager::Create(const std::string& name, Matcher isType) {
     Engine::GameObject* parent = _windowsParent ? _windowsParent.Get() : &Engine::Scene::Current().Root();
     Engine::GameObject& copy = Engine::Instantiate(*prototype, parent);
     for (const auto& component : copy.Components())
-        if (auto* window = dynamic_cast<BaseWindow*>(component.get()); window && isType(*window)) return window;
+        if (auto* window = dynamic_cast<BaseWindow*>(component.get()); window && isType(*window))
+            return window;
     Engine::Log::Error("Window " + name + " cannot be created: its template has no " + name + " component");
     Engine::Destroy(copy);
     return nullptr;
@@ -140,7 +141,8 @@ WindowCallback WindowManager::OpenHandler(BaseWindow& window, bool closeOthers, 
 
 void WindowManager::CloseMe(BaseWindow* window, WindowCallback closeCallback, bool deleteWindow) {
     if (!window) return Engine::Log::Error("CloseMe: no window given");
-    if (!_instance) return Engine::Log::Error("CloseMe(" + window->TypeName() + "): there is no window manager");
+    if (!_instance)
+        return Engine::Log::Error("CloseMe(" + window->TypeName() + "): there is no window manager");
     _instance->Close(*window, std::move(closeCallback), deleteWindow);
 }
 
@@ -159,12 +161,14 @@ void WindowManager::Close(BaseWindow& window, WindowCallback closeCallback, bool
 }
 
 void WindowManager::ShowSplashWindow() {
-    if (!_instance || !_instance->_splashWindow) return Engine::Log::Error("ShowSplashWindow: no splash window");
+    if (!_instance || !_instance->_splashWindow)
+        return Engine::Log::Error("ShowSplashWindow: no splash window");
     _instance->_splashWindow->Open({});
 }
 
 void WindowManager::HideSplashWindow() {
-    if (!_instance || !_instance->_splashWindow) return Engine::Log::Error("HideSplashWindow: no splash window");
+    if (!_instance || !_instance->_splashWindow)
+        return Engine::Log::Error("HideSplashWindow: no splash window");
     _instance->_splashWindow->Hide({});
 }
 

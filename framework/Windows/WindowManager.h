@@ -20,7 +20,9 @@ class WindowManager final : public Engine::Component {
 public:
     WindowManager() = default;
     WindowManager(const WindowManager& other);
-    std::unique_ptr<Engine::Component> Clone() const override { return std::make_unique<WindowManager>(*this); }
+    std::unique_ptr<Engine::Component> Clone() const override {
+        return std::make_unique<WindowManager>(*this);
+    }
     void RemapReferences(Engine::CloneContext& ctx) override;
 
     static WindowManager* Instance() { return _instance; }
@@ -30,11 +32,11 @@ public:
     // closeOthers every other open window is hidden and leaves the stack. An already open
     // window is drawn on top again and becomes the top of the stack. Null when the window
     // cannot be created (logged).
-    template <typename T>
-    static T* Show(bool closeOthers = false, WindowCallback openCallback = {}) {
-        return dynamic_cast<T*>(ShowByType(SimpleTypeName(typeid(T)),
-                                           [](const BaseWindow& w) { return dynamic_cast<const T*>(&w) != nullptr; },
-                                           closeOthers, std::move(openCallback)));
+    template <typename T> static T* Show(bool closeOthers = false, WindowCallback openCallback = {}) {
+        return dynamic_cast<T*>(ShowByType(
+            SimpleTypeName(typeid(T)),
+            [](const BaseWindow& w) { return dynamic_cast<const T*>(&w) != nullptr; }, closeOthers,
+            std::move(openCallback)));
     }
     // Hides window (closeCallback when hidden; deleteWindow destroys it then) and takes it
     // off the stack at once; the new top window is told to Activate().
@@ -43,7 +45,6 @@ public:
     static void HideSplashWindow();
 
     // The banner listener (the ad placements), not owned; null tells nobody.
-
 
     void SetWindowsParent(Engine::GameObject& parent);
     void SetSplashWindow(BaseWindow* splash) { _splashWindow = splash; }
@@ -64,8 +65,10 @@ protected:
 
 private:
     using Matcher = bool (*)(const BaseWindow&);
-    static BaseWindow* ShowByType(const std::string& name, Matcher isType, bool closeOthers, WindowCallback openCallback);
-    BaseWindow* ShowInternal(const std::string& name, Matcher isType, bool closeOthers, WindowCallback openCallback);
+    static BaseWindow* ShowByType(const std::string& name, Matcher isType, bool closeOthers,
+                                  WindowCallback openCallback);
+    BaseWindow* ShowInternal(const std::string& name, Matcher isType, bool closeOthers,
+                             WindowCallback openCallback);
     BaseWindow* Create(const std::string& name, Matcher isType);
     WindowCallback OpenHandler(BaseWindow& window, bool closeOthers, WindowCallback openCallback);
     void Close(BaseWindow& window, WindowCallback closeCallback, bool deleteWindow);

@@ -9,7 +9,9 @@ public:
     // content_server_url (a setting) + "/QX/{lang}/localization.json".
     std::string LocalizationHost() const override;
 
-    std::unique_ptr<Engine::Component> Clone() const override { return std::make_unique<QuadrixDataManager>(*this); }
+    std::unique_ptr<Engine::Component> Clone() const override {
+        return std::make_unique<QuadrixDataManager>(*this);
+    }
 };
 
 } // namespace Quadrix

@@ -5,7 +5,8 @@
 
 namespace Quadrix {
 
-std::optional<QuadrixLevelInfo> FromPackEntry(VxCore::LevelPackEntry&& entry, std::type_identity<QuadrixLevelInfo>) {
+std::optional<QuadrixLevelInfo> FromPackEntry(VxCore::LevelPackEntry&& entry,
+                                              std::type_identity<QuadrixLevelInfo>) {
     const auto complexity = entry.complexity;
     QuadrixLevelInfo info(std::move(entry.key), std::move(entry.field), entry.size, std::move(entry.words));
     info.Complexity = static_cast<LevelComplexity>(complexity);

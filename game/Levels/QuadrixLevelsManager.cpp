@@ -24,7 +24,8 @@ void QuadrixLevelsManager::StartTutorInternal(const QuadrixLevelInfo& levelInfo,
 
 void QuadrixLevelsManager::DownloadFutureLevels(int levelIndex) {
     const std::string lang = GetContentLanguage();
-    for (int k = 1; k <= LevelsAhead; ++k) GetLevelByIndex(lang, levelIndex + k);
+    for (int k = 1; k <= LevelsAhead; ++k)
+        GetLevelByIndex(lang, levelIndex + k);
 }
 
 } // namespace Quadrix

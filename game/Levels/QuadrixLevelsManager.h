@@ -13,17 +13,21 @@ namespace Quadrix {
 // The game's levels: English only, the game window after a game_start
 // interstitial, the tutorial window directly, and the next four levels fetched ahead.
 class QuadrixLevelsManager final
-    : public VxCore::GameplayStrategy::Levels::ALevelsManager<QuadrixGameType, QuadrixLevelInfo, QuadrixLevelData> {
+    : public VxCore::GameplayStrategy::Levels::ALevelsManager<QuadrixGameType, QuadrixLevelInfo,
+                                                              QuadrixLevelData> {
 public:
     static constexpr int LevelsAhead = 4;
 
-    QuadrixLevelsManager(Engine::Ref<VxCore::ADataManager> content, std::shared_ptr<IQuadrixLevelWindows> windows);
+    QuadrixLevelsManager(Engine::Ref<VxCore::ADataManager> content,
+                         std::shared_ptr<IQuadrixLevelWindows> windows);
 
     std::vector<std::string> GetAvailableContentLanguages() override { return {"en"}; }
 
 protected:
-    void StartLevelInternal(const QuadrixLevelInfo& levelInfo, std::optional<QuadrixLevelData> levelData) override;
-    void StartTutorInternal(const QuadrixLevelInfo& levelInfo, std::optional<QuadrixLevelData> levelData) override;
+    void StartLevelInternal(const QuadrixLevelInfo& levelInfo,
+                            std::optional<QuadrixLevelData> levelData) override;
+    void StartTutorInternal(const QuadrixLevelInfo& levelInfo,
+                            std::optional<QuadrixLevelData> levelData) override;
     void DownloadFutureLevels(int levelIndex) override;
     void DeleteOldLevel(int) override {}
 

@@ -5,12 +5,14 @@
 namespace Quadrix {
 namespace {
 // Two repeating stages: 2 hints at 4, 14, 24...; 5 hints at 9, 19, 29...
-constexpr const char* DefaultGiftConfig = R"({"stages":[{"l":4,"p":10,"t":0,"c":2},{"l":9,"p":10,"t":0,"c":5}]})";
+constexpr const char* DefaultGiftConfig =
+    R"({"stages":[{"l":4,"p":10,"t":0,"c":2},{"l":9,"p":10,"t":0,"c":5}]})";
 
 // The content server's base URL without a trailing "/", so a path can follow.
 std::string ContentServer() {
     std::string base = Engine::Settings::Current().String("content_server_url");
-    while (base.ends_with('/')) base.pop_back();
+    while (base.ends_with('/'))
+        base.pop_back();
     return base;
 }
 } // namespace
@@ -38,7 +40,8 @@ std::map<RemoteKey, RemoteConfigDefaults::Value> RemoteConfigDefaults::Values() 
 
 std::map<std::string, RemoteConfigDefaults::Value> RemoteConfigDefaults::ValuesByName() {
     std::map<std::string, Value> byName;
-    for (auto& [key, value] : Values()) byName.emplace(ToString(key), std::move(value));
+    for (auto& [key, value] : Values())
+        byName.emplace(ToString(key), std::move(value));
     return byName;
 }
 

@@ -12,15 +12,24 @@ namespace {
 
 Engine::Vector2 AnchorPoint(Anchor anchor) {
     switch (anchor) {
-    case Anchor::TopLeft: return {0, 1};
-    case Anchor::Top: return {0.5f, 1};
-    case Anchor::TopRight: return {1, 1};
-    case Anchor::Left: return {0, 0.5f};
-    case Anchor::Center: return {0.5f, 0.5f};
-    case Anchor::Right: return {1, 0.5f};
-    case Anchor::BottomLeft: return {0, 0};
-    case Anchor::Bottom: return {0.5f, 0};
-    case Anchor::BottomRight: return {1, 0};
+    case Anchor::TopLeft:
+        return {0, 1};
+    case Anchor::Top:
+        return {0.5f, 1};
+    case Anchor::TopRight:
+        return {1, 1};
+    case Anchor::Left:
+        return {0, 0.5f};
+    case Anchor::Center:
+        return {0.5f, 0.5f};
+    case Anchor::Right:
+        return {1, 0.5f};
+    case Anchor::BottomLeft:
+        return {0, 0};
+    case Anchor::Bottom:
+        return {0.5f, 0};
+    case Anchor::BottomRight:
+        return {1, 0};
     }
     return {0.5f, 0.5f};
 }
@@ -31,11 +40,16 @@ struct ButtonColors {
 
 ButtonColors ColorsOf(ButtonKind kind) {
     switch (kind) {
-    case ButtonKind::Primary: return {Theme::Primary, Theme::TextOnPrimary, Theme::PrimaryDark};
-    case ButtonKind::Accent: return {Theme::Accent, Theme::TextOnPrimary, Theme::AccentDark};
-    case ButtonKind::Secondary: return {Theme::Surface, Theme::Primary, Theme::Border};
-    case ButtonKind::Danger: return {Theme::Danger, Theme::TextOnPrimary, Theme::Danger};
-    case ButtonKind::Ghost: return {Engine::Color::Clear(), Theme::Primary, Engine::Color::Clear()};
+    case ButtonKind::Primary:
+        return {Theme::Primary, Theme::TextOnPrimary, Theme::PrimaryDark};
+    case ButtonKind::Accent:
+        return {Theme::Accent, Theme::TextOnPrimary, Theme::AccentDark};
+    case ButtonKind::Secondary:
+        return {Theme::Surface, Theme::Primary, Theme::Border};
+    case ButtonKind::Danger:
+        return {Theme::Danger, Theme::TextOnPrimary, Theme::Danger};
+    case ButtonKind::Ghost:
+        return {Engine::Color::Clear(), Theme::Primary, Engine::Color::Clear()};
     }
     return {Theme::Primary, Theme::TextOnPrimary, Theme::PrimaryDark};
 }

@@ -24,7 +24,8 @@ Engine::GameObject& Node(Engine::GameObject& parent, std::string name, Anchor an
 // A child filling the parent, inset by the margin on every side.
 Engine::GameObject& Fill(Engine::GameObject& parent, std::string name, float margin = 0);
 // A child spanning the parent's width (minus margins) at a fixed height from the top.
-Engine::GameObject& Row(Engine::GameObject& parent, std::string name, float top, float height, float margin = 0);
+Engine::GameObject& Row(Engine::GameObject& parent, std::string name, float top, float height,
+                        float margin = 0);
 
 Engine::Image& Panel(Engine::GameObject& object, Engine::Color color, float cornerRadius = 0);
 // A soft drop shadow under the object: a sibling drawn just before it.
@@ -39,14 +40,16 @@ struct LabelStyle {
 };
 Engine::Text& Label(Engine::GameObject& object, std::string text, LabelStyle style = {});
 // A child label filling the object.
-Engine::Text& LabelChild(Engine::GameObject& parent, std::string name, std::string text, LabelStyle style = {});
+Engine::Text& LabelChild(Engine::GameObject& parent, std::string name, std::string text,
+                         LabelStyle style = {});
 
 enum class ButtonKind { Primary, Accent, Secondary, Danger, Ghost };
 // A rounded button on the object, with its label in a child named "Label".
-Engine::Button& MakeButton(Engine::GameObject& object, std::string label, ButtonKind kind = ButtonKind::Primary,
-                           float textSize = 19);
+Engine::Button& MakeButton(Engine::GameObject& object, std::string label,
+                           ButtonKind kind = ButtonKind::Primary, float textSize = 19);
 // A round button showing a symbol glyph (✕, ⚙, ?, …).
-Engine::Button& MakeIconButton(Engine::GameObject& object, std::string glyph, ButtonKind kind = ButtonKind::Secondary);
+Engine::Button& MakeIconButton(Engine::GameObject& object, std::string glyph,
+                               ButtonKind kind = ButtonKind::Secondary);
 
 // The standard full-screen window root: a screen-filling object with the background.
 Engine::GameObject& WindowRoot(Engine::GameObject& root, Engine::Color background);

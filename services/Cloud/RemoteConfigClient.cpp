@@ -56,14 +56,16 @@ void RemoteConfigClient::LoadActiveValues() {
 void RemoteConfigClient::SaveActiveValues() const {
     if (_activeValuesFile.empty()) return;
     Engine::Json::Ordered object = Engine::Json::Ordered::object();
-    for (const auto& [key, value] : _active) object[key] = value;
+    for (const auto& [key, value] : _active)
+        object[key] = value;
     Engine::Files::WriteText(_activeValuesFile, Engine::Json::Write(object));
 }
 
 RemoteConfigClient::Transport RemoteConfigClient::HttpTransport(std::string url, double timeoutSeconds) {
-    return [url = std::move(url), timeoutSeconds](std::function<void(const Engine::Http::HttpResponse&)> done) {
-        Engine::Http::Get(url, timeoutSeconds)->OnComplete(std::move(done));
-    };
+    return
+        [url = std::move(url), timeoutSeconds](std::function<void(const Engine::Http::HttpResponse&)> done) {
+            Engine::Http::Get(url, timeoutSeconds)->OnComplete(std::move(done));
+        };
 }
 
 RemoteConfigClient& RemoteConfigClient::DefaultInstance() {
@@ -86,7 +88,8 @@ Engine::Task<void> RemoteConfigClient::SetDefaultsAsync(std::map<std::string, st
 }
 
 Engine::Task<void> RemoteConfigClient::FetchAsync(double cacheExpirationSeconds) {
-    if (_lastSuccessTime && Now() - *_lastSuccessTime < cacheExpirationSeconds) return Engine::Task<void>::FromResult();
+    if (_lastSuccessTime && Now() - *_lastSuccessTime < cacheExpirationSeconds)
+        return Engine::Task<void>::FromResult();
     Engine::TaskCompletionSource<void> done;
     _lastFetch = LastFetchStatus::Pending;
     // An answer arriving after the client is gone has nobody left to tell.

@@ -63,7 +63,8 @@ public:
 
 private:
     using Values = std::map<std::string, std::string>;
-    void CompleteFetch(const Engine::Http::HttpResponse& response, const Engine::TaskCompletionSource<void>& done);
+    void CompleteFetch(const Engine::Http::HttpResponse& response,
+                       const Engine::TaskCompletionSource<void>& done);
     const std::string* Find(const std::string& key) const;
 
     void LoadActiveValues();

@@ -23,9 +23,11 @@ constexpr std::uint8_t EchoReply = 0;
 
 std::uint16_t Checksum(const std::uint8_t* data, std::size_t size) {
     std::uint32_t sum = 0;
-    for (std::size_t i = 0; i + 1 < size; i += 2) sum += static_cast<std::uint32_t>(data[i] << 8 | data[i + 1]);
+    for (std::size_t i = 0; i + 1 < size; i += 2)
+        sum += static_cast<std::uint32_t>(data[i] << 8 | data[i + 1]);
     if (size % 2) sum += static_cast<std::uint32_t>(data[size - 1] << 8);
-    while (sum >> 16) sum = (sum & 0xFFFF) + (sum >> 16);
+    while (sum >> 16)
+        sum = (sum & 0xFFFF) + (sum >> 16);
     return static_cast<std::uint16_t>(~sum);
 }
 
@@ -59,8 +61,8 @@ Ping::~Ping() {
 bool Ping::StartIcmp(bool raw) {
     _socket = socket(AF_INET, (raw ? SOCK_RAW : SOCK_DGRAM) | SOCK_NONBLOCK | SOCK_CLOEXEC, IPPROTO_ICMP);
     if (_socket < 0) return false;
-    std::uint8_t packet[16] = {EchoRequest, 0, 0, 0, static_cast<std::uint8_t>(_id >> 8),
-                               static_cast<std::uint8_t>(_id), 0, 1};
+    std::uint8_t packet[16] = {
+        EchoRequest, 0, 0, 0, static_cast<std::uint8_t>(_id >> 8), static_cast<std::uint8_t>(_id), 0, 1};
     std::memcpy(packet + 8, "quadrix!", 8);
     const std::uint16_t sum = Checksum(packet, sizeof packet);
     packet[2] = static_cast<std::uint8_t>(sum >> 8);
@@ -82,8 +84,10 @@ bool Ping::StartTcp(int port) {
     const auto to = Address(_address, port);
     const int rc = connect(_socket, reinterpret_cast<const sockaddr*>(&to), sizeof to);
     _method = Method::Tcp;
-    if (rc == 0 || errno == ECONNREFUSED) Answered();
-    else if (errno != EINPROGRESS) _done = true;
+    if (rc == 0 || errno == ECONNREFUSED)
+        Answered();
+    else if (errno != EINPROGRESS)
+        _done = true;
     return true;
 }
 
@@ -124,7 +128,8 @@ bool Ping::PollTcp() {
 
 void Ping::Answered() {
     _done = true;
-    const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - _start).count();
+    const double ms =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - _start).count();
     _time = std::max(1, static_cast<int>(std::ceil(ms)));
 }
 

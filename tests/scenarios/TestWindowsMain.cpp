@@ -38,7 +38,8 @@ public:
 protected:
     void Awake() override {
         if (auto* button = gameObject().FindChild("_dialogButton"))
-            button->GetComponent<Engine::Button>()->OnClick.Add([] { WindowManager::Show<TestDialog>(true); });
+            button->GetComponent<Engine::Button>()->OnClick.Add(
+                [] { WindowManager::Show<TestDialog>(true); });
     }
 };
 

@@ -57,17 +57,21 @@ void ContentServer::Route() {
     // with one ("/QX//EN/1.0/3.json"), so runs of slashes are accepted.
     _server->Get("/+QX/+" + name + "/+" + version + "/+([0-9]{1,6})\\.json",
                  [this](const httplib::Request& req, httplib::Response& res) {
-                     ServeFile(_root, std::filesystem::path("QX") / req.matches[1].str() / req.matches[2].str() /
-                                          (req.matches[3].str() + ".json"),
+                     ServeFile(_root,
+                               std::filesystem::path("QX") / req.matches[1].str() / req.matches[2].str() /
+                                   (req.matches[3].str() + ".json"),
                                "application/json", res);
                  });
-    _server->Get("/+QX/+" + name + "/+localization\\.json", [this](const httplib::Request& req, httplib::Response& res) {
+    _server->Get("/+QX/+" + name + "/+localization\\.json", [this](const httplib::Request& req,
+                                                                   httplib::Response& res) {
         ServeFile(_root, std::filesystem::path("QX") / req.matches[1].str() / "localization.json",
                   "application/json", res);
     });
-    _server->Get("/+storage/+images/+" + name + "\\.png", [this](const httplib::Request& req, httplib::Response& res) {
-        ServeFile(_root, std::filesystem::path("storage/images") / (req.matches[1].str() + ".png"), "image/png", res);
-    });
+    _server->Get(
+        "/+storage/+images/+" + name + "\\.png", [this](const httplib::Request& req, httplib::Response& res) {
+            ServeFile(_root, std::filesystem::path("storage/images") / (req.matches[1].str() + ".png"),
+                      "image/png", res);
+        });
     _server->Get(_remoteConfigPath, [this](const httplib::Request&, httplib::Response& res) {
         ServeFile(_root, "remote-config.json", "application/json", res);
     });
@@ -83,7 +87,8 @@ int ContentServer::Start(int port) {
     if (_port < 0) return -1;
     _thread = std::thread([this] { _server->listen_after_bind(); });
     // A stop() that comes before the loop runs would be lost, so return only once it does.
-    while (!_server->is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    while (!_server->is_running())
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
     return _port;
 }
 

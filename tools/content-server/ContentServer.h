@@ -22,7 +22,8 @@ class ContentServer {
 public:
     static constexpr const char* DefaultRemoteConfigPath = "/remote-config.json";
 
-    explicit ContentServer(std::filesystem::path root, std::string remoteConfigPath = DefaultRemoteConfigPath);
+    explicit ContentServer(std::filesystem::path root,
+                           std::string remoteConfigPath = DefaultRemoteConfigPath);
     ~ContentServer();
     ContentServer(const ContentServer&) = delete;
     ContentServer& operator=(const ContentServer&) = delete;

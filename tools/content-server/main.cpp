@@ -1,10 +1,10 @@
 // content-server --root DIR --port P [--remote-config-path /remote-config.json]
 #include "tools/content-server/ContentServer.h"
 
-#include <pthread.h>
-#include <signal.h>
 #include <cstdlib>
 #include <iostream>
+#include <pthread.h>
+#include <signal.h>
 #include <string>
 
 namespace {
@@ -19,12 +19,17 @@ int main(int argc, char** argv) {
     int port = -1;
     for (int i = 1; i + 1 < argc; i += 2) {
         const std::string flag = argv[i], value = argv[i + 1];
-        if (flag == "--root") root = value;
-        else if (flag == "--port") port = std::atoi(value.c_str());
-        else if (flag == "--remote-config-path") remotePath = value;
-        else return Usage();
+        if (flag == "--root")
+            root = value;
+        else if (flag == "--port")
+            port = std::atoi(value.c_str());
+        else if (flag == "--remote-config-path")
+            remotePath = value;
+        else
+            return Usage();
     }
-    if (argc % 2 == 0 || root.empty() || port < 0 || port > 65535 || remotePath.empty() || remotePath[0] != '/')
+    if (argc % 2 == 0 || root.empty() || port < 0 || port > 65535 || remotePath.empty() ||
+        remotePath[0] != '/')
         return Usage();
 
     // The serving thread inherits the blocked signals; this thread waits for them.

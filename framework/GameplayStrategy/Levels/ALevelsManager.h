@@ -18,8 +18,7 @@ namespace VxCore::GameplayStrategy::Levels {
 // value start_levels), then the packs in memory, else asks the content cache
 // for the pack. Level i is entry i % 100 of pack i / 100 + 1. The game's
 // subclass decides which windows open and how far ahead to fetch.
-template <typename GT, typename LI, typename LD>
-class ALevelsManager : public LevelsManagerBase {
+template <typename GT, typename LI, typename LD> class ALevelsManager : public LevelsManagerBase {
 public:
     using Result = LevelInfoResult<GT, LI>;
     using State = LevelInfoResultState;
@@ -68,8 +67,7 @@ private:
     static inline std::optional<std::vector<LI>> _startLevels;
 };
 
-template <typename GT, typename LI, typename LD>
-void ALevelsManager<GT, LI, LD>::Init() {
+template <typename GT, typename LI, typename LD> void ALevelsManager<GT, LI, LD>::Init() {
     const auto life = Life();
     const auto initialized = RemoteValues().initialized;
     Tools::TaskHelper::WaitWhile([initialized] { return !initialized(); }).OnCompleted([this, life] {
@@ -79,19 +77,21 @@ void ALevelsManager<GT, LI, LD>::Init() {
 }
 
 template <typename GT, typename LI, typename LD>
-typename ALevelsManager<GT, LI, LD>::Result ALevelsManager<GT, LI, LD>::GetLevelByIndex(const std::string& lang,
-                                                                                     int index) {
+typename ALevelsManager<GT, LI, LD>::Result
+ALevelsManager<GT, LI, LD>::GetLevelByIndex(const std::string& lang, int index) {
     // Only the developer level field can give a negative index; it means the first level.
     index = std::max(index, 0);
     if (index >= RemoteValues().levelsCount()) return Result::EndOfLevels();
     if (lang == "en") {
         const std::optional<std::vector<LI>> parsed = _startLevels ? std::nullopt : ParseStartLevels();
         const auto& startLevels = _startLevels ? _startLevels : parsed;
-        if (startLevels && index < static_cast<int>(startLevels->size())) return Result::Succeed((*startLevels)[index]);
+        if (startLevels && index < static_cast<int>(startLevels->size()))
+            return Result::Succeed((*startLevels)[index]);
     }
     const int pack = index / PackSize + 1;
     const auto& packs = _levels[lang];
-    if (const auto it = packs.find(pack); it != packs.end() && index % PackSize < static_cast<int>(it->second.size()))
+    if (const auto it = packs.find(pack);
+        it != packs.end() && index % PackSize < static_cast<int>(it->second.size()))
         return Result::Succeed(it->second[index % PackSize]);
     RequestPack(lang, pack);
     return Result::NotFound();
@@ -144,14 +144,16 @@ std::optional<LD> ALevelsManager<GT, LI, LD>::GetLevelDataByIndex(int /*index*/)
 
 template <typename GT, typename LI, typename LD>
 bool ALevelsManager<GT, LI, LD>::ShowDialogFor(const Result& result) {
-    if (result.State == State::EndOfLevels) ShowEndOfLevelsDialog();
-    else if (result.State != State::Succeed || !result.LevelInfo) ShowLoadingDialog();
-    else return false;
+    if (result.State == State::EndOfLevels)
+        ShowEndOfLevelsDialog();
+    else if (result.State != State::Succeed || !result.LevelInfo)
+        ShowLoadingDialog();
+    else
+        return false;
     return true;
 }
 
-template <typename GT, typename LI, typename LD>
-void ALevelsManager<GT, LI, LD>::StartLevel() {
+template <typename GT, typename LI, typename LD> void ALevelsManager<GT, LI, LD>::StartLevel() {
     const int index = GetCurrentLangLevelIndex();
     const auto result = GetLevelByIndex(GetContentLanguage(), index);
     if (ShowDialogFor(result)) return;
@@ -161,8 +163,7 @@ void ALevelsManager<GT, LI, LD>::StartLevel() {
     DeleteOldLevel(index);
 }
 
-template <typename GT, typename LI, typename LD>
-void ALevelsManager<GT, LI, LD>::StartTutor() {
+template <typename GT, typename LI, typename LD> void ALevelsManager<GT, LI, LD>::StartTutor() {
     const int index = GetCurrentLangLevelIndex();
     const auto result = GetLevelByIndex(GetContentLanguage(), index);
     // Without a record there is nothing to teach with yet: the same dialogs as StartLevel.

@@ -1,8 +1,8 @@
 #include "framework/GameplayStrategy/Levels/LevelsManagerBase.h"
 
+#include "engine/Scene/Button.h"
 #include "framework/AppData/AppData.h"
 #include "framework/Localization/LocaleTool.h"
-#include "engine/Scene/Button.h"
 #include "framework/Windows/LoadingDialog.h"
 #include "framework/Windows/Menu/EndOfLevelsDialog.h"
 #include "framework/Windows/WindowManager.h"

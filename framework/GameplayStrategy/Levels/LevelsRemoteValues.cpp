@@ -6,8 +6,8 @@ namespace VxCore::GameplayStrategy::Levels {
 
 LevelsRemoteValues LevelsRemoteValues::FromRemoteConfig() {
     return {[] { return RemoteConfigManager::GetInt("levels_count"); },
-            [] { return RemoteConfigManager::GetString("start_levels"); }, [] { return RemoteConfigManager::Fetched(); },
-            [] { return RemoteConfigManager::Initialized(); }};
+            [] { return RemoteConfigManager::GetString("start_levels"); },
+            [] { return RemoteConfigManager::Fetched(); }, [] { return RemoteConfigManager::Initialized(); }};
 }
 
 } // namespace VxCore::GameplayStrategy::Levels

@@ -5,8 +5,8 @@
 #include "engine/Scene/Text.h"
 #include "framework/Ads/InterstitialPlacement.h"
 #include "framework/GameplayStrategy/IGameplayEnvironment.h"
-#include "framework/Windows/BaseWindow.h"
 #include "framework/Localization/Texts.h"
+#include "framework/Windows/BaseWindow.h"
 #include "framework/Windows/GameWindow/GameplayEnvironment.h"
 #include "framework/Windows/GameWindow/HintsView.h"
 #include "framework/Windows/GameWindow/LivesView.h"
@@ -64,8 +64,8 @@ public:
         if (_gameplay) _gameplay->Dispose();
         _levelIndex = levelIndex;
         if (_levelLabel)
-            _levelLabel->SetText(
-                Localization::Texts::Format(Localization::Texts::Translate("level"), {std::to_string(levelIndex + 1)}));
+            _levelLabel->SetText(Localization::Texts::Format(Localization::Texts::Translate("level"),
+                                                             {std::to_string(levelIndex + 1)}));
         _gameplay = CreateGameplay();
         _gameplay->Init(levelInfo, levelData, _livesView.Get(), _hintsView.Get(), false);
     }

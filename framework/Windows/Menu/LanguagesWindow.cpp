@@ -9,9 +9,9 @@
 #include "engine/Scene/RectTransform.h"
 #include "engine/Scene/Text.h"
 #include "framework/GameplayStrategy/Levels/ILevelsManager.h"
+#include "framework/Localization/Texts.h"
 #include "framework/MainManager/MainManager.h"
 #include "framework/UI/VerticalStack.h"
-#include "framework/Localization/Texts.h"
 #include "framework/Windows/WindowManager.h"
 
 namespace VxCore::Windows {

@@ -9,8 +9,8 @@
 #include "framework/GameplayStrategy/Levels/ILevelsManager.h"
 #include "framework/Gifts/GiftManager.h"
 #include "framework/Gifts/GiftProgressView.h"
-#include "framework/MainManager/MainManager.h"
 #include "framework/Localization/Texts.h"
+#include "framework/MainManager/MainManager.h"
 #include "framework/Windows/Menu/SettingsWindow.h"
 #include "framework/Windows/WindowManager.h"
 
@@ -52,7 +52,9 @@ void MainWindow::Init() {
     MainManager* manager = MainManager::Instance();
     if (!manager) return;
     const int number = manager->LevelsManager().GetCurrentLangLevelIndex() + 1;
-    if (_level) _level->SetText(Localization::Texts::Format(Localization::Texts::Translate("level"), {std::to_string(number)}));
+    if (_level)
+        _level->SetText(
+            Localization::Texts::Format(Localization::Texts::Translate("level"), {std::to_string(number)}));
     if (_giftProgressView && manager->GiftManager) _giftProgressView->SetProgress(*manager->GiftManager);
 }
 

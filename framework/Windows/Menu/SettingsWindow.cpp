@@ -8,6 +8,7 @@
 #include "framework/AppData/AppData.h"
 #include "framework/Consent/ConsentManager.h"
 #include "framework/GameplayStrategy/Levels/ILevelsManager.h"
+#include "framework/Localization/Texts.h"
 #include "framework/MainManager/AAppConfig.h"
 #include "framework/MainManager/MainManager.h"
 #include "framework/RemoteConfig/RemoteConfigManager.h"
@@ -17,7 +18,6 @@
 #include "framework/Windows/Menu/DeleteDataDialog.h"
 #include "framework/Windows/Menu/HowToPlayWindow.h"
 #include "framework/Windows/Menu/LanguagesWindow.h"
-#include "framework/Localization/Texts.h"
 #include "framework/Windows/Menu/SupportMail.h"
 #include "framework/Windows/WindowManager.h"
 

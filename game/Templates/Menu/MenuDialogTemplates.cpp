@@ -1,9 +1,9 @@
 #include "engine/Scene/Button.h"
 #include "engine/Scene/GameObject.h"
 #include "engine/Scene/RectTransform.h"
+#include "framework/Windows/LoadingDialog.h"
 #include "framework/Windows/Menu/DeleteDataConfirmationDialog.h"
 #include "framework/Windows/Menu/DeleteDataDialog.h"
-#include "framework/Windows/LoadingDialog.h"
 #include "framework/Windows/Menu/EndOfLevelsDialog.h"
 #include "game/Templates/Menu/MenuLook.h"
 #include "game/Templates/Menu/MenuTemplateBuilders.h"
@@ -62,13 +62,14 @@ std::unique_ptr<Engine::GameObject> BuildNotice(const char* name, const char* ic
 } // namespace
 
 std::unique_ptr<Engine::GameObject> BuildEndOfLevelsDialog() {
-    return BuildNotice<VxCore::Windows::EndOfLevelsDialog>("EndOfLevelsDialog", "\xE2\x98\x85", Theme::Accent, // ★
-                                                          "end_of_levels_title", "end_of_levels_text");
+    return BuildNotice<VxCore::Windows::EndOfLevelsDialog>("EndOfLevelsDialog", "\xE2\x98\x85",
+                                                           Theme::Accent, // ★
+                                                           "end_of_levels_title", "end_of_levels_text");
 }
 
 std::unique_ptr<Engine::GameObject> BuildLoadingDialog() {
     return BuildNotice<VxCore::Windows::LoadingDialog>("LoadingDialog", "\xE2\x86\xBB", Theme::Primary, // ↻
-                                                      "loading", "loading_text");
+                                                       "loading", "loading_text");
 }
 
 } // namespace Quadrix::MenuTemplates

@@ -3,8 +3,8 @@
 namespace Quadrix {
 
 // Registers the templates of the menu windows: "SplashWindow", "MainWindow", "SettingsWindow",
-// "LanguagesWindow", "DeleteDataDialog", "DeleteDataConfirmationDialog", "EndOfLevelsDialog", "LoadingDialog".
-// Object names follow the windows' fields (_playButton, _settingsButton, _closeButton, ...).
+// "LanguagesWindow", "DeleteDataDialog", "DeleteDataConfirmationDialog", "EndOfLevelsDialog",
+// "LoadingDialog". Object names follow the windows' fields (_playButton, _settingsButton, _closeButton, ...).
 void RegisterMenuTemplates();
 
 } // namespace Quadrix

@@ -178,8 +178,8 @@ TutorialController& BuildTutorialOverlay(Engine::GameObject& parent) {
     parts.tutorStep1Text = &Bubble(overlay, "_tutorStep1Obj", "_tutorStep1Text", "tutor_step1_text", below,
                                    size, Anchor::Bottom);
     parts.tutorStep1Obj = parts.tutorStep1Text->gameObject().Parent();
-    parts.tutorStep2Text =
-        &Bubble(overlay, "_tutorStep2Obj", "_tutorStep2Text", "tutor_step2_text", below, size, Anchor::Bottom);
+    parts.tutorStep2Text = &Bubble(overlay, "_tutorStep2Obj", "_tutorStep2Text", "tutor_step2_text", below,
+                                   size, Anchor::Bottom);
     parts.tutorStep2Obj = parts.tutorStep2Text->gameObject().Parent();
     parts.tutorStep3Obj =
         Bubble(overlay, "_tutorStep3Obj", "_tutorStep3Text", "tutor_step3_text", below, size, Anchor::Bottom)

@@ -1,10 +1,10 @@
+#include "core/RemoteConfigs/FirebaseRemoteConfigsMapper.h"
 #include "core/RemoteConfigs/Attributes/Abstract/AbstractRemoteIntField.h"
 #include "core/RemoteConfigs/Attributes/Firebase/RemoteBoolField.h"
 #include "core/RemoteConfigs/Attributes/Firebase/RemoteEnumField.h"
 #include "core/RemoteConfigs/Attributes/Firebase/RemoteFloatField.h"
 #include "core/RemoteConfigs/Attributes/Firebase/RemoteIntField.h"
 #include "core/RemoteConfigs/Attributes/Firebase/RemoteStringField.h"
-#include "core/RemoteConfigs/FirebaseRemoteConfigsMapper.h"
 #include "core/RemoteConfigs/TypeExtension.h"
 
 #include <gtest/gtest.h>
@@ -72,10 +72,11 @@ protected:
         BaseAssetConfig::AppendInstanceMembers(members);
         members.push_back(Member("cooldown", cooldown, std::make_shared<RemoteFloatField>("cooldown_key")));
         members.push_back(Member("label", label, std::make_shared<RemoteStringField>("label_key")));
-        members.push_back(Member(
-            "position", position,
-            std::make_shared<RemoteEnumField>(
-                "position_key", EnumType::Of<Position>({{"Top", Position::Top}, {"Bottom", Position::Bottom}}))));
+        members.push_back(
+            Member("position", position,
+                   std::make_shared<RemoteEnumField>(
+                       "position_key",
+                       EnumType::Of<Position>({{"Top", Position::Top}, {"Bottom", Position::Bottom}}))));
         members.push_back(Member("notRemote", notRemote));
     }
 };
@@ -89,7 +90,8 @@ public:
 
 protected:
     void AppendInstanceMembers(std::vector<InstanceMember>& members) override {
-        members.push_back(Member("cooldown", cooldown, std::make_shared<RemoteFloatField>("ad_cooldown_value", true)));
+        members.push_back(
+            Member("cooldown", cooldown, std::make_shared<RemoteFloatField>("ad_cooldown_value", true)));
     }
 };
 
@@ -99,7 +101,8 @@ public:
 
 protected:
     void AppendInstanceMembers(std::vector<InstanceMember>& members) override {
-        members.push_back(Member("cooldown", cooldown, std::make_shared<RemoteFloatField>("ad_cooldown_value", true)));
+        members.push_back(
+            Member("cooldown", cooldown, std::make_shared<RemoteFloatField>("ad_cooldown_value", true)));
     }
 };
 
@@ -113,15 +116,19 @@ protected:
 TEST(TypeExtension, ListsBaseFieldsFirstAndNothingForNoAsset) {
     DerivedAssetConfig asset;
     std::vector<std::string> names;
-    for (const auto& m : TypeExtension::GetAllInstanceMembers(&asset)) names.push_back(m.Name);
+    for (const auto& m : TypeExtension::GetAllInstanceMembers(&asset))
+        names.push_back(m.Name);
     EXPECT_EQ(names, (std::vector<std::string>{"flag", "count", "untouched", "cooldown", "label", "position",
                                                "notRemote"}));
     EXPECT_TRUE(TypeExtension::GetAllInstanceMembers(nullptr).empty());
 }
 
 TEST_F(MapperTest, StoresParsedValuesAndRecordsThemAsLastGood) {
-    provider.remote = {{"flag_key", "False"},       {"count_key", " 12 "},     {"cooldown_key", "1,000.5"},
-                       {"label_key", "\"remote\""}, {"position_key", "Top"}};
+    provider.remote = {{"flag_key", "False"},
+                       {"count_key", " 12 "},
+                       {"cooldown_key", "1,000.5"},
+                       {"label_key", "\"remote\""},
+                       {"position_key", "Top"}};
     mapper.SetRemoteConfigsValue(asset);
     EXPECT_FALSE(asset.flag);
     EXPECT_EQ(asset.count, 12);

@@ -25,25 +25,24 @@ void from_json(const nlohmann::json& j, Reward& r) {
 }
 void to_json(nlohmann::json& j, const Reward& r) { j = {{"count", r.count}, {"kind", r.kind}}; }
 
-template <typename T>
-std::optional<T> Parse(const Attributes::RemoteField& field, std::string_view text) {
+template <typename T> std::optional<T> Parse(const Attributes::RemoteField& field, std::string_view text) {
     std::any value;
     if (!field.TryParse(text, value)) return std::nullopt;
     return std::any_cast<T>(value);
 }
 
-template <typename T>
-struct Case {
+template <typename T> struct Case {
     const char* text;
     std::optional<T> expected;
 };
 
 TEST(RemoteBoolField, AcceptsOnlyTrueAndFalseWords) {
     const RemoteBoolField field("flag");
-    const Case<bool> cases[] = {{"true", true},   {"FALSE", false},     {" True\t", true}, {"fAlSe", false},
-                                {"1", std::nullopt}, {"0", std::nullopt}, {"", std::nullopt}, {"yes", std::nullopt},
-                                {"truex", std::nullopt}};
-    for (const auto& c : cases) EXPECT_EQ(Parse<bool>(field, c.text), c.expected) << '"' << c.text << '"';
+    const Case<bool> cases[] = {{"true", true},     {"FALSE", false},      {" True\t", true},
+                                {"fAlSe", false},   {"1", std::nullopt},   {"0", std::nullopt},
+                                {"", std::nullopt}, {"yes", std::nullopt}, {"truex", std::nullopt}};
+    for (const auto& c : cases)
+        EXPECT_EQ(Parse<bool>(field, c.text), c.expected) << '"' << c.text << '"';
 }
 
 TEST(RemoteIntField, AcceptsSignedDecimal32BitIntegers) {
@@ -61,7 +60,8 @@ TEST(RemoteIntField, AcceptsSignedDecimal32BitIntegers) {
                                {"-", std::nullopt},
                                {"+-1", std::nullopt},
                                {"12abc", std::nullopt}};
-    for (const auto& c : cases) EXPECT_EQ(Parse<int>(field, c.text), c.expected) << '"' << c.text << '"';
+    for (const auto& c : cases)
+        EXPECT_EQ(Parse<int>(field, c.text), c.expected) << '"' << c.text << '"';
 }
 
 TEST(RemoteFloatField, AcceptsInvariantNotationWithSeparatorsAndExponent) {
@@ -83,33 +83,38 @@ TEST(RemoteFloatField, AcceptsInvariantNotationWithSeparatorsAndExponent) {
                                  {"abc", std::nullopt},
                                  {"", std::nullopt},
                                  {"1e999", std::nullopt}};
-    for (const auto& c : cases) EXPECT_EQ(Parse<float>(field, c.text), c.expected) << '"' << c.text << '"';
+    for (const auto& c : cases)
+        EXPECT_EQ(Parse<float>(field, c.text), c.expected) << '"' << c.text << '"';
 }
 
 TEST(RemoteEnumField, AcceptsExactNameOrMemberNumber) {
-    const RemoteEnumField field("pos", EnumType::Of<Position>({{"Top", Position::Top}, {"Bottom", Position::Bottom}}));
-    const Case<Position> cases[] = {{"Bottom", Position::Bottom}, {"Top", Position::Top}, {"2", Position::Bottom},
-                                    {"1", Position::Top},         {"bottom", std::nullopt}, {"0", std::nullopt},
-                                    {"3", std::nullopt},          {"", std::nullopt}};
-    for (const auto& c : cases) EXPECT_EQ(Parse<Position>(field, c.text), c.expected) << '"' << c.text << '"';
+    const RemoteEnumField field(
+        "pos", EnumType::Of<Position>({{"Top", Position::Top}, {"Bottom", Position::Bottom}}));
+    const Case<Position> cases[] = {
+        {"Bottom", Position::Bottom}, {"Top", Position::Top}, {"2", Position::Bottom}, {"1", Position::Top},
+        {"bottom", std::nullopt},     {"0", std::nullopt},    {"3", std::nullopt},     {"", std::nullopt}};
+    for (const auto& c : cases)
+        EXPECT_EQ(Parse<Position>(field, c.text), c.expected) << '"' << c.text << '"';
 }
 
 TEST(RemoteStringField, StripsSurroundingQuotesAndRefusesEmptyText) {
     const RemoteStringField field("s");
-    const Case<std::string> cases[] = {{"plain", "plain"}, {"\"quoted\"", "quoted"}, {"\"\"\"x\"y\"\"", "x\"y"},
-                                       {"\"\"", ""},         {" a ", " a "},          {"", std::nullopt}};
-    for (const auto& c : cases) EXPECT_EQ(Parse<std::string>(field, c.text), c.expected) << '"' << c.text << '"';
+    const Case<std::string> cases[] = {
+        {"plain", "plain"}, {"\"quoted\"", "quoted"}, {"\"\"\"x\"y\"\"", "x\"y"},
+        {"\"\"", ""},       {" a ", " a "},           {"", std::nullopt}};
+    for (const auto& c : cases)
+        EXPECT_EQ(Parse<std::string>(field, c.text), c.expected) << '"' << c.text << '"';
 }
 
 TEST(RemoteIntListField, AcceptsJsonArraysOfIntegersOnly) {
     const RemoteIntListField field("list");
     using List = std::vector<int>;
-    const Case<List> cases[] = {{"[30,60,90]", List{30, 60, 90}}, {" [ ] ", List{}},
-                                {"null", std::nullopt},          {"[1.5]", std::nullopt},
-                                {"[\"1\"]", std::nullopt},        {"[4294967296]", std::nullopt},
-                                {"30,60", std::nullopt},         {"{}", std::nullopt},
-                                {"", std::nullopt}};
-    for (const auto& c : cases) EXPECT_EQ(Parse<List>(field, c.text), c.expected) << '"' << c.text << '"';
+    const Case<List> cases[] = {
+        {"[30,60,90]", List{30, 60, 90}}, {" [ ] ", List{}},         {"null", std::nullopt},
+        {"[1.5]", std::nullopt},          {"[\"1\"]", std::nullopt}, {"[4294967296]", std::nullopt},
+        {"30,60", std::nullopt},          {"{}", std::nullopt},      {"", std::nullopt}};
+    for (const auto& c : cases)
+        EXPECT_EQ(Parse<List>(field, c.text), c.expected) << '"' << c.text << '"';
 }
 
 TEST(RemoteJSONField, ReadsObjectsAndAcceptsNullAsNoObject) {
@@ -130,7 +135,8 @@ TEST(RemoteJSONField, ReadsObjectsAndAcceptsNullAsNoObject) {
 TEST(RemoteFields, JsonTextOfAValueParsesBackToIt) {
     const RemoteFloatField f("f");
     const RemoteStringField s("s");
-    const RemoteEnumField e("e", EnumType::Of<Position>({{"Top", Position::Top}, {"Bottom", Position::Bottom}}));
+    const RemoteEnumField e("e",
+                            EnumType::Of<Position>({{"Top", Position::Top}, {"Bottom", Position::Bottom}}));
     const RemoteIntListField l("l");
     EXPECT_EQ(f.ToJson(60.f), "60.0");
     EXPECT_EQ(Parse<float>(f, f.ToJson(0.1f)), 0.1f);
@@ -145,9 +151,11 @@ TEST(RemoteFields, JsonTextOfAValueParsesBackToIt) {
 namespace {
 TEST(RemoteStringField, TextThatIsNotUtf8StillHasAJsonForm) {
     const RemoteStringField field("s");
-    const std::string broken = "a\xff" "b";
+    const std::string broken = "a\xff"
+                               "b";
     const auto json = field.ToJson(broken);
-    EXPECT_EQ(json, "\"a\xEF\xBF\xBD" "b\"");
+    EXPECT_EQ(json, "\"a\xEF\xBF\xBD"
+                    "b\"");
     EXPECT_TRUE(Parse<std::string>(field, json));
 }
 } // namespace

@@ -1,5 +1,5 @@
-#include "core/Model/DataModel.h"
 #include "core/Storage/Storage.h"
+#include "core/Model/DataModel.h"
 #include "engine/Core/Log.h"
 #include "engine/Io/Prefs.h"
 
@@ -14,7 +14,8 @@ struct RevenueCache {
     std::string currency; // written as null when empty, so the null-omitting writer drops it
 };
 void to_json(nlohmann::ordered_json& j, const RevenueCache& c) {
-    j = {{"count", c.count}, {"total", c.total},
+    j = {{"count", c.count},
+         {"total", c.total},
          {"currency", c.currency.empty() ? nlohmann::ordered_json() : nlohmann::ordered_json(c.currency)}};
 }
 void from_json(const nlohmann::ordered_json& j, RevenueCache& c) {
@@ -113,7 +114,8 @@ TEST_F(StorageTest, StoredDataIsReadBack) {
 }
 
 TEST_F(StorageTest, MalformedKeyLogsTheLoadErrorAndKeepsDefaults) {
-    for (const char* text : {"{not json", R"({"count": "many", "total": 1})", "[1, 2]", "null", "{\"total\": 2}"}) {
+    for (const char* text :
+         {"{not json", R"({"count": "many", "total": 1})", "[1, 2]", "null", "{\"total\": 2}"}) {
         errors.clear();
         store->SetString(Key, text);
         auto model = MakeModel();
@@ -122,8 +124,9 @@ TEST_F(StorageTest, MalformedKeyLogsTheLoadErrorAndKeepsDefaults) {
         EXPECT_EQ(model.Data.count, 3) << text;
         EXPECT_EQ(model.Data.total, 1.5) << text;
         ASSERT_EQ(errors.size(), 1u) << text;
-        const std::string prefix = "Error on load " + Ostrel::Storage::IPersistenceExtensions::FullTypeName(
-                                                          typeid(Model)) + " by key '" + Key + "': ";
+        const std::string prefix = "Error on load " +
+                                   Ostrel::Storage::IPersistenceExtensions::FullTypeName(typeid(Model)) +
+                                   " by key '" + Key + "': ";
         EXPECT_EQ(errors[0].rfind(prefix, 0), 0u) << errors[0];
         EXPECT_GT(errors[0].size(), prefix.size() + 2) << "the failure's message follows";
         EXPECT_EQ(errors[0].substr(errors[0].size() - 2), "\r\n");

@@ -1,5 +1,5 @@
-#include "engine/Core/Log.h"
 #include "engine/Core/Routine.h"
+#include "engine/Core/Log.h"
 #include "engine/Core/Runtime.h"
 #include "engine/Core/TaskCompletionSource.h"
 
@@ -15,7 +15,8 @@ namespace {
 struct RoutineFixture : ::testing::Test {
     Runtime rt{std::make_unique<ManualClock>()};
     void Frames(int n) {
-        for (int i = 0; i < n; ++i) rt.Tick();
+        for (int i = 0; i < n; ++i)
+            rt.Tick();
     }
 };
 
@@ -97,7 +98,8 @@ TEST_F(RoutineFixture, StoppingItselfFromInsideIsSafe) {
 TEST_F(RoutineFixture, WaitForSecondsResumesOnTheFrameThatReachesTheTime) {
     Object owner;
     std::vector<std::uint64_t> frames;
-    for (double s : {0.0, 0.1, 0.5, 0.7}) StartRoutine(owner, RecordAfter(s, &frames, &rt));
+    for (double s : {0.0, 0.1, 0.5, 0.7})
+        StartRoutine(owner, RecordAfter(s, &frames, &rt));
     Frames(60);
     // 0 s still waits for the next frame; 0.7 s is frame 42 exactly.
     EXPECT_EQ(frames, (std::vector<std::uint64_t>{1, 6, 30, 42}));
@@ -195,10 +197,11 @@ TEST_F(RoutineFixture, AwaitingATaskResumesAtTheNextRoutineStageAfterCompletion)
     TaskCompletionSource<int> tcs;
     std::optional<int> got;
     std::uint64_t frame = 0;
-    StartRoutine(owner, [](Engine::Task<int> t, std::optional<int>* g, std::uint64_t* f, Runtime* r) -> Routine {
-        *g = co_await t;
-        *f = r->FrameCount();
-    }(tcs.Task(), &got, &frame, &rt));
+    StartRoutine(owner,
+                 [](Engine::Task<int> t, std::optional<int>* g, std::uint64_t* f, Runtime* r) -> Routine {
+                     *g = co_await t;
+                     *f = r->FrameCount();
+                 }(tcs.Task(), &got, &frame, &rt));
     Frames(2);
     tcs.SetResult(7);
     EXPECT_FALSE(got);

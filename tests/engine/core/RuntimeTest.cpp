@@ -6,7 +6,8 @@ using namespace Engine;
 
 TEST(Runtime, ManualClockTimeIsExactFrameMultiple) {
     Runtime rt(std::make_unique<ManualClock>());
-    for (int i = 0; i < 42; ++i) rt.Tick();
+    for (int i = 0; i < 42; ++i)
+        rt.Tick();
     EXPECT_EQ(rt.Time(), 0.7);
     EXPECT_EQ(rt.FrameCount(), 42u);
 }

@@ -14,7 +14,8 @@ namespace {
 struct TaskFixture : ::testing::Test {
     Runtime rt{std::make_unique<ManualClock>()};
     void Frames(int n) {
-        for (int i = 0; i < n; ++i) rt.Tick();
+        for (int i = 0; i < n; ++i)
+            rt.Tick();
     }
 };
 

@@ -1,6 +1,6 @@
+#include "engine/Core/Timer.h"
 #include "engine/Core/Log.h"
 #include "engine/Core/Runtime.h"
-#include "engine/Core/Timer.h"
 
 #include <gtest/gtest.h>
 
@@ -12,7 +12,8 @@ struct TimerFixture : ::testing::Test {
     Runtime rt{std::make_unique<ManualClock>()};
     std::vector<std::uint64_t> fired;
     void Frames(int n) {
-        for (int i = 0; i < n; ++i) rt.Tick();
+        for (int i = 0; i < n; ++i)
+            rt.Tick();
     }
     std::function<void()> Record() {
         return [this] { fired.push_back(rt.FrameCount()); };
@@ -90,8 +91,10 @@ TEST(TimerLongFrame, RepeatingTimerCatchesUpOncePerPeriod) {
 TEST(TimerRealTime, RealTimeTimerFollowsRealTime) {
     Runtime rt(std::make_unique<ManualClock>());
     bool fired = false;
-    Timer::After(0.5, [&] { fired = true; }, true);
-    for (int i = 0; i < 29; ++i) rt.Tick();
+    Timer::After(
+        0.5, [&] { fired = true; }, true);
+    for (int i = 0; i < 29; ++i)
+        rt.Tick();
     EXPECT_FALSE(fired);
     rt.Tick();
     EXPECT_TRUE(fired);

@@ -16,9 +16,8 @@ using namespace Engine;
 
 TEST(DesktopDevice, LocaleFromEnvironmentValue) {
     const std::pair<const char*, const char*> cases[] = {
-        {"en_US.UTF-8", "en_US"}, {"de_DE@euro", "de_DE"}, {"ru_RU.KOI8-R@x", "ru_RU"},
-        {"C", "en_US"},           {"POSIX", "en_US"},      {"", "en_US"},
-        {"C.UTF-8", "en_US"},     {"fr", "fr"},
+        {"en_US.UTF-8", "en_US"}, {"de_DE@euro", "de_DE"}, {"ru_RU.KOI8-R@x", "ru_RU"}, {"C", "en_US"},
+        {"POSIX", "en_US"},       {"", "en_US"},           {"C.UTF-8", "en_US"},        {"fr", "fr"},
     };
     for (const auto& [value, expected] : cases)
         EXPECT_EQ(DesktopDevice::LocaleFromEnvironmentValue(value), expected) << value;

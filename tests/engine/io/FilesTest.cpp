@@ -4,8 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <csignal>
+#include <cstdlib>
 #include <sys/resource.h>
 
 namespace Files = Engine::Files;
@@ -25,7 +25,8 @@ TEST(Files, TextAndBytesRoundTripAndReplaceWholly) {
 
 TEST(Files, WritesLeaveNoTemporaryFilesBehind) {
     TempDir dir;
-    for (int i = 0; i < 3; ++i) ASSERT_TRUE(Files::WriteText(dir / "f.json", std::to_string(i)));
+    for (int i = 0; i < 3; ++i)
+        ASSERT_TRUE(Files::WriteText(dir / "f.json", std::to_string(i)));
     EXPECT_EQ(Files::ListFiles(dir.Path()), std::vector<std::filesystem::path>{dir / "f.json"});
 }
 

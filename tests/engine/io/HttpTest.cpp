@@ -165,7 +165,8 @@ Task<std::string> FetchBoth(std::string first, std::string second) {
 
 TEST_F(HttpTest, AwaitedRequestsResumeTheTaskWithTheirResponses) {
     LoopbackServer server([](const std::string& req) {
-        return req.rfind("POST", 0) == 0 ? LoopbackServer::Response(404, "") : LoopbackServer::Response(200, "a");
+        return req.rfind("POST", 0) == 0 ? LoopbackServer::Response(404, "")
+                                         : LoopbackServer::Response(200, "a");
     });
     auto task = FetchBoth(server.Url("/a"), server.Url("/b"));
     for (int i = 0; i < 20000 && !task.IsCompleted(); ++i) {

@@ -19,8 +19,8 @@ TEST(Json, ParseErrorsCarryPositionLineAndColumn) {
         {"{\"a\": 1,\n  \"b\" 2}", 15, 2, 7},
         {"[1, 2", 5, 1, 6},
         {"", 0, 1, 1},
-        {"{} trailing", 5, 1, 6}, // where the lexer gave up inside "tra"
-        {"{\"n\":\n 1e999}", 7, 2, 2},  // too large for a double
+        {"{} trailing", 5, 1, 6},      // where the lexer gave up inside "tra"
+        {"{\"n\":\n 1e999}", 7, 2, 2}, // too large for a double
     };
     for (const auto& c : cases) {
         const auto parsed = Parse(c.text);
@@ -45,7 +45,8 @@ TEST(Json, AbsurdNestingIsAnErrorNotACrash) {
 
 TEST(Json, TypedReadsRefuseOtherTypes) {
     const auto doc = Parse(R"({"i":7,"neg":-3,"big":3000000000,"f":1.5,"whole":2.0,"b":true,
-                               "s":"x","n":null,"o":{},"a":[]})").Value();
+                               "s":"x","n":null,"o":{},"a":[]})")
+                         .Value();
     EXPECT_EQ(GetInt(doc, "i"), 7);
     EXPECT_EQ(GetInt(doc, "neg"), -3);
     EXPECT_EQ(GetInt(doc, "big"), std::nullopt);
@@ -80,6 +81,8 @@ TEST(Json, IndentedOutputUsesTwoSpaces) {
 
 TEST(Json, InvalidUtf8IsReplacedOnWrite) {
     Ordered doc = Ordered::object();
-    doc["s"] = std::string("a\xff" "b");
-    EXPECT_EQ(Write(doc), "{\"s\":\"a\xef\xbf\xbd" "b\"}");
+    doc["s"] = std::string("a\xff"
+                           "b");
+    EXPECT_EQ(Write(doc), "{\"s\":\"a\xef\xbf\xbd"
+                          "b\"}");
 }

@@ -28,7 +28,8 @@ public:
         addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
         socklen_t len = sizeof addr;
         if (_listener < 0 || bind(_listener, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0 ||
-            listen(_listener, 16) != 0 || getsockname(_listener, reinterpret_cast<sockaddr*>(&addr), &len) != 0)
+            listen(_listener, 16) != 0 ||
+            getsockname(_listener, reinterpret_cast<sockaddr*>(&addr), &len) != 0)
             throw std::runtime_error("cannot listen on loopback");
         _port = ntohs(addr.sin_port);
         _thread = std::thread([this] { Serve(); });
@@ -37,7 +38,8 @@ public:
     ~LoopbackServer() {
         _stop = true;
         _thread.join();
-        for (int fd : _held) close(fd);
+        for (int fd : _held)
+            close(fd);
         close(_listener);
     }
 

@@ -78,7 +78,8 @@ TEST_F(PrefsTest, TheOtherTypeReadsAsAbsent) {
 TEST_F(PrefsTest, DeleteKeyAndDeleteAllReachDiskOnFlush) {
     {
         Prefs prefs(file);
-        for (const char* key : {"a", "b", "c"}) prefs.SetInt(key, 1);
+        for (const char* key : {"a", "b", "c"})
+            prefs.SetInt(key, 1);
         prefs.Flush();
         prefs.DeleteKey("a");
         prefs.Flush();
@@ -152,7 +153,8 @@ TEST_F(PrefsTest, StoreHeldByAnotherProcessIsRefused) {
     EXPECT_THROW(Prefs second(file), PrefsError);
     ASSERT_EQ(write(done[1], &c, 1), 1);
     waitpid(child, nullptr, 0);
-    for (int fd : {ready[0], ready[1], done[0], done[1]}) close(fd);
+    for (int fd : {ready[0], ready[1], done[0], done[1]})
+        close(fd);
     EXPECT_NO_THROW(Prefs again(file)); // released with the process
 }
 
@@ -180,7 +182,8 @@ TEST_F(PrefsTest, KillDuringFlushLeavesTheLastFlushedGeneration) {
             close(pipeFds[0]);
             Prefs prefs(file);
             for (int generation = prefs.GetInt("generation") + 1;; ++generation) {
-                for (int k = 0; k < Keys; ++k) prefs.SetString("key" + std::to_string(k), std::to_string(generation));
+                for (int k = 0; k < Keys; ++k)
+                    prefs.SetString("key" + std::to_string(k), std::to_string(generation));
                 prefs.SetInt("generation", generation);
                 prefs.Flush();
                 if (write(pipeFds[1], &generation, sizeof generation) != sizeof generation) _exit(1);
@@ -188,7 +191,8 @@ TEST_F(PrefsTest, KillDuringFlushLeavesTheLastFlushedGeneration) {
         }
         close(pipeFds[1]);
         int reported = 0;
-        for (int i = 0; i < 10 + round * 7; ++i) ASSERT_EQ(read(pipeFds[0], &reported, sizeof reported), 4);
+        for (int i = 0; i < 10 + round * 7; ++i)
+            ASSERT_EQ(read(pipeFds[0], &reported, sizeof reported), 4);
         kill(child, SIGKILL);
         waitpid(child, nullptr, 0);
         close(pipeFds[0]);

@@ -42,11 +42,13 @@ TEST(Settings, MissingFileAndNonObjectAreErrors) {
 
 // Every address the shipped settings carry stays on this machine.
 TEST(Settings, ShippedFileHasEveryKeyAndOnlyLoopbackAddresses) {
-    const auto s = Settings::FromFile(std::filesystem::path(QUADRIX_SOURCE_DIR) / "content" / "settings.json");
-    for (const char* key : {"product_name", "version", "bundle_id", "content_server_url", "remote_config_url",
-                            "analytics_endpoint", "ping_host", "probe_url", "support_email", "terms_url",
-                            "privacy_url", "cache_password", "cache_salt", "cache_iv", "ads_max_sdk_key",
-                            "ads_interstitial_unit_id_android", "ads_rewarded_unit_id_android", "development"})
+    const auto s =
+        Settings::FromFile(std::filesystem::path(QUADRIX_SOURCE_DIR) / "content" / "settings.json");
+    for (const char* key :
+         {"product_name", "version", "bundle_id", "content_server_url", "remote_config_url",
+          "analytics_endpoint", "ping_host", "probe_url", "support_email", "terms_url", "privacy_url",
+          "cache_password", "cache_salt", "cache_iv", "ads_max_sdk_key", "ads_interstitial_unit_id_android",
+          "ads_rewarded_unit_id_android", "development"})
         EXPECT_TRUE(s.Has(key)) << key;
     EXPECT_EQ(s.String("product_name"), "Quadrix");
     EXPECT_EQ(s.String("version"), "1.0");

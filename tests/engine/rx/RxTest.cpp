@@ -15,7 +15,8 @@ namespace {
 struct RxFixture : ::testing::Test {
     Runtime rt{std::make_unique<ManualClock>()};
     void Frames(int n) {
-        for (int i = 0; i < n; ++i) rt.Tick();
+        for (int i = 0; i < n; ++i)
+            rt.Tick();
     }
 };
 

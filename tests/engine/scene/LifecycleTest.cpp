@@ -16,7 +16,8 @@ namespace {
 // Records its lifecycle calls into a shared journal.
 class Recorder final : public Component {
 public:
-    explicit Recorder(std::vector<std::string>* journal, std::string tag = "") : _journal(journal), _tag(std::move(tag)) {}
+    explicit Recorder(std::vector<std::string>* journal, std::string tag = "")
+        : _journal(journal), _tag(std::move(tag)) {}
     std::unique_ptr<Component> Clone() const override { return std::make_unique<Recorder>(*this); }
 
 protected:

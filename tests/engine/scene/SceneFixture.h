@@ -21,7 +21,8 @@ protected:
     ~SceneFixture() override { Engine::Log::ResetSink(); }
 
     void Frames(int n) {
-        for (int i = 0; i < n; ++i) runtime.Tick();
+        for (int i = 0; i < n; ++i)
+            runtime.Tick();
     }
 
     // Declared first: components may write to it while the scene tears down.

@@ -80,10 +80,11 @@ TEST_P(TapThroughBlocker, HonoursRaycastTargetsGroupsAndSorting) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, TapThroughBlocker,
-    ::testing::Values(BlockerCase{"a blocking image swallows the tap", true, true, false, 0},
-                      BlockerCase{"an image that is no raycast target lets it through", false, true, false, 1},
-                      BlockerCase{"a group that does not block lets it through", true, false, false, 1},
-                      BlockerCase{"an override-sorted button is in front of the blocker", true, true, true, 1}));
+    ::testing::Values(
+        BlockerCase{"a blocking image swallows the tap", true, true, false, 0},
+        BlockerCase{"an image that is no raycast target lets it through", false, true, false, 1},
+        BlockerCase{"a group that does not block lets it through", true, false, false, 1},
+        BlockerCase{"an override-sorted button is in front of the blocker", true, true, true, 1}));
 
 TEST_F(TapRoutingTest, ANegativeSortingOrderPutsTheLayerBehind) {
     GameObject& front = Square("Front");
@@ -128,7 +129,8 @@ TEST_F(TapRoutingTest, AlphaMultipliesDownTheTreeAndOrderFollowsSorting) {
     later.AddComponent<Image>();
 
     std::vector<std::pair<std::string, float>> drawn;
-    scene.VisitDrawables([&](const Scene::DrawItem& item) { drawn.emplace_back(item.object->Name(), item.alpha); });
+    scene.VisitDrawables(
+        [&](const Scene::DrawItem& item) { drawn.emplace_back(item.object->Name(), item.alpha); });
     const std::vector<std::pair<std::string, float>> expected{
         {"Button", 0.5f}, {"Child", 0.25f}, {"Later", 1.f}, {"Lifted", 0.5f}};
     EXPECT_EQ(drawn, expected);

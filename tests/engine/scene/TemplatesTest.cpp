@@ -102,7 +102,8 @@ TEST_F(TemplatesTest, LoadBuildsThePrototypeOnceAndOnlyWhenAsked) {
 TEST_F(TemplatesTest, MissingOrFailingTemplatesGiveNone) {
     EXPECT_EQ(Resources::Load("Nothing"), nullptr);
     EXPECT_TRUE(errors.empty());
-    Resources::Register("Broken", []() -> std::unique_ptr<GameObject> { throw std::runtime_error("no sprite"); });
+    Resources::Register("Broken",
+                        []() -> std::unique_ptr<GameObject> { throw std::runtime_error("no sprite"); });
     EXPECT_EQ(Resources::Load("Broken"), nullptr);
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_NE(errors[0].find("\"Broken\""), std::string::npos);

@@ -1,8 +1,8 @@
+#include "engine/Scene/TweenShortcuts.h"
 #include "engine/Scene/CanvasGroup.h"
 #include "engine/Scene/GameObject.h"
 #include "engine/Scene/Image.h"
 #include "engine/Scene/RectTransform.h"
-#include "engine/Scene/TweenShortcuts.h"
 #include "engine/Tween/Tween.h"
 
 #include "SceneFixture.h"

@@ -1,5 +1,5 @@
-#include "engine/Tween/AnimationCurve.h"
 #include "engine/Tween/Ease.h"
+#include "engine/Tween/AnimationCurve.h"
 
 #include <gtest/gtest.h>
 
@@ -27,7 +27,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(NamedEase{"Linear", Ease::Linear()}, NamedEase{"InOutCubic", Ease::InOutCubic()},
                       NamedEase{"OutCubic", Ease::OutCubic()}, NamedEase{"InOutQuad", Ease::InOutQuad()},
                       NamedEase{"OutQuad", Ease::OutQuad()}, NamedEase{"OutBack", Ease::OutBack()},
-                      NamedEase{"OutBack3", Ease::OutBack(3)}, NamedEase{"OutElastic", Ease::OutElastic(1.1f, 0.5f)},
+                      NamedEase{"OutBack3", Ease::OutBack(3)},
+                      NamedEase{"OutElastic", Ease::OutElastic(1.1f, 0.5f)},
                       NamedEase{"OutElasticLowAmplitude", Ease::OutElastic(0.5f, 0.3f)},
                       NamedEase{"Curve", Ease::Curve(AnimationCurve::EaseInOut(0, 0, 1, 1))}),
     [](const auto& info) { return info.param.name; });
@@ -60,14 +61,16 @@ INSTANTIATE_TEST_SUITE_P(All, EaseMid,
 TEST(Ease, OutBackOvershootPeaksAtTenPercent) {
     const auto e = Ease::OutBack();
     float peak = 0;
-    for (int i = 0; i <= 10000; ++i) peak = std::max(peak, e.Evaluate(i / 10000.0f));
+    for (int i = 0; i <= 10000; ++i)
+        peak = std::max(peak, e.Evaluate(i / 10000.0f));
     EXPECT_NEAR(peak, 1.1001f, 2e-4f);
 }
 
 TEST(Ease, OutElasticOvershootsThenSettles) {
     const auto e = Ease::OutElastic(1.1f, 0.5f);
     float peak = 0;
-    for (int i = 0; i <= 1000; ++i) peak = std::max(peak, e.Evaluate(i / 1000.0f));
+    for (int i = 0; i <= 1000; ++i)
+        peak = std::max(peak, e.Evaluate(i / 1000.0f));
     EXPECT_GT(peak, 1.05f);
     EXPECT_NEAR(e.Evaluate(0.99f), 1.0f, 0.01f);
 }

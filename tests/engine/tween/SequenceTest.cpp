@@ -15,7 +15,8 @@ struct SequenceFixture : ::testing::Test {
     Runtime rt{std::make_unique<ManualClock>()};
     std::vector<std::string> log;
     void Frames(int n) {
-        for (int i = 0; i < n; ++i) rt.Tick();
+        for (int i = 0; i < n; ++i)
+            rt.Tick();
     }
     std::function<void()> Note(std::string what) {
         return [this, what] { log.push_back(what); };

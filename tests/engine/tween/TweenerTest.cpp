@@ -11,7 +11,8 @@ namespace {
 struct TweenerFixture : ::testing::Test {
     Runtime rt{std::make_unique<ManualClock>()};
     void Frames(int n) {
-        for (int i = 0; i < n; ++i) rt.Tick();
+        for (int i = 0; i < n; ++i)
+            rt.Tick();
     }
 };
 
@@ -69,9 +70,9 @@ TEST_F(TweenerFixture, DestroyedOwnerGetsNoSetterCall) {
     int calls = 0;
     bool completed = false;
     auto window = std::make_unique<Object>();
-    To([&] { return x; }, [&](float v) { x = v, ++calls; }, 1.0f, 0.5)
-        ->SetOwner(*window)
-        .OnComplete([&] { completed = true; });
+    To([&] { return x; }, [&](float v) { x = v, ++calls; }, 1.0f, 0.5)->SetOwner(*window).OnComplete([&] {
+        completed = true;
+    });
     Frames(3);
     const int before = calls;
     window.reset();

@@ -1,5 +1,5 @@
-#include "engine/Io/Prefs.h"
 #include "framework/AppData/AppData.h"
+#include "engine/Io/Prefs.h"
 #include "framework/AppData/LocalDateTime.h"
 
 #include <filesystem>
@@ -87,14 +87,13 @@ TEST_F(AppDataTest, HintsAbsentStayAbsentAndZeroIsAStock) {
 }
 
 TEST_F(AppDataTest, NullRemovesTheKeyAndReadsAsEmpty) {
-    for (auto [set, get, key] : {std::tuple{&AppData::SetCurrentLevelProgress, &AppData::CurrentLevelProgress,
-                                            Keys::CurrentLevelProgress},
-                                 std::tuple{&AppData::SetContentLanguage, &AppData::ContentLanguage,
-                                            Keys::ContentLanguage},
-                                 std::tuple{&AppData::SetAppLanguage, &AppData::AppLanguage, Keys::AppLanguage},
-                                 std::tuple{&AppData::SetUserId, &AppData::UserId, Keys::UserId},
-                                 std::tuple{&AppData::SetCurrentLevelId, &AppData::CurrentLevelId,
-                                            Keys::CurrentLevelId}}) {
+    for (auto [set, get, key] :
+         {std::tuple{&AppData::SetCurrentLevelProgress, &AppData::CurrentLevelProgress,
+                     Keys::CurrentLevelProgress},
+          std::tuple{&AppData::SetContentLanguage, &AppData::ContentLanguage, Keys::ContentLanguage},
+          std::tuple{&AppData::SetAppLanguage, &AppData::AppLanguage, Keys::AppLanguage},
+          std::tuple{&AppData::SetUserId, &AppData::UserId, Keys::UserId},
+          std::tuple{&AppData::SetCurrentLevelId, &AppData::CurrentLevelId, Keys::CurrentLevelId}}) {
         set("value");
         EXPECT_EQ(get(), "value") << key;
         set(std::nullopt);
@@ -173,16 +172,22 @@ TEST(LocalDateTime, ParsesLenientlyAndRefusesImpossibleDates) {
         {"2024-03-05X07:08", std::nullopt},
         {"05.03.2024", std::nullopt},
         {"", std::nullopt}};
-    for (const auto& [text, expected] : cases) EXPECT_EQ(VxCore::LocalDateTime::Parse(text), expected) << text;
+    for (const auto& [text, expected] : cases)
+        EXPECT_EQ(VxCore::LocalDateTime::Parse(text), expected) << text;
     EXPECT_EQ(VxCore::LocalDateTime::Format(base + 7h + 8min + 9s), "2024-03-05T07:08:09");
 }
 
 TEST(GiftStageDataText, ParsesFivePartsAndGivesZerosOtherwise) {
-    const std::pair<const char*, GiftStageData> cases[] = {
-        {"4;9;0;5;0", {4, 9, 0, 5, false}}, {"9;14;1;2;1", {9, 14, 1, 2, true}}, {"0;4;0;2;7", {0, 4, 0, 2, true}},
-        {"4;9;0;5", {}},                    {"", {}},                             {"a;b;c;d;e", {}},
-        {"4;9;0;5;", {}},                   {"4;9;0;5;0;extra", {4, 9, 0, 5, false}}};
-    for (const auto& [text, expected] : cases) EXPECT_EQ(GiftStageData::Parse(text), expected) << text;
+    const std::pair<const char*, GiftStageData> cases[] = {{"4;9;0;5;0", {4, 9, 0, 5, false}},
+                                                           {"9;14;1;2;1", {9, 14, 1, 2, true}},
+                                                           {"0;4;0;2;7", {0, 4, 0, 2, true}},
+                                                           {"4;9;0;5", {}},
+                                                           {"", {}},
+                                                           {"a;b;c;d;e", {}},
+                                                           {"4;9;0;5;", {}},
+                                                           {"4;9;0;5;0;extra", {4, 9, 0, 5, false}}};
+    for (const auto& [text, expected] : cases)
+        EXPECT_EQ(GiftStageData::Parse(text), expected) << text;
     EXPECT_EQ((GiftStageData{99, 104, 0, 5, false}).ToString(), "99;104;0;5;0");
 }
 

@@ -36,7 +36,9 @@ public:
         });
     }
     std::string LocalizationHost() const override { return _base + "/QX/{lang}/localization.json"; }
-    std::unique_ptr<Engine::Component> Clone() const override { return std::make_unique<TestDataManager>(*this); }
+    std::unique_ptr<Engine::Component> Clone() const override {
+        return std::make_unique<TestDataManager>(*this);
+    }
 
     std::string version = "1.0";
 
@@ -58,7 +60,11 @@ const std::string GoodPack = R"({"k1": {"complexity": 0, "field": "ab", "size": 
                                  "k2": {"complexity": 1, "field": "cd", "size": 1, "words": []}})";
 const std::string OtherPack = R"({"z9": {"complexity": 2, "field": "zz", "size": 1, "words": []}})";
 // A real 2 x 3 picture, every pixel (200, 40, 60) opaque.
-const std::string Png = std::string("\x89\x50\x4e\x47\x0d\x0a\x1a\x0a\x00\x00\x00\x0d\x49\x48\x44\x52\x00\x00\x00\x02\x00\x00\x00\x03\x08\x06\x00\x00\x00\xb9\xea\xde\x81\x00\x00\x00\x11\x49\x44\x41\x54\x78\x9c\x63\x38\xa1\x61\xf3\x1f\x84\x19\x30\x18\x00\xad\x8b\x0d\x03\xff\xb8\x22\x25\x00\x00\x00\x00\x49\x45\x4e\x44\xae\x42\x60\x82", 74);
+const std::string Png = std::string(
+    "\x89\x50\x4e\x47\x0d\x0a\x1a\x0a\x00\x00\x00\x0d\x49\x48\x44\x52\x00\x00\x00\x02\x00\x00\x00\x03\x08\x06"
+    "\x00\x00\x00\xb9\xea\xde\x81\x00\x00\x00\x11\x49\x44\x41\x54\x78\x9c\x63\x38\xa1\x61\xf3\x1f\x84\x19\x30"
+    "\x18\x00\xad\x8b\x0d\x03\xff\xb8\x22\x25\x00\x00\x00\x00\x49\x45\x4e\x44\xae\x42\x60\x82",
+    74);
 
 class DataManagerTest : public ContentTest {
 protected:
@@ -91,7 +97,8 @@ protected:
     }
     static std::vector<std::string> Keys(const LevelPack<Level>& pack) {
         std::vector<std::string> keys;
-        for (const auto& [key, level] : pack) keys.push_back(key);
+        for (const auto& [key, level] : pack)
+            keys.push_back(key);
         return keys;
     }
 
@@ -112,7 +119,8 @@ TEST_F(DataManagerTest, MapsPackThreeToItsCacheFileAndServerAddress) {
 
 TEST_F(DataManagerTest, CheckDirectoriesCreatesTheCacheFolders) {
     Manager("http://127.0.0.1:9").CheckDirectories();
-    for (const char* folder : {"images", "levels", "lang"}) EXPECT_TRUE(fs::is_directory(_data.Path() / folder));
+    for (const char* folder : {"images", "levels", "lang"})
+        EXPECT_TRUE(fs::is_directory(_data.Path() / folder));
 }
 
 TEST_F(DataManagerTest, DownloadedPackIsCachedAndReadBackWithTheServerGone) {
@@ -163,23 +171,26 @@ std::string EncipheredWith(VxCore::Tools::CipherParameters parameters, const std
 
 INSTANTIATE_TEST_SUITE_P(
     Files, DamagedPackCache,
-    ::testing::Values(
-        DamagedCache{"OtherPassword",
-                     [] {
-                         auto other = ContentTest::Cipher();
-                         other.password = "not-the-build-password";
-                         return EncipheredWith(other, GoodPack);
-                     }},
-        DamagedCache{"TruncatedBase64",
-                     [] {
-                         const auto text = EncipheredWith(ContentTest::Cipher(), GoodPack);
-                         return text.substr(0, text.size() - 7);
-                     }},
-        DamagedCache{"NotJson", [] { return EncipheredWith(ContentTest::Cipher(), "this is not json"); }},
-        DamagedCache{"EmptyPack", [] { return EncipheredWith(ContentTest::Cipher(), "{}"); }},
-        DamagedCache{"UnplayableRecord",
-                     [] { return EncipheredWith(ContentTest::Cipher(), R"({"a": {"field": "x", "size": 0}})"); }},
-        DamagedCache{"EmptyFile", [] { return std::string(); }}),
+    ::testing::Values(DamagedCache{"OtherPassword",
+                                   [] {
+                                       auto other = ContentTest::Cipher();
+                                       other.password = "not-the-build-password";
+                                       return EncipheredWith(other, GoodPack);
+                                   }},
+                      DamagedCache{"TruncatedBase64",
+                                   [] {
+                                       const auto text = EncipheredWith(ContentTest::Cipher(), GoodPack);
+                                       return text.substr(0, text.size() - 7);
+                                   }},
+                      DamagedCache{"NotJson",
+                                   [] { return EncipheredWith(ContentTest::Cipher(), "this is not json"); }},
+                      DamagedCache{"EmptyPack", [] { return EncipheredWith(ContentTest::Cipher(), "{}"); }},
+                      DamagedCache{"UnplayableRecord",
+                                   [] {
+                                       return EncipheredWith(ContentTest::Cipher(),
+                                                             R"({"a": {"field": "x", "size": 0}})");
+                                   }},
+                      DamagedCache{"EmptyFile", [] { return std::string(); }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct FaultyServer {
@@ -205,12 +216,13 @@ TEST_P(FaultyPackServer, DeliversNothingAndCachesNothing) {
 
 INSTANTIATE_TEST_SUITE_P(
     Answers, FaultyPackServer,
-    ::testing::Values(FaultyServer{"Status500", LoopbackServer::Response(500, GoodPack), false},
-                      FaultyServer{"Garbage", LoopbackServer::Response(200, "\x01\x02garbage{{"), true},
-                      FaultyServer{"UnplayableRecord",
-                                   LoopbackServer::Response(200, R"({"a": {"field": "x", "size": 0}})"), true},
-                      FaultyServer{"CutShort", std::string("HTTP/1.1 200 OK\r\nContent-Length: 500\r\n\r\n{\"a\""), false},
-                      FaultyServer{"NeverAnswers", std::nullopt, false}),
+    ::testing::Values(
+        FaultyServer{"Status500", LoopbackServer::Response(500, GoodPack), false},
+        FaultyServer{"Garbage", LoopbackServer::Response(200, "\x01\x02garbage{{"), true},
+        FaultyServer{"UnplayableRecord", LoopbackServer::Response(200, R"({"a": {"field": "x", "size": 0}})"),
+                     true},
+        FaultyServer{"CutShort", std::string("HTTP/1.1 200 OK\r\nContent-Length: 500\r\n\r\n{\"a\""), false},
+        FaultyServer{"NeverAnswers", std::nullopt, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(DataManagerTest, EmptyPackFromTheServerIsDeliveredButNotCached) {
@@ -321,8 +333,9 @@ TEST_F(LocalizationDownload, CacheUnderOtherCipherIsIgnoredAndReplaced) {
 TEST_F(LocalizationDownload, ServerFaultsLeaveTheEarlierTextsInPlace) {
     WriteEnciphered(_data.Path() / "lang/en.vxg", LocalizationData({{"play", "Cached"}}, 5).ToJson());
     const auto before = Read(_data.Path() / "lang/en.vxg");
-    for (const auto& answer : {LoopbackServer::Response(500, R"({"play": "x"})"),
-                               LoopbackServer::Response(200, "not json"), LoopbackServer::Response(200, "")}) {
+    for (const auto& answer :
+         {LoopbackServer::Response(500, R"({"play": "x"})"), LoopbackServer::Response(200, "not json"),
+          LoopbackServer::Response(200, "")}) {
         LoopbackServer server([&](const std::string&) { return answer; });
         auto seen = AskTexts(Manager(server.Url("")));
         ASSERT_TRUE(TickUntil([&] { return !server.Requests().empty(); }));
@@ -356,7 +369,8 @@ TEST_F(DataManagerTest, ImageIsDownloadedCachedRawAndDeleted) {
     ASSERT_TRUE((*texture)->Sprite);
     const auto& rgba = (*texture)->Sprite->rgba;
     ASSERT_EQ(rgba.size(), 2u * 3u * 4u);
-    EXPECT_EQ(std::vector<std::uint8_t>(rgba.begin(), rgba.begin() + 4), (std::vector<std::uint8_t>{200, 40, 60, 255}));
+    EXPECT_EQ(std::vector<std::uint8_t>(rgba.begin(), rgba.begin() + 4),
+              (std::vector<std::uint8_t>{200, 40, 60, 255}));
     const auto cacheFile = _data.Path() / "images/cat.vxi";
     EXPECT_EQ(Read(cacheFile), Png);
 

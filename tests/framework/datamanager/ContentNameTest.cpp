@@ -9,7 +9,8 @@ namespace {
 using VxCore::ContentName;
 
 TEST(ContentName, AcceptsCodesAndIds) {
-    for (const char* name : {"en", "RU", "pt_BR", "cat-1", "a", "0123456789"}) EXPECT_TRUE(ContentName::IsSafe(name));
+    for (const char* name : {"en", "RU", "pt_BR", "cat-1", "a", "0123456789"})
+        EXPECT_TRUE(ContentName::IsSafe(name));
     EXPECT_TRUE(ContentName::IsSafe(std::string(64, 'x')));
 }
 
@@ -25,8 +26,10 @@ TEST(ContentName, RefusesAnythingThatCouldShapeAPathOrAddress) {
 namespace {
 
 TEST(ContentName, VersionsMayHoldDotsButNeverStartWithOne) {
-    for (const char* v : {"1.0", "2", "1.0.3-beta"}) EXPECT_TRUE(VxCore::ContentName::IsSafeVersion(v)) << v;
-    for (const char* v : {"", ".", "..", "../1", "1/0", ".hidden"}) EXPECT_FALSE(VxCore::ContentName::IsSafeVersion(v)) << v;
+    for (const char* v : {"1.0", "2", "1.0.3-beta"})
+        EXPECT_TRUE(VxCore::ContentName::IsSafeVersion(v)) << v;
+    for (const char* v : {"", ".", "..", "../1", "1/0", ".hidden"})
+        EXPECT_FALSE(VxCore::ContentName::IsSafeVersion(v)) << v;
 }
 
 } // namespace

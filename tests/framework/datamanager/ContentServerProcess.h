@@ -31,7 +31,8 @@ public:
         // The server prints "listening on 127.0.0.1:PORT" once it accepts connections.
         FILE* stream = fdopen(out[0], "r");
         char line[128] = {};
-        const bool ok = stream && fgets(line, sizeof line, stream) && sscanf(line, "listening on 127.0.0.1:%d", &_port) == 1;
+        const bool ok = stream && fgets(line, sizeof line, stream) &&
+                        sscanf(line, "listening on 127.0.0.1:%d", &_port) == 1;
         if (stream) fclose(stream);
         if (!ok) {
             Stop();
@@ -43,7 +44,9 @@ public:
     ContentServerProcess& operator=(const ContentServerProcess&) = delete;
 
     int Port() const { return _port; }
-    std::string Url(const std::string& path = "") const { return "http://127.0.0.1:" + std::to_string(_port) + path; }
+    std::string Url(const std::string& path = "") const {
+        return "http://127.0.0.1:" + std::to_string(_port) + path;
+    }
 
     void Stop() {
         if (_pid <= 0) return;

@@ -17,7 +17,9 @@
 
 class ContentTest : public ::testing::Test {
 public:
-    static VxCore::Tools::CipherParameters Cipher() { return {"qtrnw@pv_47", "movkedu215673b94", "5162tw97bex28pmd"}; }
+    static VxCore::Tools::CipherParameters Cipher() {
+        return {"qtrnw@pv_47", "movkedu215673b94", "5162tw97bex28pmd"};
+    }
 
 protected:
     void SetUp() override {
@@ -43,9 +45,13 @@ protected:
         return done();
     }
     // Frames for a while, for things that must not happen.
-    void TickFor(double seconds) { TickUntil([] { return false; }, seconds); }
+    void TickFor(double seconds) {
+        TickUntil([] { return false; }, seconds);
+    }
 
-    static std::string Read(const std::filesystem::path& file) { return Engine::Files::ReadText(file).value_or(""); }
+    static std::string Read(const std::filesystem::path& file) {
+        return Engine::Files::ReadText(file).value_or("");
+    }
     static std::string Deciphered(const std::filesystem::path& file) {
         return VxCore::Tools::CryptoTool::Decrypt(Read(file));
     }

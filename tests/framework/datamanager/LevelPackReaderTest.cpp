@@ -48,14 +48,14 @@ class LevelPackReaderRefuses : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(LevelPackReaderRefuses, TextThatIsNotAPack) { EXPECT_FALSE(LevelPackReader::Parse(GetParam())); }
 
-INSTANTIATE_TEST_SUITE_P(
-    Garbage, LevelPackReaderRefuses,
-    ::testing::Values("", "not json", "[]", "42", R"({"a": 1})", R"({"a": {"size": 1, "words": []}})",
-                      R"({"a": {"field": 5, "size": 1, "words": []}})",
-                      R"({"a": {"field": "x", "size": "1", "words": []}})",
-                      R"({"a": {"field": "x", "size": 1, "words": [1, 2]}})",
-                      R"({"a": {"field": "x", "size": 1, "words": [["0"]]}})",
-                      R"({"a": {"field": "x", "size": 99999999999, "words": []}})",
-                      R"({"a": {"field": "x", "size": 1, "words": []})"));
+INSTANTIATE_TEST_SUITE_P(Garbage, LevelPackReaderRefuses,
+                         ::testing::Values("", "not json", "[]", "42", R"({"a": 1})",
+                                           R"({"a": {"size": 1, "words": []}})",
+                                           R"({"a": {"field": 5, "size": 1, "words": []}})",
+                                           R"({"a": {"field": "x", "size": "1", "words": []}})",
+                                           R"({"a": {"field": "x", "size": 1, "words": [1, 2]}})",
+                                           R"({"a": {"field": "x", "size": 1, "words": [["0"]]}})",
+                                           R"({"a": {"field": "x", "size": 99999999999, "words": []}})",
+                                           R"({"a": {"field": "x", "size": 1, "words": []})"));
 
 } // namespace

@@ -65,11 +65,13 @@ TEST(GameplayEnvironmentTest, IsOnlineOnceThePingAnswersAndWhileTheNetworkIsTher
     auto reachability = std::make_shared<Engine::ScriptedReachability>();
     Engine::DeviceServices::SetCurrent({nullptr, nullptr, reachability});
     Tools::ConnectionChecker::Reset();
-    Tools::ConnectionChecker::SetPingFactory([](const std::string&) { return std::make_unique<AnsweringPing>(); });
+    Tools::ConnectionChecker::SetPingFactory(
+        [](const std::string&) { return std::make_unique<AnsweringPing>(); });
     GameplayEnvironment environment;
     EXPECT_FALSE(environment.IsOnline());
     Engine::GameObject::Create("Checker").AddComponent<Tools::ConnectionChecker>();
-    for (int i = 0; i < 12; ++i) runtime.Tick();
+    for (int i = 0; i < 12; ++i)
+        runtime.Tick();
     EXPECT_TRUE(environment.IsOnline());
     reachability->online = false;
     EXPECT_FALSE(environment.IsOnline());

@@ -1,7 +1,7 @@
+#include "framework/Gifts/GiftManager.h"
 #include "engine/Core/Log.h"
 #include "engine/Io/Prefs.h"
 #include "framework/AppData/AppData.h"
-#include "framework/Gifts/GiftManager.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -31,9 +31,8 @@ protected:
         std::filesystem::remove_all(dir);
         store = std::make_unique<Engine::Prefs>(dir / "prefs.db");
         Engine::Prefs::SetCurrent(store.get());
-        Engine::Log::SetSink([this](Engine::Log::Level level, const std::string& text) {
-            logged.emplace_back(level, text);
-        });
+        Engine::Log::SetSink(
+            [this](Engine::Log::Level level, const std::string& text) { logged.emplace_back(level, text); });
         gifts.Init(true);
     }
     void TearDown() override {
@@ -43,7 +42,8 @@ protected:
         std::filesystem::remove_all(dir);
     }
     int Count(Engine::Log::Level level) const {
-        return static_cast<int>(std::ranges::count(logged, level, &std::pair<Engine::Log::Level, std::string>::first));
+        return static_cast<int>(
+            std::ranges::count(logged, level, &std::pair<Engine::Log::Level, std::string>::first));
     }
     // Plays levels until the bar is full, as the win window does, then collects.
     void CompleteBar() {
@@ -75,9 +75,12 @@ TEST_F(GiftManagerTest, DefaultConfigWalksTheAlternatingStages) {
 
 TEST_F(GiftManagerTest, StageFollowsTheTotalLevelCounter) {
     gifts.SetConfig(DefaultConfig);
-    const std::pair<int, GiftStageData> cases[] = {{0, {0, 4, 0, 2, false}},     {3, {0, 4, 0, 2, false}},
-                                                   {4, {4, 9, 0, 5, false}},     {9, {9, 14, 0, 2, false}},
-                                                   {100, {99, 104, 0, 2, false}}, {1'000'000, {999'999, 1'000'004, 0, 2, false}},
+    const std::pair<int, GiftStageData> cases[] = {{0, {0, 4, 0, 2, false}},
+                                                   {3, {0, 4, 0, 2, false}},
+                                                   {4, {4, 9, 0, 5, false}},
+                                                   {9, {9, 14, 0, 2, false}},
+                                                   {100, {99, 104, 0, 2, false}},
+                                                   {1'000'000, {999'999, 1'000'004, 0, 2, false}},
                                                    {1'000'005, {1'000'004, 1'000'009, 0, 5, false}}};
     for (const auto& [total, stage] : cases) {
         AppData::SetTotalLevelIndex(total);
@@ -107,7 +110,8 @@ TEST_F(GiftManagerTest, ThirtyHintsHideTheBarAndSkipItsGift) {
     EXPECT_TRUE(AppData::GiftStageData().Hidden);
 
     AppData::SetTotalLevelIndex(4);
-    EXPECT_EQ(gifts.GetGiftProgress(), Progress(0, 0)) << "at its milestone a hidden stage still shows nothing";
+    EXPECT_EQ(gifts.GetGiftProgress(), Progress(0, 0))
+        << "at its milestone a hidden stage still shows nothing";
     EXPECT_EQ(AppData::GiftStageData(), (GiftStageData{0, 4, 0, 2, true}));
 
     AppData::SetHints(29);
@@ -152,9 +156,16 @@ TEST_F(GiftManagerTest, DisabledOrUnconfiguredGivesNoBarAndNoAward) {
 }
 
 TEST_F(GiftManagerTest, InvalidConfigLeavesNoConfigurationAndEmptyKeepsTheOldOne) {
-    const char* invalid[] = {"{", "[]", "null", R"({"stages": 5})", R"({"stages":[{"l":-4,"p":10,"c":2}]})",
-                             R"({"stages":[{"l":4,"p":10,"c":-2}]})", R"({"stages":[{"l":"4"}]})",
-                             R"({"stages":[{"l":4.5}]})", R"({"stages":[7]})", R"({"stages":[{"l":99999999999}]})"};
+    const char* invalid[] = {"{",
+                             "[]",
+                             "null",
+                             R"({"stages": 5})",
+                             R"({"stages":[{"l":-4,"p":10,"c":2}]})",
+                             R"({"stages":[{"l":4,"p":10,"c":-2}]})",
+                             R"({"stages":[{"l":"4"}]})",
+                             R"({"stages":[{"l":4.5}]})",
+                             R"({"stages":[7]})",
+                             R"({"stages":[{"l":99999999999}]})"};
     for (const char* json : invalid) {
         gifts.SetConfig(DefaultConfig);
         logged.clear();
@@ -171,7 +182,8 @@ TEST_F(GiftManagerTest, InvalidConfigLeavesNoConfigurationAndEmptyKeepsTheOldOne
 TEST_F(GiftManagerTest, ExtremeMilestonesAndPeriodsEndQuickly) {
     AppData::SetTotalLevelIndex(2'000'000'000);
     gifts.SetConfig(R"({"stages":[{"l":2147483647,"p":2147483647,"c":1},{"l":0,"p":1,"c":1}]})");
-    EXPECT_EQ(gifts.InitializeNextGiftStageData(), (GiftStageData{2'000'000'000, 2'000'000'001, 0, 1, false}));
+    EXPECT_EQ(gifts.InitializeNextGiftStageData(),
+              (GiftStageData{2'000'000'000, 2'000'000'001, 0, 1, false}));
     AppData::SetTotalLevelIndex(2147483647);
     EXPECT_TRUE(gifts.InitializeNextGiftStageData().IsEmpty()) << "no milestone fits above the counter";
     gifts.SetConfig(R"({"stages":[{"l":5,"p":-3,"c":1}]})");

@@ -1,3 +1,4 @@
+#include "framework/Gifts/GiftProgressView.h"
 #include "engine/Core/Log.h"
 #include "engine/Core/Runtime.h"
 #include "engine/Io/Prefs.h"
@@ -9,7 +10,6 @@
 #include "engine/Tween/Sequence.h"
 #include "framework/AppData/AppData.h"
 #include "framework/Gifts/GiftManager.h"
-#include "framework/Gifts/GiftProgressView.h"
 #include "framework/Localization/Texts.h"
 
 #include <filesystem>
@@ -41,9 +41,8 @@ protected:
         std::filesystem::remove_all(dir);
         store = std::make_unique<Engine::Prefs>(dir / "prefs.db");
         Engine::Prefs::SetCurrent(store.get());
-        VxCore::Localization::Texts::SetTranslator([](const std::string& key) {
-            return key == "x_of_y" ? std::string("{0} of {1}") : key;
-        });
+        VxCore::Localization::Texts::SetTranslator(
+            [](const std::string& key) { return key == "x_of_y" ? std::string("{0} of {1}") : key; });
         auto& root = scene.Root();
         gifts = &Engine::GameObject::Create("Gifts", &root).AddComponent<GiftManager>();
         gifts->Init(true);
@@ -63,11 +62,14 @@ protected:
         std::filesystem::remove_all(dir);
     }
     void Frames(int n) {
-        for (int i = 0; i < n; ++i) runtime.Tick();
+        for (int i = 0; i < n; ++i)
+            runtime.Tick();
     }
     Engine::GameObject& Part(const char* name) const { return *view->gameObject().FindChild(name); }
     float Fill() const { return Part("Bar").FindChild("Fill")->transform().AnchorMax().x; }
-    std::string Label() const { return Part("Bar").FindChild("Label")->GetComponent<Engine::Text>()->GetText(); }
+    std::string Label() const {
+        return Part("Bar").FindChild("Label")->GetComponent<Engine::Text>()->GetText();
+    }
     Engine::GameObject& Gift() const { return *Part("GiftPlace").FindChild("Gift"); }
 };
 
@@ -105,7 +107,8 @@ TEST_F(GiftProgressViewTest, FullBarGrantsTheAwardWhenBuiltAndFliesTheGift) {
     EXPECT_EQ(AppData::Hints(), 5) << "granted when the animation is built";
     EXPECT_EQ(AppData::GiftStageData(), (GiftStageData{4, 9, 0, 5, false}));
     EXPECT_NEAR(sequence->Duration(), 3.05, 1e-9);
-    EXPECT_EQ(Gift().FindChild("Award")->FindChild("AwardLabel")->GetComponent<Engine::Text>()->GetText(), "2");
+    EXPECT_EQ(Gift().FindChild("Award")->FindChild("AwardLabel")->GetComponent<Engine::Text>()->GetText(),
+              "2");
 
     Frames(90); // 1.5 s: the gift reached the centre at twice its size
     EXPECT_NEAR(Gift().transform().LocalScale().x, 2.f, 1e-4);

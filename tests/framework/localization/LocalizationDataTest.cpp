@@ -24,7 +24,8 @@ TEST(LocalizationData, RefusesMalformedTexts) {
     for (const char* text : {"", "garbage", "[]", R"({"timestamp": 1})", R"({"data": [], "timestamp": 1})",
                              R"({"data": {"a": 1}, "timestamp": 1})", R"({"data": {}, "timestamp": "x"})"})
         EXPECT_FALSE(LocalizationData::FromJson(text)) << text;
-    for (const char* text : {"", "{", "[1]", R"({"a": null})"}) EXPECT_FALSE(LocalizationData::ParseTable(text)) << text;
+    for (const char* text : {"", "{", "[1]", R"({"a": null})"})
+        EXPECT_FALSE(LocalizationData::ParseTable(text)) << text;
 }
 
 } // namespace

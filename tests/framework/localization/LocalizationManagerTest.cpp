@@ -1,14 +1,14 @@
-#include "framework/Localization/LocaleTool.h"
 #include "framework/Localization/LocalizationManager.h"
+#include "framework/Localization/LocaleTool.h"
 #include "framework/Localization/TranslatableText.h"
 
 #include "engine/Device/DeviceServices.h"
 #include "engine/Device/ScriptedDevice.h"
 #include "engine/Scene/GameObject.h"
 #include "engine/Scene/Scene.h"
-#include "tests/framework/datamanager/ContentTestSupport.h"
-#include "tests/engine/io/LoopbackServer.h"
 #include "framework/DataManager/ADataManager.h"
+#include "tests/engine/io/LoopbackServer.h"
+#include "tests/framework/datamanager/ContentTestSupport.h"
 
 #include <nlohmann/json.hpp>
 
@@ -24,7 +24,9 @@ class TextsManager final : public VxCore::ADataManager {
 public:
     explicit TextsManager(std::string base) : _base(std::move(base)) {}
     std::string LocalizationHost() const override { return _base + "/QX/{lang}/localization.json"; }
-    std::unique_ptr<Engine::Component> Clone() const override { return std::make_unique<TextsManager>(*this); }
+    std::unique_ptr<Engine::Component> Clone() const override {
+        return std::make_unique<TextsManager>(*this);
+    }
 
 private:
     std::string _base;
@@ -66,12 +68,13 @@ TEST_P(InterfaceLanguage, IsRussianOnlyForARussianDeviceThatTheAppOffers) {
     EXPECT_EQ(LocalizationManager::ChooseLanguage(GetParam().languages), GetParam().chosen);
 }
 
-INSTANTIATE_TEST_SUITE_P(Devices, InterfaceLanguage,
-                         ::testing::Values(LanguageCase{"ru_RU", std::vector<std::string>{"en", "ru"}, "ru"},
-                                           LanguageCase{"ru_RU", std::vector<std::string>{"en"}, "en"},
-                                           LanguageCase{"ru_RU", std::nullopt, "en"},
-                                           LanguageCase{"de_DE", std::vector<std::string>{"en", "ru", "de"}, "en"},
-                                           LanguageCase{"en_US", std::vector<std::string>{"en", "ru"}, "en"}));
+INSTANTIATE_TEST_SUITE_P(
+    Devices, InterfaceLanguage,
+    ::testing::Values(LanguageCase{"ru_RU", std::vector<std::string>{"en", "ru"}, "ru"},
+                      LanguageCase{"ru_RU", std::vector<std::string>{"en"}, "en"},
+                      LanguageCase{"ru_RU", std::nullopt, "en"},
+                      LanguageCase{"de_DE", std::vector<std::string>{"en", "ru", "de"}, "en"},
+                      LanguageCase{"en_US", std::vector<std::string>{"en", "ru"}, "en"}));
 
 TEST_F(LocalizationTest, LocaleIsTheFirstTwoLettersAskedOnce) {
     _device->locale = "pt_BR";
@@ -115,9 +118,11 @@ TEST_F(LocalizationTest, RussianDeviceGetsTheRussianTableAndTheFreshOneReplacesI
 
 // The texts every screen asks for, in both built-in tables.
 TEST(BuiltInTables, CarryEveryKeyTheGameAsksForInBothLanguages) {
-    std::vector<std::string> required = {"level", "x_of_y", "tutor_step1_text", "tutor_step2_text", "lang_en",
-                                         "lang_ru", "hard", "veryhard", "play", "settings", "loading"};
-    for (int i = 1; i <= 7; ++i) required.push_back("phrases_praise" + std::to_string(i));
+    std::vector<std::string> required = {
+        "level",    "x_of_y", "tutor_step1_text", "tutor_step2_text", "lang_en", "lang_ru", "hard",
+        "veryhard", "play",   "settings",         "loading"};
+    for (int i = 1; i <= 7; ++i)
+        required.push_back("phrases_praise" + std::to_string(i));
     for (int i = 1; i <= 5; ++i) {
         required.push_back("push_title" + std::to_string(i));
         required.push_back("push_description" + std::to_string(i));
@@ -128,7 +133,8 @@ TEST(BuiltInTables, CarryEveryKeyTheGameAsksForInBothLanguages) {
         const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
         auto data = LocalizationData::FromJson(text);
         ASSERT_TRUE(data) << lang;
-        for (const auto& key : required) EXPECT_TRUE(data->Data.count(key)) << lang << ": " << key;
+        for (const auto& key : required)
+            EXPECT_TRUE(data->Data.count(key)) << lang << ": " << key;
         tables[lang] = std::move(*data);
     }
     for (const auto& [key, text] : tables["en"].Data) {

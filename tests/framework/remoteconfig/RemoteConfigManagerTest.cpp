@@ -35,7 +35,8 @@ protected:
         Engine::Log::ResetSink();
     }
     void Frames(int n) {
-        for (int i = 0; i < n; ++i) runtime.Tick();
+        for (int i = 0; i < n; ++i)
+            runtime.Tick();
     }
     void Answer(HttpResult result, std::string body) {
         ASSERT_EQ(pending.size(), 1u);
@@ -91,7 +92,8 @@ TEST_F(RemoteConfigManagerTest, OnFetchedIsRaisedBeforeTheValuesAreActivated) {
 }
 
 TEST_F(RemoteConfigManagerTest, FailedFetchRaisesNothingAndKeepsTheActiveValues) {
-    for (auto [result, body] : {std::pair{HttpResult::ConnectionError, ""}, {HttpResult::Success, "not json"}}) {
+    for (auto [result, body] :
+         {std::pair{HttpResult::ConnectionError, ""}, {HttpResult::Success, "not json"}}) {
         RemoteConfigManager::Reset();
         InitReady();
         int raised = 0;
@@ -106,13 +108,13 @@ TEST_F(RemoteConfigManagerTest, FailedFetchRaisesNothingAndKeepsTheActiveValues)
 
 TEST_F(RemoteConfigManagerTest, ReadsConvertOrFallBack) {
     InitReady();
-    Answer(HttpResult::Success,
-           R"({"wide": 4294967297, "negative": "-5", "word": "abc", "one": "1", "upper": "TRUE", "frac": "2.5"})");
+    Answer(
+        HttpResult::Success,
+        R"({"wide": 4294967297, "negative": "-5", "word": "abc", "one": "1", "upper": "TRUE", "frac": "2.5"})");
     Frames(3);
-    const std::tuple<const char*, int, bool> cases[] = {{"wide", 1, false},    {"negative", -5, false},
-                                                       {"word", 0, false},    {"one", 1, true},
-                                                       {"upper", 0, true},    {"frac", 0, false},
-                                                       {"missing", 0, false}};
+    const std::tuple<const char*, int, bool> cases[] = {
+        {"wide", 1, false}, {"negative", -5, false}, {"word", 0, false},   {"one", 1, true},
+        {"upper", 0, true}, {"frac", 0, false},      {"missing", 0, false}};
     for (const auto& [key, asInt, asBool] : cases) {
         EXPECT_EQ(RemoteConfigManager::GetInt(key), asInt) << key;
         EXPECT_EQ(RemoteConfigManager::GetBool(key), asBool) << key;

@@ -40,12 +40,14 @@ protected:
     void Start() { Engine::GameObject::Create("ConnectionChecker").AddComponent<ConnectionChecker>(); }
     void Advance(double seconds) {
         const double end = _runtime.Time() + seconds - 1e-9;
-        while (_runtime.Time() < end) _runtime.Tick();
+        while (_runtime.Time() < end)
+            _runtime.Tick();
     }
 
     Engine::Runtime _runtime{std::make_unique<Engine::ManualClock>()};
     Engine::Scene _scene;
-    std::shared_ptr<Engine::ScriptedReachability> _reachability = std::make_shared<Engine::ScriptedReachability>();
+    std::shared_ptr<Engine::ScriptedReachability> _reachability =
+        std::make_shared<Engine::ScriptedReachability>();
     struct Started {
         double time;
         std::string host;
@@ -105,12 +107,14 @@ TEST_F(ConnectionCheckerTest, PingsEveryHalfMinute) {
     Start();
     Advance(95);
     ASSERT_EQ(_pings.size(), 4u);
-    for (std::size_t i = 1; i < _pings.size(); ++i) EXPECT_NEAR(_pings[i].time - _pings[i - 1].time, 30.05, 0.02);
+    for (std::size_t i = 1; i < _pings.size(); ++i)
+        EXPECT_NEAR(_pings[i].time - _pings[i - 1].time, 30.05, 0.02);
 }
 
 TEST(Ping, LoopbackAnswersWithAPositiveRoundTrip) {
     Services::Ping::Ping ping("127.0.0.1");
-    for (int i = 0; i < 2000 && !ping.IsDone(); ++i) usleep(1000);
+    for (int i = 0; i < 2000 && !ping.IsDone(); ++i)
+        usleep(1000);
     ASSERT_TRUE(ping.IsDone());
     EXPECT_GT(ping.Time(), 0);
     EXPECT_NE(ping.UsedMethod(), Services::Ping::Ping::Method::None);

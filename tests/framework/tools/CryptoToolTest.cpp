@@ -1,5 +1,5 @@
-#include "framework/Tools/CryptoError.h"
 #include "framework/Tools/CryptoTool.h"
+#include "framework/Tools/CryptoError.h"
 #include "framework/Tools/CryptoToolInternal.h"
 
 #include "engine/Io/Settings.h"
@@ -30,7 +30,8 @@ TEST_P(CryptoGolden, EnciphersToTheStoredFormatAndBack) {
 INSTANTIATE_TEST_SUITE_P(Texts, CryptoGolden,
                          ::testing::Values(Golden{"", "9WoSfgDPUpmR5xnAmBUkPA=="},
                                            Golden{"Hello, world", "NJfEoDdU+NgOlxUIqjQ/oA=="},
-                                           Golden{"Привет, мир", "jPvDvZSt2XleroGWSeroczBs133dcCHpWdDTS20aTMk="}));
+                                           Golden{"Привет, мир",
+                                                  "jPvDvZSt2XleroGWSeroczBs133dcCHpWdDTS20aTMk="}));
 
 TEST(CryptoToolInternal, KeyIsTwoIterationSha1ExtendedByNumberedBlock) {
     const auto key = CryptoToolInternal::DeriveKey(Shipped.password, Shipped.salt);
@@ -75,7 +76,8 @@ TEST(CryptoToolInternal, RefusesMalformedInput) {
         std::string(good).replace(3, 1, "*"), // outside the alphabet
         "=AAA" + good.substr(4),              // padding in the middle
     };
-    for (const auto& text : bad) EXPECT_THROW(CryptoToolInternal::Decrypt(text, Shipped), CryptoError) << text;
+    for (const auto& text : bad)
+        EXPECT_THROW(CryptoToolInternal::Decrypt(text, Shipped), CryptoError) << text;
 }
 
 TEST(CryptoToolInternal, RefusesAVectorThatIsNotOneBlock) {
@@ -87,7 +89,8 @@ TEST(CryptoToolInternal, RefusesAVectorThatIsNotOneBlock) {
 TEST(CryptoToolInternal, Base64RoundTripsEveryTailLength) {
     for (std::size_t n = 0; n < 7; ++n) {
         std::vector<std::uint8_t> bytes;
-        for (std::size_t i = 0; i < n; ++i) bytes.push_back(static_cast<std::uint8_t>(250 - 37 * i));
+        for (std::size_t i = 0; i < n; ++i)
+            bytes.push_back(static_cast<std::uint8_t>(250 - 37 * i));
         const auto text = CryptoToolInternal::ToBase64(bytes);
         EXPECT_EQ(text.size() % 4, 0u);
         EXPECT_EQ(CryptoToolInternal::FromBase64(text), bytes) << text;
@@ -107,7 +110,8 @@ namespace {
 
 TEST(CryptoTool, ReadsItsValuesFromTheSettingsByDefault) {
     Engine::Settings::SetCurrent(Engine::Settings::FromText(
-        R"({"cache_password": "qtrnw@pv_47", "cache_salt": "movkedu215673b94", "cache_iv": "5162tw97bex28pmd"})", "test"));
+        R"({"cache_password": "qtrnw@pv_47", "cache_salt": "movkedu215673b94", "cache_iv": "5162tw97bex28pmd"})",
+        "test"));
     EXPECT_EQ(CryptoTool::Encrypt("Hello, world"), "NJfEoDdU+NgOlxUIqjQ/oA==");
     Engine::Settings::SetCurrent(Engine::Settings::FromText(R"({"cache_password": "x"})", "test"));
     EXPECT_THROW(CryptoTool::Encrypt("Hello, world"), CryptoError);

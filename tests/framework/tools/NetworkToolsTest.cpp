@@ -15,8 +15,7 @@ using Ostrel::Core::Utils::NetworkExtension;
 
 class NetworkToolsTest : public ::testing::Test {
 protected:
-    template <typename Done>
-    void TickUntil(Done done) {
+    template <typename Done> void TickUntil(Done done) {
         for (int i = 0; i < 5000 && !done(); ++i) {
             _runtime.Tick();
             usleep(1000);
@@ -26,8 +25,10 @@ protected:
 };
 
 TEST_F(NetworkToolsTest, PageCheckIsTrueOnlyForASuccessfulAnswer) {
-    for (const auto& [status, expected] : {std::pair{200, true}, std::pair{500, false}, std::pair{404, false}}) {
-        LoopbackServer server([status](const std::string&) { return LoopbackServer::Response(status, "ok"); });
+    for (const auto& [status, expected] :
+         {std::pair{200, true}, std::pair{500, false}, std::pair{404, false}}) {
+        LoopbackServer server(
+            [status](const std::string&) { return LoopbackServer::Response(status, "ok"); });
         auto check = NetworkExtension::CheckInternetConnectionAsync(server.Url("/probe"));
         TickUntil([&] { return check.IsCompleted(); });
         ASSERT_TRUE(check.IsCompleted()) << status;

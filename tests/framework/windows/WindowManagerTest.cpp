@@ -1,3 +1,4 @@
+#include "framework/Windows/WindowManager.h"
 #include "engine/Core/Clock.h"
 #include "engine/Core/Log.h"
 #include "engine/Core/Runtime.h"
@@ -9,10 +10,9 @@
 #include "engine/Scene/RectTransform.h"
 #include "engine/Scene/Resources.h"
 #include "engine/Scene/Scene.h"
-#include "framework/Windows/BaseDialog.h"
 #include "framework/Ads/VxAdsManager.h"
+#include "framework/Windows/BaseDialog.h"
 #include "framework/Windows/LoadingDialog.h"
-#include "framework/Windows/WindowManager.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -23,8 +23,7 @@ using ::testing::ElementsAre;
 
 namespace {
 // Counts what the manager asks of a window.
-template <typename Base>
-class Counting : public Base {
+template <typename Base> class Counting : public Base {
 public:
     void Activate() override { ++activations; }
     void BackButtonActionHandler() override { ++backs; }
@@ -58,7 +57,8 @@ public:
 class BannerSpy final : public VxCore::Ads::IAdPlacements {
 public:
     void SetRemoteParameters(int, int, const std::string&) override {}
-    void ShowInterstitialIfAllowed(VxCore::Ads::InterstitialPlacement, std::function<void()> closed) override {
+    void ShowInterstitialIfAllowed(VxCore::Ads::InterstitialPlacement,
+                                   std::function<void()> closed) override {
         if (closed) closed();
     }
     void ShowRewardedVideo(VxCore::Ads::RewardedVideoPlacement, std::function<void()>,
@@ -70,8 +70,7 @@ public:
     std::vector<bool> states;
 };
 
-template <typename T>
-void RegisterWindow() {
+template <typename T> void RegisterWindow() {
     Resources::Register(WindowManager::SimpleTypeName(typeid(T)), [] {
         auto root = GameObject::Make(WindowManager::SimpleTypeName(typeid(T)));
         root->transform().Stretch();
@@ -110,11 +109,13 @@ protected:
     }
 
     void Frames(int n) {
-        for (int i = 0; i < n; ++i) runtime.Tick();
+        for (int i = 0; i < n; ++i)
+            runtime.Tick();
     }
     std::vector<std::string> Stack() const {
         std::vector<std::string> names;
-        for (const auto& w : manager->OpenedWindows()) names.push_back(w->TypeName());
+        for (const auto& w : manager->OpenedWindows())
+            names.push_back(w->TypeName());
         return names;
     }
 

@@ -18,7 +18,8 @@ protected:
     }
     std::shared_ptr<std::optional<LevelPack<QuadrixLevelInfo>>> Ask(QuadrixDataManager& content, int pack) {
         auto seen = std::make_shared<std::optional<LevelPack<QuadrixLevelInfo>>>();
-        content.GetLevels<QuadrixGameType, QuadrixLevelInfo>("en", pack, [seen](auto p) { *seen = std::move(p); });
+        content.GetLevels<QuadrixGameType, QuadrixLevelInfo>("en", pack,
+                                                             [seen](auto p) { *seen = std::move(p); });
         return seen;
     }
     static void Serve(const TempDir& root, const std::string& relative, const std::string& body) {
@@ -27,8 +28,10 @@ protected:
 };
 
 TEST_F(QuadrixDataManagerTest, TextsComeFromTheContentServerSetting) {
-    Engine::Settings::SetCurrent(Engine::Settings::FromText(R"({"content_server_url": "http://127.0.0.1:8080/"})", "t"));
-    EXPECT_EQ(QuadrixDataManager().LocalizationAddress("ru"), "http://127.0.0.1:8080/QX/RU/localization.json");
+    Engine::Settings::SetCurrent(
+        Engine::Settings::FromText(R"({"content_server_url": "http://127.0.0.1:8080/"})", "t"));
+    EXPECT_EQ(QuadrixDataManager().LocalizationAddress("ru"),
+              "http://127.0.0.1:8080/QX/RU/localization.json");
 }
 
 TEST_F(QuadrixDataManagerTest, PackWithALevelOffItsLinesIsNeitherDeliveredNorCached) {
@@ -37,7 +40,8 @@ TEST_F(QuadrixDataManagerTest, PackWithALevelOffItsLinesIsNeitherDeliveredNorCac
     Serve(served, "QX/EN/1.0/1.json",
           R"({"ok": {"complexity": 0, "field": "sunearate", "size": 3, "words": [[0,1,2]]},
               "bad": {"complexity": 0, "field": "sunearate", "size": 3, "words": [[0,8]]}})");
-    Serve(served, "QX/EN/1.0/2.json", R"({"ok": {"complexity": 2, "field": "sunearate", "size": 3, "words": [[0,1,2],[0,3,6]]}})");
+    Serve(served, "QX/EN/1.0/2.json",
+          R"({"ok": {"complexity": 2, "field": "sunearate", "size": 3, "words": [[0,1,2],[0,3,6]]}})");
     ContentServerProcess server(served.Path());
     QuadrixDataManager content;
     content.SetRemoteValueReader([&](std::string_view key) -> std::string {

@@ -14,9 +14,9 @@
 #include "engine/Scene/Text.h"
 #include "framework/Ads/VxAdsManager.h"
 #include "framework/AppData/AppData.h"
+#include "framework/Localization/Texts.h"
 #include "framework/RemoteConfig/RemoteConfigManager.h"
 #include "framework/Windows/GameWindow/FlyingHeart.h"
-#include "framework/Localization/Texts.h"
 #include "framework/Windows/GameWindow/GameplayEnvironment.h"
 #include "framework/Windows/WindowManager.h"
 #include "game/GameplayStrategy/QuadrixLevelData.h"
@@ -27,8 +27,8 @@
 #include "services/Cloud/RemoteConfigClient.h"
 #include "tests/framework/gamewindow/ScriptedAdPlacements.h"
 
-#include <gmock/gmock.h>
 #include "tests/support/TempDir.h"
+#include <gmock/gmock.h>
 
 #include <gtest/gtest.h>
 

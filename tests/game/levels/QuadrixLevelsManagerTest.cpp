@@ -30,11 +30,14 @@ using State = VxCore::GameplayStrategy::Levels::LevelInfoResultState;
 using Manager = QuadrixLevelsManager;
 
 // A playable 2 x 2 record; the key tells which pack entry it is.
-nlohmann::ordered_json Record() { return {{"complexity", 0}, {"field", "abcd"}, {"size", 2}, {"words", {{0, 1}}}}; }
+nlohmann::ordered_json Record() {
+    return {{"complexity", 0}, {"field", "abcd"}, {"size", 2}, {"words", {{0, 1}}}};
+}
 
 std::string Pack(const std::string& prefix, int count) {
     nlohmann::ordered_json pack = nlohmann::ordered_json::object();
-    for (int k = 0; k < count; ++k) pack[prefix + std::to_string(k)] = Record();
+    for (int k = 0; k < count; ++k)
+        pack[prefix + std::to_string(k)] = Record();
     return pack.dump();
 }
 
@@ -42,13 +45,17 @@ class RecordingWindows final : public IQuadrixLevelWindows {
 public:
     void ShowGameStartInterstitial(std::function<void()> closed) override {
         ++interstitials;
-        if (holdInterstitial) pendingClose = std::move(closed);
-        else closed();
+        if (holdInterstitial)
+            pendingClose = std::move(closed);
+        else
+            closed();
     }
-    void OpenGameWindow(int index, const QuadrixLevelInfo& info, std::optional<QuadrixLevelData> data) override {
+    void OpenGameWindow(int index, const QuadrixLevelInfo& info,
+                        std::optional<QuadrixLevelData> data) override {
         opened.push_back({"game", index, info.Key(), data.has_value()});
     }
-    void OpenTutorialWindow(int index, const QuadrixLevelInfo& info, std::optional<QuadrixLevelData> data) override {
+    void OpenTutorialWindow(int index, const QuadrixLevelInfo& info,
+                            std::optional<QuadrixLevelData> data) override {
         opened.push_back({"tutorial", index, info.Key(), data.has_value()});
     }
     struct Opened {
@@ -63,8 +70,7 @@ public:
     std::function<void()> pendingClose;
 };
 
-template <typename T>
-void RegisterDialog() {
+template <typename T> void RegisterDialog() {
     Engine::Resources::Register(WindowManager::SimpleTypeName(typeid(T)), [] {
         auto root = Engine::GameObject::Make(WindowManager::SimpleTypeName(typeid(T)));
         auto& dialog = root->template AddComponent<T>();
@@ -96,7 +102,8 @@ protected:
             const auto path = request.substr(4, request.find(' ', 4) - 4);
             std::lock_guard lock(_servedMutex);
             const auto it = _served.find(path);
-            return LoopbackServer::Response(it == _served.end() ? 404 : 200, it == _served.end() ? "" : it->second);
+            return LoopbackServer::Response(it == _served.end() ? 404 : 200,
+                                            it == _served.end() ? "" : it->second);
         });
         Serve(1, "p1_", 100);
         Serve(2, "p2_", 100);
@@ -133,7 +140,8 @@ protected:
     }
     int RequestsFor(const std::string& path) {
         int n = 0;
-        for (const auto& request : _server->Requests()) n += request.rfind("GET " + path + " ", 0) == 0;
+        for (const auto& request : _server->Requests())
+            n += request.rfind("GET " + path + " ", 0) == 0;
         return n;
     }
     bool HasPack(int pack, const std::string& lang = "en") {
@@ -150,12 +158,14 @@ protected:
     }
     std::vector<std::string> OpenWindows() {
         std::vector<std::string> names;
-        for (const auto& w : WindowManager::Instance()->OpenedWindows()) names.push_back(w->TypeName());
+        for (const auto& w : WindowManager::Instance()->OpenedWindows())
+            names.push_back(w->TypeName());
         return names;
     }
     static std::string StartLevels(int count) {
         nlohmann::ordered_json levels = nlohmann::ordered_json::object();
-        for (int k = 0; k < count; ++k) levels["start" + std::to_string(k)] = Record();
+        for (int k = 0; k < count; ++k)
+            levels["start" + std::to_string(k)] = Record();
         return levels.dump();
     }
 
@@ -201,7 +211,8 @@ TEST_F(LevelsManagerTest, IndexAtLevelsCountIsTheEndWithoutAnyRequest) {
 
 TEST_F(LevelsManagerTest, FetchedStartLevelsShadowTheFirstEntriesOfEnglishPacks) {
     _startLevels = StartLevels(3);
-    for (int i = 0; i < 3; ++i) EXPECT_EQ(Lookup(i).LevelInfo->Key(), "start" + std::to_string(i));
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(Lookup(i).LevelInfo->Key(), "start" + std::to_string(i));
     EXPECT_EQ(Lookup(3).LevelInfo->Key(), "p1_3");
     // Kept once fetched: a later value is not read.
     _startLevels = StartLevels(1);
@@ -237,7 +248,8 @@ TEST_F(LevelsManagerTest, ShortPackIsTreatedAsMissingAndAskedAgain) {
     Serve(1, "p1_", 10);
     EXPECT_EQ(Lookup(9).LevelInfo->Key(), "p1_9");
     // The short pack came from the server, then from the cache on each new request.
-    for (int i = 0; i < 2; ++i) EXPECT_EQ(_manager->GetLevelByIndex("en", 10).State, State::NotFound);
+    for (int i = 0; i < 2; ++i)
+        EXPECT_EQ(_manager->GetLevelByIndex("en", 10).State, State::NotFound);
     EXPECT_EQ(Manager::Levels().at("en").at(1).size(), 10u);
     EXPECT_EQ(RequestsFor("/QX//EN/1.0/1.json"), 1);
 }

@@ -31,10 +31,10 @@ TEST_F(RemoteKeyTest, KeyNamesAreTheMemberNamesInOrder) {
         EXPECT_EQ(static_cast<int>(key), static_cast<int>(names.size()));
         names.push_back(ToString(key));
     }
-    EXPECT_EQ(names, (std::vector<std::string_view>{"ads_inter_delay", "ads_inter_ignore", "ads_inter_start",
-                                                    "content_url", "count_hint", "count_hint_for_reward",
-                                                    "count_lives", "levels_count", "levels_url", "levels_version",
-                                                    "privacy_link", "start_levels", "terms_link", "gift_config"}));
+    EXPECT_EQ(names, (std::vector<std::string_view>{
+                         "ads_inter_delay", "ads_inter_ignore", "ads_inter_start", "content_url",
+                         "count_hint", "count_hint_for_reward", "count_lives", "levels_count", "levels_url",
+                         "levels_version", "privacy_link", "start_levels", "terms_link", "gift_config"}));
 }
 
 TEST_F(RemoteKeyTest, DefaultsCoverEveryKeyWithAddressesFromSettings) {
@@ -60,7 +60,8 @@ TEST_F(RemoteKeyTest, DefaultsCoverEveryKeyWithAddressesFromSettings) {
     EXPECT_EQ(RemoteConfigDefaults::ValuesByName().at("levels_count"), Value(300));
 
     std::string error;
-    const auto gifts = VxCore::Gifts::GiftConfig::Parse(std::get<std::string>(values.at(RemoteKey::gift_config)), error);
+    const auto gifts =
+        VxCore::Gifts::GiftConfig::Parse(std::get<std::string>(values.at(RemoteKey::gift_config)), error);
     ASSERT_TRUE(gifts) << error;
     EXPECT_EQ(gifts->Stages.size(), 2u);
 }
@@ -78,7 +79,8 @@ TEST_F(RemoteKeyTest, LevelsCountIsZeroBeforeInitialisationAndThreeHundredAfter)
     runtime.Tick();
     EXPECT_EQ(RemoteConfigManager::GetInt(RemoteKey::levels_count), 0);
     client.SetReady(true);
-    for (int i = 0; i < 3; ++i) runtime.Tick();
+    for (int i = 0; i < 3; ++i)
+        runtime.Tick();
     EXPECT_TRUE(RemoteConfigManager::Initialized());
     EXPECT_EQ(RemoteConfigManager::GetInt(RemoteKey::levels_count), 300);
     EXPECT_EQ(RemoteConfigManager::GetString(RemoteKey::levels_url), "http://127.0.0.1:9/QX/");

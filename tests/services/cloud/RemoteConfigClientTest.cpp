@@ -49,7 +49,8 @@ protected:
     std::vector<std::pair<Engine::Log::Level, std::string>> logged;
 
     void SetUp() override {
-        Engine::Log::SetSink([this](Engine::Log::Level l, const std::string& t) { logged.emplace_back(l, t); });
+        Engine::Log::SetSink(
+            [this](Engine::Log::Level l, const std::string& t) { logged.emplace_back(l, t); });
     }
     void TearDown() override { Engine::Log::ResetSink(); }
 
@@ -69,7 +70,8 @@ TEST_F(RemoteConfigClientTest, ReadsDefaultsUntilFetchedValuesAreActivated) {
     auto fetch = client.FetchAsync(0);
     EXPECT_EQ(client.LastFetch(), Status::Pending);
     EXPECT_FALSE(fetch.IsCompleted()) << "no answer yet";
-    transport.Answer(HttpResult::Success, R"({"levels_count": 450, "flag": true, "cfg": {"a": [1]}, "gone": null})");
+    transport.Answer(HttpResult::Success,
+                     R"({"levels_count": 450, "flag": true, "cfg": {"a": [1]}, "gone": null})");
     EXPECT_TRUE(fetch.IsCompleted());
     EXPECT_FALSE(fetch.IsFaulted());
     EXPECT_EQ(client.LastFetch(), Status::Success);
@@ -87,11 +89,12 @@ TEST_F(RemoteConfigClientTest, ReadsDefaultsUntilFetchedValuesAreActivated) {
 
 TEST_F(RemoteConfigClientTest, FailedOrUnreadableAnswersAreFailedFetches) {
     client.SetDefaultsAsync({{"levels_count", "300"}});
-    const std::pair<HttpResult, const char*> answers[] = {{HttpResult::ConnectionError, ""},
-                                                          {HttpResult::ProtocolError, "{\"levels_count\": 1}"},
-                                                          {HttpResult::Success, "{\"levels_count\": "},
-                                                          {HttpResult::Success, "[1, 2]"},
-                                                          {HttpResult::Success, ""}};
+    const std::pair<HttpResult, const char*> answers[] = {
+        {HttpResult::ConnectionError, ""},
+        {HttpResult::ProtocolError, "{\"levels_count\": 1}"},
+        {HttpResult::Success, "{\"levels_count\": "},
+        {HttpResult::Success, "[1, 2]"},
+        {HttpResult::Success, ""}};
     for (const auto& [result, body] : answers) {
         logged.clear();
         auto fetch = client.FetchAsync(0);
@@ -122,9 +125,15 @@ TEST_F(RemoteConfigClientTest, ConvertsValuesOrAnswersNone) {
     FetchAndActivate(R"({"n": " -12 ", "plus": "+7", "big": 9000000000, "frac": 1.5, "word": "abc",
                          "t": "YES", "f": "off", "one": 1, "empty": ""})");
     const std::tuple<const char*, std::optional<std::int64_t>, std::optional<bool>> cases[] = {
-        {"n", -12, std::nullopt},          {"plus", 7, std::nullopt},       {"big", 9000000000, std::nullopt},
-        {"frac", std::nullopt, std::nullopt}, {"word", std::nullopt, std::nullopt}, {"t", std::nullopt, true},
-        {"f", std::nullopt, false},        {"one", 1, true},                {"empty", std::nullopt, false},
+        {"n", -12, std::nullopt},
+        {"plus", 7, std::nullopt},
+        {"big", 9000000000, std::nullopt},
+        {"frac", std::nullopt, std::nullopt},
+        {"word", std::nullopt, std::nullopt},
+        {"t", std::nullopt, true},
+        {"f", std::nullopt, false},
+        {"one", 1, true},
+        {"empty", std::nullopt, false},
         {"unknown", std::nullopt, false}};
     for (const auto& [key, asLong, asBool] : cases) {
         EXPECT_EQ(client.GetLong(key), asLong) << key;
@@ -134,9 +143,8 @@ TEST_F(RemoteConfigClientTest, ConvertsValuesOrAnswersNone) {
 
 TEST(RemoteConfigClientHttp, FetchesTheDocumentFromTheConfiguredUrl) {
     Engine::Runtime runtime{std::make_unique<Engine::SystemClock>()};
-    LoopbackServer server([](const std::string&) {
-        return LoopbackServer::Response(200, R"({"levels_count": "120"})");
-    });
+    LoopbackServer server(
+        [](const std::string&) { return LoopbackServer::Response(200, R"({"levels_count": "120"})"); });
     RemoteConfigClient client(RemoteConfigClient::HttpTransport(server.Url("/remote-config.json"), 5));
     auto fetch = client.FetchAsync(0);
     // Real frames until the answer is in; the bound only guards against a hang.
@@ -176,7 +184,8 @@ TEST(RemoteConfigClientHttp, UnreachableUrlIsAFailedFetch) {
 namespace {
 
 TEST_F(RemoteConfigClientTest, ActivatedValuesOutliveTheClient) {
-    const auto file = std::filesystem::temp_directory_path() / ("remote-active-" + std::to_string(::getpid()) + ".json");
+    const auto file =
+        std::filesystem::temp_directory_path() / ("remote-active-" + std::to_string(::getpid()) + ".json");
     std::filesystem::remove(file);
     {
         RemoteConfigClient first(transport.Make(), file);

@@ -69,9 +69,10 @@ TEST_F(ContentServerTest, ServesEveryContentAddress) {
 }
 
 TEST_F(ContentServerTest, RefusesMissingFilesAndPathsOutsideTheRoot) {
-    for (const char* path : {"/QX/EN/1.0/4.json", "/QX/../qx-secret.json", "/QX/EN/../../qx-secret/1.json",
-                             "/QX/%2e%2e/localization.json", "/QX/EN/..%2f..%2fqx-secret/1.json",
-                             "/storage/images/..%2f..%2fqx-secret.png", "/qx-secret.json", "/remote-config.json/x"}) {
+    for (const char* path :
+         {"/QX/EN/1.0/4.json", "/QX/../qx-secret.json", "/QX/EN/../../qx-secret/1.json",
+          "/QX/%2e%2e/localization.json", "/QX/EN/..%2f..%2fqx-secret/1.json",
+          "/storage/images/..%2f..%2fqx-secret.png", "/qx-secret.json", "/remote-config.json/x"}) {
         auto res = Get(path);
         ASSERT_TRUE(res) << path;
         EXPECT_EQ(res->status, 404) << path;

@@ -14,9 +14,12 @@ bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
 
 bool AbstractRemoteBoolField::TryParse(std::string_view stringValue, std::any& convertedValue) const {
     const auto text = NumberText::Trim(stringValue);
-    if (EqualsIgnoreCase(text, "true")) convertedValue = true;
-    else if (EqualsIgnoreCase(text, "false")) convertedValue = false;
-    else return false;
+    if (EqualsIgnoreCase(text, "true"))
+        convertedValue = true;
+    else if (EqualsIgnoreCase(text, "false"))
+        convertedValue = false;
+    else
+        return false;
     return true;
 }
 

@@ -8,8 +8,7 @@ namespace Modules::Core::Scripts::RemoteConfigs::Attributes::Abstract {
 
 // A non-blank JSON text that reads as ObjectType (through its from_json); the JSON null gives no
 // object. Value: std::optional<ObjectType>. Included only by assets that have such a field.
-template <typename ObjectType>
-class AbstractRemoteJSONField : public RemoteField {
+template <typename ObjectType> class AbstractRemoteJSONField : public RemoteField {
 public:
     using Value = std::optional<ObjectType>;
 

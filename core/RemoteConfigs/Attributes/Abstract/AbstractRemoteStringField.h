@@ -10,7 +10,8 @@ public:
     std::string ToJson(const std::any& value) const override;
 
 protected:
-    AbstractRemoteStringField(std::string name, bool applySuffix) : RemoteField(std::move(name), applySuffix) {}
+    AbstractRemoteStringField(std::string name, bool applySuffix)
+        : RemoteField(std::move(name), applySuffix) {}
 };
 
 } // namespace Modules::Core::Scripts::RemoteConfigs::Attributes::Abstract

@@ -22,14 +22,17 @@ bool TakeIntegerPart(std::string_view text, std::size_t& i, std::string& out) {
 
 bool TakeDigits(std::string_view text, std::size_t& i, std::string& out) {
     const std::size_t start = i;
-    while (i < text.size() && IsDigit(text[i])) out += text[i++];
+    while (i < text.size() && IsDigit(text[i]))
+        out += text[i++];
     return i > start;
 }
 } // namespace
 
 std::string_view Trim(std::string_view text) {
-    while (!text.empty() && IsSpace(text.front())) text.remove_prefix(1);
-    while (!text.empty() && IsSpace(text.back())) text.remove_suffix(1);
+    while (!text.empty() && IsSpace(text.front()))
+        text.remove_prefix(1);
+    while (!text.empty() && IsSpace(text.back()))
+        text.remove_suffix(1);
     return text;
 }
 

@@ -5,7 +5,8 @@
 namespace Modules::Core::Scripts::RemoteConfigs::Attributes::Firebase {
 
 template <typename ObjectType>
-class RemoteJSONField final : public Abstract::AbstractRemoteJSONField<ObjectType>, public IFirebaseRemoteField {
+class RemoteJSONField final : public Abstract::AbstractRemoteJSONField<ObjectType>,
+                              public IFirebaseRemoteField {
 public:
     explicit RemoteJSONField(std::string name, bool applySuffix = false)
         : Abstract::AbstractRemoteJSONField<ObjectType>(std::move(name), applySuffix) {}
