@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/Core/Log.h"
 #include "engine/Core/Object.h"
+#include "framework/Ads/InterstitialPlacement.h"
 #include "framework/GameplayStrategy/DefaultGameplayEnvironment.h"
 #include "framework/GameplayStrategy/IGameplayEnvironment.h"
 #include "framework/GameplayStrategy/IHintsView.h"
@@ -21,7 +22,6 @@ public:
     static constexpr const char* CountLivesKey = "count_lives";
     static constexpr const char* CountHintKey = "count_hint";
     static constexpr const char* CountHintForRewardKey = "count_hint_for_reward";
-    static constexpr const char* MoreHintPlacement = "more_hint";
 
     explicit AGameplay(std::shared_ptr<IGameplayEnvironment> environment)
         : _environment(environment ? std::move(environment)
@@ -119,8 +119,8 @@ public:
             _environment->SetHints(*stock - 1);
             ++_gameplayProgressData->UsedHints;
         } else if (_environment->RewardedVideoAvailable()) {
-            _environment->ShowRewardedVideo(MoreHintPlacement, Guarded([this] { GrantRewardedHints(); }),
-                                            nullptr);
+            _environment->ShowRewardedVideo(Ads::PlacementName(Ads::RewardedVideoPlacement::more_hint),
+                                            Guarded([this] { GrantRewardedHints(); }), nullptr);
             return;
         }
         ShowHintStock();

@@ -1,5 +1,7 @@
 #include "game/GameplayStrategy/QuadrixGameplay.h"
 
+#include "framework/Ads/InterstitialPlacement.h"
+
 #include "engine/Scene/GameObject.h"
 #include "engine/Scene/RectTransform.h"
 #include "engine/Tween/Tween.h"
@@ -397,13 +399,12 @@ void QuadrixGameplay::FinalAnimation(std::function<void()> callback, double dela
 void QuadrixGameplay::OpenWinWindow() {
     Engine::GameObject* gameField = _fieldView ? _fieldView->GetFieldCopy() : nullptr;
     Engine::Ref<Engine::GameObject> fieldRef(gameField);
-    _environment->ShowInterstitialIfAllowed(GameEndPlacement, Guarded([this, fieldRef] {
-                                                _services->ShowWinWindow(
-                                                    fieldRef.Get(), _gameplayProgressData, Guarded([this] {
-                                                        if (auto* window = _gameWindow.Get())
-                                                            window->HiddenByWinWindow();
-                                                    }));
-                                            }));
+    _environment->ShowInterstitialIfAllowed(
+        VxCore::Ads::PlacementName(VxCore::Ads::InterstitialPlacement::game_end), Guarded([this, fieldRef] {
+            _services->ShowWinWindow(fieldRef.Get(), _gameplayProgressData, Guarded([this] {
+                                         if (auto* window = _gameWindow.Get()) window->HiddenByWinWindow();
+                                     }));
+        }));
 }
 
 void QuadrixGameplay::DevWinStep() {

@@ -28,8 +28,6 @@ public:
     static constexpr float LetterLandingScale = 1.47f;
     static constexpr double FinalAnimationStart = 0.6;
     static constexpr double FinalAnimationTail = 0.3;
-    // The placement's name carries a Cyrillic "е", as the ad placements and analytics know it.
-    static constexpr const char* GameEndPlacement = "game_\xD0\xB5nd";
 
     // Null arguments take the stand-alone behaviour.
     explicit QuadrixGameplay(
