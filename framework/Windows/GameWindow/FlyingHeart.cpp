@@ -11,7 +11,6 @@
 #include "framework/Windows/GameWindow/ViewTweens.h"
 
 namespace VxCore::Windows {
-using Engine::Tween::Ease;
 using Engine::Tween::Sequence;
 using namespace ViewTweens;
 using Engine::Tween::Fade;
@@ -64,17 +63,12 @@ std::shared_ptr<Sequence> FlyingHeart::DoFly(Engine::RectTransform& target,
     const float landingScale = ownWidth > 0 ? target.Width() / ownWidth : 1;
     auto pop = ScaleTo(rect, 1, PopDuration);
     pop->SetEase(Pop());
-    auto flyX = MovePositionX(rect, destination.x, FlightDuration);
-    flyX->SetEase(Ease::Curve(_flyingX));
-    auto flyY = MovePositionY(rect, destination.y, FlightDuration);
-    flyY->SetEase(Ease::Curve(_flyingY));
 
     auto sequence = Sequence::Create();
     sequence->Insert(0, Fade(*_canvasGroup, 1, FadeInDuration)).Insert(0, pop);
     if (_counter) sequence->Insert(LabelOutAt, Fade(*_counter, 0, LabelOutDuration));
-    sequence->Insert(FlightAt, flyX)
-        .Insert(FlightAt, flyY)
-        .Insert(FlightAt, ScaleTo(rect, landingScale, FlightDuration));
+    InsertFlight(*sequence, FlightAt, rect, destination, FlightDuration, _flyingX, _flyingY);
+    sequence->Insert(FlightAt, ScaleTo(rect, landingScale, FlightDuration));
     sequence->Insert(FadeOutAt, Fade(*_canvasGroup, 0, FadeOutDuration));
     sequence->InsertCallback(TimeToScaleAt, [callback = std::move(timeToScaleCallback)] {
         if (callback) callback();

@@ -14,7 +14,6 @@
 #include <string>
 
 namespace VxCore::Windows {
-using Engine::Tween::Ease;
 using Engine::Tween::Sequence;
 using namespace ViewTweens;
 using Engine::Tween::Fade;
@@ -72,18 +71,13 @@ std::shared_ptr<Sequence> FlyingHint::DoFly(Engine::RectTransform& target,
     const Engine::Vector2 destination = target.Position();
     auto pop = ScaleTo(rect, PopScale, PopDuration);
     pop->SetEase(Pop());
-    auto flyX = MovePositionX(rect, destination.x, FlightDuration);
-    flyX->SetEase(Ease::Curve(_flyingX));
-    auto flyY = MovePositionY(rect, destination.y, FlightDuration);
-    flyY->SetEase(Ease::Curve(_flyingY));
 
     auto sequence = Sequence::Create();
     sequence->Insert(0, Fade(*_canvasGroup, 1, FadeInDuration)).Insert(0, pop);
     sequence->Insert(LabelOutAt, Fade(*_counter, 0, LabelOutDuration))
         .Insert(LabelOutAt, ScaleTo(label, 0.5f, LabelOutDuration));
-    sequence->Insert(FlightAt, flyX)
-        .Insert(FlightAt, flyY)
-        .Insert(FlightAt, ScaleTo(rect, 1, FlightDuration));
+    InsertFlight(*sequence, FlightAt, rect, destination, FlightDuration, _flyingX, _flyingY);
+    sequence->Insert(FlightAt, ScaleTo(rect, 1, FlightDuration));
     sequence->Insert(FadeOutAt, Fade(*_canvasGroup, 0, FadeOutDuration));
     sequence->InsertCallback(TimeToScaleAt, [callback = std::move(timeToScaleCallback)] {
         if (callback) callback();

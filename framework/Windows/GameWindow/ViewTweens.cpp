@@ -6,7 +6,7 @@
 
 namespace VxCore::Windows::ViewTweens {
 namespace {
-// Axis 0 is x, 1 is y.
+// Canvas-space position along one axis (0 is x, 1 is y), the other axis left as it is at each step.
 TweenerPtr MovePosition(Engine::RectTransform& rect, int axis, float to, double seconds) {
     Engine::Ref<Engine::RectTransform> ref(rect);
     auto tweener = Engine::Tween::To(
@@ -23,12 +23,14 @@ TweenerPtr MovePosition(Engine::RectTransform& rect, int axis, float to, double 
 }
 } // namespace
 
-TweenerPtr MovePositionX(Engine::RectTransform& rect, float to, double seconds) {
-    return MovePosition(rect, 0, to, seconds);
-}
-
-TweenerPtr MovePositionY(Engine::RectTransform& rect, float to, double seconds) {
-    return MovePosition(rect, 1, to, seconds);
+void InsertFlight(Engine::Tween::Sequence& sequence, double at, Engine::RectTransform& rect,
+                  Engine::Vector2 destination, double seconds, const Engine::Tween::AnimationCurve& curveX,
+                  const Engine::Tween::AnimationCurve& curveY) {
+    auto flyX = MovePosition(rect, 0, destination.x, seconds);
+    flyX->SetEase(Engine::Tween::Ease::Curve(curveX));
+    auto flyY = MovePosition(rect, 1, destination.y, seconds);
+    flyY->SetEase(Engine::Tween::Ease::Curve(curveY));
+    sequence.Insert(at, flyX).Insert(at, flyY);
 }
 
 Engine::Tween::Ease Pop() { return Engine::Tween::Ease::OutElastic(1.5f, 0.5f); }

@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/Core/Math.h"
 #include "engine/Tween/Ease.h"
 
 #include <memory>
@@ -7,7 +8,9 @@ namespace Engine {
 class RectTransform;
 namespace Tween {
 class Tweener;
-}
+class Sequence;
+class AnimationCurve;
+} // namespace Tween
 } // namespace Engine
 
 // Tweens of the flying icons beyond the engine's widget shortcuts. The icons fly between
@@ -16,9 +19,11 @@ namespace VxCore::Windows::ViewTweens {
 
 using TweenerPtr = std::shared_ptr<Engine::Tween::Tweener>;
 
-// Canvas-space position along one axis, the other axis left as it is at each step; owned by the rect.
-TweenerPtr MovePositionX(Engine::RectTransform& rect, float to, double seconds);
-TweenerPtr MovePositionY(Engine::RectTransform& rect, float to, double seconds);
+// Inserts at `at` the flight of rect to a canvas-space destination over `seconds`, each axis eased
+// by its own curve; the tweens are owned by the rect.
+void InsertFlight(Engine::Tween::Sequence& sequence, double at, Engine::RectTransform& rect,
+                  Engine::Vector2 destination, double seconds, const Engine::Tween::AnimationCurve& curveX,
+                  const Engine::Tween::AnimationCurve& curveY);
 
 // The ease of the flying icons' pop: elastic, amplitude 1.5, period 0.5.
 Engine::Tween::Ease Pop();
