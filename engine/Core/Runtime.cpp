@@ -57,15 +57,16 @@ void Runtime::Tick() {
         _time += _delta;
         _realTime += raw;
     }
+    _ticking = true;
     for (auto& stage : _hooks) {
-        // Hooks added during this stage run from the next frame.
-        const auto snapshot = stage;
-        for (const auto& entry : snapshot) {
-            const bool present =
-                std::any_of(stage.begin(), stage.end(), [&](const Entry& e) { return e.id == entry.id; });
-            if (present) entry.hook();
-        }
+        // Hooks added during this stage run from the next frame; removed ones are skipped
+        // now and dropped once the stage is over.
+        const std::size_t count = stage.size();
+        for (std::size_t i = 0; i < count; ++i)
+            if (stage[i].id != 0) stage[i].hook();
+        std::erase_if(stage, [](const Entry& e) { return e.id == 0; });
     }
+    _ticking = false;
 }
 
 Runtime::HookId Runtime::AddHook(Stage stage, Hook hook) {
@@ -75,8 +76,15 @@ Runtime::HookId Runtime::AddHook(Stage stage, Hook hook) {
 }
 
 void Runtime::RemoveHook(HookId id) {
-    for (auto& stage : _hooks)
-        std::erase_if(stage, [id](const Entry& e) { return e.id == id; });
+    for (auto& stage : _hooks) {
+        // While a frame runs, a hook may be removing itself: only mark it.
+        if (_ticking) {
+            for (auto& entry : stage)
+                if (entry.id == id) entry.id = 0;
+        } else {
+            std::erase_if(stage, [id](const Entry& e) { return e.id == id; });
+        }
+    }
 }
 
 namespace Time {

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <deque>
 #include <vector>
 
 namespace Engine {
@@ -78,7 +79,9 @@ private:
         Hook hook;
     };
     std::unique_ptr<IClock> _clock;
-    std::vector<Entry> _hooks[static_cast<int>(Stage::Count)];
+    // A deque keeps entries in place while a running hook adds another.
+    std::deque<Entry> _hooks[static_cast<int>(Stage::Count)];
+    bool _ticking = false;
     HookId _nextId = 0;
     double _time = 0;
     double _realTime = 0;

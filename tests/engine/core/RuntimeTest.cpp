@@ -37,3 +37,19 @@ TEST(Runtime, RemovedHookStopsRunning) {
     rt.Tick();
     EXPECT_EQ(calls, 1);
 }
+
+TEST(Runtime, HooksRemovedDuringAFrameStopAtOnceAndMayRemoveThemselves) {
+    Runtime rt(std::make_unique<ManualClock>());
+    std::vector<int> calls;
+    Runtime::HookId self = 0, later = 0;
+    self = rt.AddHook(Stage::Update, [&] {
+        calls.push_back(1);
+        rt.RemoveHook(self);
+        rt.RemoveHook(later);
+    });
+    later = rt.AddHook(Stage::Update, [&] { calls.push_back(2); });
+    rt.AddHook(Stage::Update, [&] { calls.push_back(3); });
+    rt.Tick();
+    rt.Tick();
+    EXPECT_EQ(calls, (std::vector<int>{1, 3, 3}));
+}
