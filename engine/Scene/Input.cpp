@@ -17,4 +17,8 @@ void PressBack() {
 
 bool BackPressedThisFrame() { return Scene::HasCurrent() && Scene::Current().BackPressedThisFrame(); }
 
+void ConsumeBack() {
+    if (Scene::HasCurrent()) Scene::Current().ConsumeBack();
+}
+
 } // namespace Engine::Input

@@ -9,5 +9,8 @@ void Tap(Vector2 screenPoint);
 // The device back key: BackPressedThisFrame() is true during the next frame only.
 void PressBack();
 bool BackPressedThisFrame();
+// Takes this frame's back key for the caller (something drawn above the whole scene); call it from
+// an Input-stage hook added after the scene's, so nothing later in the frame sees the key.
+void ConsumeBack();
 
 } // namespace Engine::Input

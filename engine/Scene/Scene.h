@@ -71,6 +71,7 @@ public:
     void QueueTap(Vector2 screenPoint) { _taps.push_back(screenPoint); }
     void QueueBack() { _backPending = true; }
     bool BackPressedThisFrame() const { return _backThisFrame; }
+    void ConsumeBack() { _backThisFrame = false; }
 
     // Deferred destruction (see Engine::Destroy).
     void QueueDestroy(GameObject& obj);
