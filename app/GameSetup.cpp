@@ -1,5 +1,6 @@
 #include "app/GameSetup.h"
 
+#include "app/AdsContext.h"
 #include "app/Application.h"
 #include "app/WindowStack.h"
 #include "engine/Io/Files.h"
@@ -22,6 +23,8 @@
 #include "game/Windows/GameWindow/QuadrixWordView.h"
 #include "game/Windows/GameWindow/QuadrixWordsView.h"
 #include "game/Windows/QuadrixGameWindow/QuadrixGameWindow.h"
+#include "services/Ads/AdViews.h"
+#include "services/Ads/MediationService.h"
 #include "services/Cloud/RemoteConfigClient.h"
 
 #include <nlohmann/json.hpp>
@@ -90,6 +93,8 @@ void SetUpGameScene() {
         auto& copy = Engine::Instantiate(*splash, &canvas);
         manager.SetSplashWindow(copy.GetComponent<VxCore::Windows::BaseWindow>());
     }
+    // Before the main manager: its first push of remote values goes to the ad placements.
+    Engine::GameObject::Create("Ads").AddComponent<AdsContext>();
     Engine::GameObject::Create("MainManagerInstaller").AddComponent<VxCore::MainManagerInstaller>();
 }
 
@@ -106,6 +111,17 @@ HarnessHooks GameHarnessHooks(Application& app) {
             return true;
         error = "could not write the picture (see the log)";
         return false;
+    };
+    hooks.mediation = [] {
+        auto* context = AdsContext::Current();
+        return context ? context->Mediation() : nullptr;
+    };
+    hooks.overlayRoots = [] {
+        std::vector<Engine::GameObject*> roots;
+        auto* context = AdsContext::Current();
+        auto* mediation = context ? context->Mediation() : nullptr;
+        if (auto* overlay = mediation ? mediation->Overlay() : nullptr) roots.push_back(&overlay->gameObject());
+        return roots;
     };
     return hooks;
 }

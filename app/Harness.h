@@ -41,6 +41,9 @@ private:
     bool Online(const std::string& arg);
     bool Expect(const std::string& rest);
     bool Pref(const std::string& rest);
+    bool Ads(const std::string& rest);
+    bool AdsFill(const std::string& rest);
+    bool AdsLatency(const std::string& rest);
     void Launch();
 
     Launcher _launcher;

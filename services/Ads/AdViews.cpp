@@ -93,6 +93,7 @@ AdOverlay& AdOverlay::Create(AdFormat format, double seconds) {
     overlay._closeButton->SetInteractable(false);
     if (format == AdFormat::Rewarded)
         overlay._skipButton = &RoundButton(At(root, "_adSkipButton", {0.5f, 0}, {0, 70}, {160, 48}), "Skip", 18);
+    overlay.Wire();
     overlay.ShowRemaining();
     return overlay;
 }
@@ -104,7 +105,7 @@ void AdOverlay::RemapReferences(Engine::CloneContext& ctx) {
     ctx.Remap(_skipButton);
 }
 
-void AdOverlay::Awake() {
+void AdOverlay::Wire() {
     if (_closeButton)
         _closeButton->OnClick.Add([this] {
             if (CanClose() && Closed) Closed(false);

@@ -35,10 +35,11 @@ public:
     void BackPressed();
 
 protected:
-    void Awake() override;
     void Update() override;
 
 private:
+    // The buttons' handlers, once the parts exist.
+    void Wire();
     void ShowRemaining();
 
     AdFormat _format = AdFormat::Interstitial;

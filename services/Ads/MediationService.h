@@ -76,6 +76,8 @@ public:
     // Interstitials and rewarded videos; a load while one is pending for the format does nothing.
     void LoadAd(AdFormat format, const std::string& adUnitId);
     bool IsAdReady(AdFormat format, const std::string& adUnitId) const;
+    // An advert of the format is loaded and not shown yet (a banner: loaded).
+    bool IsLoaded(AdFormat format) const { return _formats[Index(format)].ready; }
     void ShowAd(AdFormat format, const std::string& adUnitId);
     // Takes the advert on screen away without any callback (its caller gave up on it).
     void DismissFullscreenAd();

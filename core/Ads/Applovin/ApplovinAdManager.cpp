@@ -213,7 +213,8 @@ void ApplovinAdManager::OnSdkInitialized() {
     OnShareAdsDataValueSet(SendStatus);
     LoadRewardVideo();
     LoadInterstitial();
-    if (Config().EnableBannerOnStart()) LoadBanner();
+    // A window may have asked for the banner before the service was up.
+    if (Config().EnableBannerOnStart() || BannerWanted()) LoadBanner();
 }
 
 void ApplovinAdManager::OnShareAdsDataValueSet(AnalyticsStatus status) {

@@ -12,6 +12,17 @@
 namespace Ostrel::Ads::Applovin {
 namespace {
 
+// The revenue in units of 0.00001, rounded half to even as a decimal amount would be. Doubles rarely
+// hold a decimal tie exactly (0.000015 is 1.4999999... units), so a fraction within a hair of one
+// half counts as the tie.
+std::int64_t RoundToUnits(double revenue) {
+    const double scaled = revenue * Models::RoasCacheStorage::UnitsPerDollar;
+    const double lower = std::floor(scaled);
+    if (std::abs(scaled - lower - 0.5) < 1e-7)
+        return static_cast<std::int64_t>(std::fmod(lower, 2) == 0 ? lower : lower + 1);
+    return static_cast<std::int64_t>(std::llround(scaled));
+}
+
 std::string BundleId() {
     const auto& device = Engine::DeviceServices::Current().device;
     return device ? device->BundleId() : std::string();
@@ -40,10 +51,9 @@ bool RoasValueSender::AddEvent(double revenue) {
         Engine::Log::Warning(text.str());
         return false;
     }
-    // Rounded to 5 places, ties to even (the default rounding mode).
     auto& data = m_cache->Data;
     data.EventsCount += 1;
-    data.RevenueUnits += static_cast<std::int64_t>(std::nearbyint(revenue * Units));
+    data.RevenueUnits += RoundToUnits(revenue);
     std::ostringstream text;
     text << "Roas events cache, events count: " << data.EventsCount << ", revenue value: " << data.RevenueValue();
     Engine::Log::Info(text.str());
