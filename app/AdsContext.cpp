@@ -10,6 +10,7 @@
 #include "core/RemoteConfigs/IRemoteConfigsProvider.h"
 #include "core/Storage/Storage.h"
 #include "engine/Core/Log.h"
+#include "engine/Core/Runtime.h"
 #include "engine/Core/Scheduler.h"
 #include "engine/DI/Container.h"
 #include "engine/Device/DeviceServices.h"
@@ -23,6 +24,7 @@
 #include "services/Ads/MediationService.h"
 #include "services/Cloud/RemoteConfigClient.h"
 
+#include <chrono>
 #include <map>
 
 namespace App {
@@ -144,8 +146,16 @@ void AdsContext::Awake() {
     state.mediation = &container.Resolve<Services::Ads::MediationService>();
     state.mediation->SetConnectivity(VxCore::Tools::ConnectionChecker::IsOnline);
     state.manager = &container.Resolve<ApplovinAdManager>();
-    VxCore::Ads::VxAdsManager::SetPlacements(
-        std::make_shared<VxCore::Ads::AdPlacements>(*state.manager, VxCore::Tools::ConnectionChecker::IsOnline));
+    // The delay between interstitials runs on the run's own clock from the wall-clock time at start:
+    // moving the device clock does not skip it, and the harness's manual clock drives it.
+    const auto startedAt = std::chrono::system_clock::now() -
+                           std::chrono::duration_cast<std::chrono::system_clock::duration>(
+                               std::chrono::duration<double>(Engine::Time::RealSinceStart()));
+    VxCore::Ads::VxAdsManager::SetPlacements(std::make_shared<VxCore::Ads::AdPlacements>(
+        *state.manager, VxCore::Tools::ConnectionChecker::IsOnline, [startedAt] {
+            return startedAt + std::chrono::duration_cast<std::chrono::system_clock::duration>(
+                                   std::chrono::duration<double>(Engine::Time::RealSinceStart()));
+        }));
 
     // There is no start-up loader in this application yet: the waiter runs here.
     state.waiter = container.Resolve<Modules::Core::Platform::Interfaces::IWaiter>().GetWaiter();
