@@ -1,6 +1,7 @@
 #include "services/Ads/AdViews.h"
 
 #include "engine/Scene/Canvas.h"
+#include "engine/Scene/CanvasGroup.h"
 #include "engine/Scene/CloneContext.h"
 #include "engine/Scene/GameObject.h"
 #include "engine/Scene/RectTransform.h"
@@ -91,6 +92,9 @@ AdOverlay& AdOverlay::Create(AdFormat format, double seconds) {
 
     overlay._closeButton = &RoundButton(At(root, "_adCloseButton", {1, 1}, {-20, -60}, {48, 48}), "\xE2\x9C\x95", 22);
     overlay._closeButton->SetInteractable(false);
+    // Dimmed until it works.
+    overlay._closeGroup = &overlay._closeButton->gameObject().AddComponent<Engine::CanvasGroup>();
+    overlay._closeGroup->SetAlpha(0.35f);
     if (format == AdFormat::Rewarded)
         overlay._skipButton = &RoundButton(At(root, "_adSkipButton", {0.5f, 0}, {0, 70}, {160, 48}), "Skip", 18);
     overlay.Wire();
@@ -102,6 +106,7 @@ void AdOverlay::RemapReferences(Engine::CloneContext& ctx) {
     ctx.Remap(_countdown);
     ctx.Remap(_progress);
     ctx.Remap(_closeButton);
+    ctx.Remap(_closeGroup);
     ctx.Remap(_skipButton);
 }
 
@@ -126,6 +131,7 @@ void AdOverlay::Update() {
     ShowRemaining();
     if (_remaining > 0) return;
     _closeButton->SetInteractable(true);
+    _closeGroup->SetAlpha(1);
     if (_skipButton) _skipButton->gameObject().SetActive(false);
     if (Completed) Completed();
 }

@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/Core/Ref.h"
 #include "engine/Scene/Button.h"
+#include "engine/Scene/CanvasGroup.h"
 #include "engine/Scene/Component.h"
 #include "engine/Scene/Image.h"
 #include "engine/Scene/Text.h"
@@ -49,6 +50,7 @@ private:
     Engine::Ref<Engine::Text> _countdown;
     Engine::Ref<Engine::Image> _progress;
     Engine::Ref<Engine::Button> _closeButton;
+    Engine::Ref<Engine::CanvasGroup> _closeGroup;
     Engine::Ref<Engine::Button> _skipButton;
 };
 
