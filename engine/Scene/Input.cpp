@@ -21,4 +21,13 @@ void ConsumeBack() {
     if (Scene::HasCurrent()) Scene::Current().ConsumeBack();
 }
 
+void PressKey(Key key) {
+    if (!Scene::HasCurrent()) return Log::Error("Key press with no scene running");
+    Scene::Current().QueueKey(static_cast<unsigned>(key));
+}
+
+bool KeyPressedThisFrame(Key key) {
+    return Scene::HasCurrent() && Scene::Current().KeyPressedThisFrame(static_cast<unsigned>(key));
+}
+
 } // namespace Engine::Input
