@@ -30,10 +30,10 @@
 namespace App {
 namespace {
 
+using Modules::Core::Platform::Enum::AdType;
 using Ostrel::Ads::Applovin::ApplovinAdConfig;
 using Ostrel::Ads::Applovin::ApplovinAdManager;
 using Ostrel::Core::Ads::AdCooldownConfig;
-using Modules::Core::Platform::Enum::AdType;
 namespace Rc = Modules::Core::Scripts::RemoteConfigs;
 
 AdsContext* g_current = nullptr;
@@ -66,7 +66,9 @@ class RemoteValues final : public Rc::IRemoteConfigsProvider {
 public:
     bool IsReady() const override { return Client().IsReady(); }
     std::string GetConfig(const std::string& key) const override { return Client().GetString(key); }
-    void SetDefaultValue(const std::string& key, const std::string& value) override { _lastGood[key] = value; }
+    void SetDefaultValue(const std::string& key, const std::string& value) override {
+        _lastGood[key] = value;
+    }
     std::string GetDefaultConfig(const std::string& key) const override {
         const auto found = _lastGood.find(key);
         return found == _lastGood.end() ? std::string() : found->second;
@@ -88,8 +90,8 @@ private:
 void CheckConnection(std::function<void(bool)> answer) {
     const auto& reachability = Engine::DeviceServices::Current().reachability;
     if (reachability && reachability->IsReachable()) return answer(true);
-    Ostrel::Core::Utils::NetworkExtension::CheckInternetConnection(std::move(answer),
-                                                                   Ostrel::Core::Utils::NetworkExtension::GoogleUrl());
+    Ostrel::Core::Utils::NetworkExtension::CheckInternetConnection(
+        std::move(answer), Ostrel::Core::Utils::NetworkExtension::GoogleUrl());
 }
 
 } // namespace
@@ -118,9 +120,13 @@ AdsContext::~AdsContext() = default;
 
 AdsContext* AdsContext::Current() { return g_current; }
 
-Services::Ads::MediationService* AdsContext::Mediation() const { return _state ? _state->mediation : nullptr; }
+Services::Ads::MediationService* AdsContext::Mediation() const {
+    return _state ? _state->mediation : nullptr;
+}
 
-Ostrel::Core::Platform::Interfaces::IAds* AdsContext::Ads() const { return _state ? _state->manager : nullptr; }
+Ostrel::Core::Platform::Interfaces::IAds* AdsContext::Ads() const {
+    return _state ? _state->manager : nullptr;
+}
 
 void AdsContext::Awake() {
     const auto& settings = Engine::Settings::Current();
@@ -132,13 +138,18 @@ void AdsContext::Awake() {
     auto& container = state.container;
     const auto options = Services::Ads::MediationService::Options::FromSettings(settings);
     container.Bind<Services::Ads::MediationService>().FromMethod<Services::Ads::MediationService>(
-        [options](Engine::DI::Injector&) { return std::make_shared<Services::Ads::MediationService>(options); });
-    container.Bind<Ostrel::Storage::IStorage, Ostrel::Storage::Storage>().To<Ostrel::Storage::Storage>().AsSingle();
+        [options](Engine::DI::Injector&) {
+            return std::make_shared<Services::Ads::MediationService>(options);
+        });
+    container.Bind<Ostrel::Storage::IStorage, Ostrel::Storage::Storage>()
+        .To<Ostrel::Storage::Storage>()
+        .AsSingle();
     container.Bind<Ostrel::Core::Ads::IAdsAnalytics>().FromInstance(state.analytics);
     container.Bind<Ostrel::Core::Ads::State::IAdsStateChecker, Ostrel::Core::Ads::State::AdsStateChecker>()
         .To<Ostrel::Core::Ads::State::AdsStateChecker>()
         .AsSingle();
-    container.Bind<ApplovinAdManager::ConnectionCheck>().FromInstance(ApplovinAdManager::ConnectionCheck(CheckConnection));
+    container.Bind<ApplovinAdManager::ConnectionCheck>().FromInstance(
+        ApplovinAdManager::ConnectionCheck(CheckConnection));
     container.Bind<Modules::Core::Platform::Commands::ActionCommand::Factory>().AsSingle();
     Ostrel::Ads::Applovin::ApplovinAdInstaller(state.config).InstallBindings(container);
     container.Build();
@@ -148,9 +159,9 @@ void AdsContext::Awake() {
     state.manager = &container.Resolve<ApplovinAdManager>();
     // The delay between interstitials runs on the run's own clock from the wall-clock time at start:
     // moving the device clock does not skip it, and the harness's manual clock drives it.
-    const auto startedAt = std::chrono::system_clock::now() -
-                           std::chrono::duration_cast<std::chrono::system_clock::duration>(
-                               std::chrono::duration<double>(Engine::Time::RealSinceStart()));
+    const auto startedAt =
+        std::chrono::system_clock::now() - std::chrono::duration_cast<std::chrono::system_clock::duration>(
+                                               std::chrono::duration<double>(Engine::Time::RealSinceStart()));
     VxCore::Ads::VxAdsManager::SetPlacements(std::make_shared<VxCore::Ads::AdPlacements>(
         *state.manager, VxCore::Tools::ConnectionChecker::IsOnline, [startedAt] {
             return startedAt + std::chrono::duration_cast<std::chrono::system_clock::duration>(

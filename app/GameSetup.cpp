@@ -120,7 +120,8 @@ HarnessHooks GameHarnessHooks(Application& app) {
         std::vector<Engine::GameObject*> roots;
         auto* context = AdsContext::Current();
         auto* mediation = context ? context->Mediation() : nullptr;
-        if (auto* overlay = mediation ? mediation->Overlay() : nullptr) roots.push_back(&overlay->gameObject());
+        if (auto* overlay = mediation ? mediation->Overlay() : nullptr)
+            roots.push_back(&overlay->gameObject());
         return roots;
     };
     return hooks;

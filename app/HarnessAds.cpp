@@ -1,6 +1,6 @@
 // The harness's advertising commands: "ads fill FORMAT PATTERN" and "ads latency S".
-#include "app/Harness.h"
 #include "app/HarnessAds.h"
+#include "app/Harness.h"
 #include "services/Ads/MediationService.h"
 
 #include <cstdlib>

@@ -28,12 +28,11 @@ void AbstractAdConfig::AppendInstanceMembers(std::vector<Rc::InstanceMember>& me
     members.push_back(Member("m_enableBannerOnStart", m_enableBannerOnStart,
                              std::make_shared<RemoteBoolField>("enable_banner_on_start")));
     // By name or number; a number that names no position is refused.
-    members.push_back(Member(
-        "m_bannerPosition", m_bannerPosition,
-        std::make_shared<RemoteEnumField>(
-            "banner_position",
-            Rc::EnumType::Of<Ads::BannerPosition>({{"Top", Ads::BannerPosition::Top},
-                                                    {"Bottom", Ads::BannerPosition::Bottom}}))));
+    members.push_back(Member("m_bannerPosition", m_bannerPosition,
+                             std::make_shared<RemoteEnumField>(
+                                 "banner_position", Rc::EnumType::Of<Ads::BannerPosition>(
+                                                        {{"Top", Ads::BannerPosition::Top},
+                                                         {"Bottom", Ads::BannerPosition::Bottom}}))));
 }
 
 } // namespace Ostrel::Core::Ads

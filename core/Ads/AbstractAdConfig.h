@@ -20,7 +20,9 @@ public:
     int IntersitialReloadMaxAttempts() const { return m_interstitialReloadMaxAttempts; }
     bool EnableBannerOnStart() const { return m_enableBannerOnStart; }
     Ads::BannerPosition BannerPosition() const { return m_bannerPosition; }
-    const std::vector<std::shared_ptr<AdCooldownConfig>>& CooldownConfigs() const { return m_cooldownConfigs; }
+    const std::vector<std::shared_ptr<AdCooldownConfig>>& CooldownConfigs() const {
+        return m_cooldownConfigs;
+    }
     // How long a full-screen advert may stay without reporting back before it is ended as failed.
     float ShowTimeoutSec() const { return m_showTimeoutSec; }
 
@@ -37,7 +39,8 @@ public:
     float m_showTimeoutSec = 15.0f;
 
 protected:
-    void AppendInstanceMembers(std::vector<Modules::Core::Scripts::RemoteConfigs::InstanceMember>& members) override;
+    void AppendInstanceMembers(
+        std::vector<Modules::Core::Scripts::RemoteConfigs::InstanceMember>& members) override;
 };
 
 } // namespace Ostrel::Core::Ads

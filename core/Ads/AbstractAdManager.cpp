@@ -24,7 +24,8 @@ AbstractAdManager::~AbstractAdManager() {
 }
 
 void AbstractAdManager::Inject(Engine::DI::Injector& injector) {
-    m_adsConfig = std::shared_ptr<AbstractAdConfig>(std::shared_ptr<void>{}, &injector.Get<AbstractAdConfig>());
+    m_adsConfig =
+        std::shared_ptr<AbstractAdConfig>(std::shared_ptr<void>{}, &injector.Get<AbstractAdConfig>());
     m_analytics = injector.TryGet<IAdsAnalytics>();
     m_adsStateChecker = &injector.Get<State::IAdsStateChecker>();
     if (const auto* status = injector.TryGet<AnalyticsStatus>("Ads")) SendStatus = *status;
@@ -89,7 +90,8 @@ AdCooldown* AbstractAdManager::GetAdCooldown(AdType adType, const CooldownId& co
         only = cooldown.get();
         ++count;
     }
-    if (count == 0) throw AdsConfigError("Cooldown config with ad type " + AdTypeName(adType) + " not exist!");
+    if (count == 0)
+        throw AdsConfigError("Cooldown config with ad type " + AdTypeName(adType) + " not exist!");
     if (count > 1) throw AdsConfigError("Unable to determine cooldown, specify param cooldownId");
     return only;
 }

@@ -18,7 +18,9 @@ namespace Ostrel::Core::Ads {
 // flight, the game's events and analytics events. An adapter for one mediation service derives
 // from it and fills in the service calls. Each full-screen advert ends exactly once (closed,
 // failed, or ended by the show watchdog), and only one is on screen at a time.
-class AbstractAdManager : public Platform::Interfaces::IAds, public Engine::DI::IInjectable, public Engine::Object {
+class AbstractAdManager : public Platform::Interfaces::IAds,
+                          public Engine::DI::IInjectable,
+                          public Engine::Object {
 public:
     using AnalyticsStatus = Ostrel::Core::Enums::AnalyticsStatus;
 
@@ -33,7 +35,9 @@ public:
     void Initialize();
 
     // IAds
-    Engine::Event<bool>& EventRewardedVideoAvailabilityChanged() override { return m_rewardedAvailabilityChanged; }
+    Engine::Event<bool>& EventRewardedVideoAvailabilityChanged() override {
+        return m_rewardedAvailabilityChanged;
+    }
     Engine::Signal& EventRewardedVideoAdShowFailed() override { return m_rewardedShowFailed; }
     Engine::Signal& EventRewardedVideoAdRequested() override { return m_rewardedRequested; }
     Engine::Signal& EventRewardedVideoAdStarted() override { return m_rewardedStarted; }
@@ -62,8 +66,9 @@ public:
     // A full-screen advert is with the service and has not ended yet.
     bool IsFullscreenAdShowing() const { return m_rewardedInFlight || m_interInFlight; }
 
-    void TryShowRewardedVideo(Action onClosed, Action onFinishedSuccess, Action onCanceled, ErrorAction onError,
-                              const std::string& placement, const CooldownId& cooldownId) override;
+    void TryShowRewardedVideo(Action onClosed, Action onFinishedSuccess, Action onCanceled,
+                              ErrorAction onError, const std::string& placement,
+                              const CooldownId& cooldownId) override;
     bool ShowInterstitial(Action onClosed, ErrorAction onError, const std::string& placement,
                           const CooldownId& cooldownId) override;
     bool DisplayBanner() override;
@@ -95,7 +100,8 @@ public:
     void BannerAdLoadFailedEvent(const std::string& errorCode);
 
     // "fail_reason" then "placement" (when not empty), to analytics.
-    void OnAdFailedEvent(const std::string& eventName, const std::string& errorCode, const std::string& placement);
+    void OnAdFailedEvent(const std::string& eventName, const std::string& errorCode,
+                         const std::string& placement);
 
     virtual std::string AdSystemName() const = 0;
 
@@ -146,8 +152,8 @@ private:
 
     Engine::Event<bool> m_rewardedAvailabilityChanged;
     Engine::Signal m_rewardedShowFailed, m_rewardedRequested, m_rewardedStarted, m_rewardedRewarded,
-        m_rewardedClicked, m_rewardedCanceled, m_rewardedClosed, m_interRequested, m_interClicked, m_interClosed,
-        m_interShowFailed, m_bannerClicked, m_bannerLoaded;
+        m_rewardedClicked, m_rewardedCanceled, m_rewardedClosed, m_interRequested, m_interClicked,
+        m_interClosed, m_interShowFailed, m_bannerClicked, m_bannerLoaded;
 
     Action m_onRewardedVideoAdClosedCommonAction;
     Action m_onRewardedVideoAdFinishedSuccessAction;

@@ -20,7 +20,8 @@ public:
     float m_cooldown = 60.0f;
 
 protected:
-    void AppendInstanceMembers(std::vector<Modules::Core::Scripts::RemoteConfigs::InstanceMember>& members) override;
+    void AppendInstanceMembers(
+        std::vector<Modules::Core::Scripts::RemoteConfigs::InstanceMember>& members) override;
 };
 
 } // namespace Ostrel::Core::Ads

@@ -12,7 +12,8 @@ class CooldownRemoteField final
 public:
     static constexpr float MaxSeconds = 3600;
 
-    CooldownRemoteField(std::string name, bool applySuffix) : AbstractRemoteFloatField(std::move(name), applySuffix) {}
+    CooldownRemoteField(std::string name, bool applySuffix)
+        : AbstractRemoteFloatField(std::move(name), applySuffix) {}
     bool TryParse(std::string_view stringValue, std::any& convertedValue) const override;
 };
 

@@ -25,15 +25,16 @@ std::string_view Trim(std::string_view text) {
 // A placement's value from its exact name, or a whole number; none for anything else.
 std::optional<int> ParsePlacement(std::string_view piece) {
     if (piece.empty()) return std::nullopt;
-    if (std::isdigit(static_cast<unsigned char>(piece.front())) || piece.front() == '-' || piece.front() == '+') {
+    if (std::isdigit(static_cast<unsigned char>(piece.front())) || piece.front() == '-' ||
+        piece.front() == '+') {
         if (piece.front() == '+') piece.remove_prefix(1);
         int value = 0;
         const auto [end, error] = std::from_chars(piece.data(), piece.data() + piece.size(), value);
         if (error != std::errc{} || end != piece.data() + piece.size()) return std::nullopt;
         return value;
     }
-    for (auto placement : {InterstitialPlacement::game_start, InterstitialPlacement::game_end,
-                           InterstitialPlacement::home})
+    for (auto placement :
+         {InterstitialPlacement::game_start, InterstitialPlacement::game_end, InterstitialPlacement::home})
         if (PlacementName(placement) == piece) return static_cast<int>(placement);
     return std::nullopt;
 }
@@ -74,14 +75,16 @@ void AdPlacements::SetRemoteParameters(int interStart, int interDelay, const std
 
 bool AdPlacements::InterstitialAllowed(InterstitialPlacement placement) const {
     if (AppData::NoAds) return false;
-    if (std::ranges::find(_ignorePlacements, static_cast<int>(placement)) != _ignorePlacements.end()) return false;
+    if (std::ranges::find(_ignorePlacements, static_cast<int>(placement)) != _ignorePlacements.end())
+        return false;
     if (AppData::TotalLevelIndex() < _interStart) return false;
     if (_prevInterTime == std::chrono::system_clock::time_point::min()) return true;
     const std::chrono::duration<double> since = Now() - _prevInterTime;
     return since.count() >= _interDelay;
 }
 
-void AdPlacements::ShowInterstitialIfAllowed(InterstitialPlacement placement, std::function<void()> closeCallback) {
+void AdPlacements::ShowInterstitialIfAllowed(InterstitialPlacement placement,
+                                             std::function<void()> closeCallback) {
     if (InterstitialAllowed(placement))
         ShowInterstitial(PlacementName(placement), std::move(closeCallback));
     else if (closeCallback)
@@ -118,14 +121,14 @@ void AdPlacements::ShowRewardedVideo(RewardedVideoPlacement placement, std::func
     };
     auto flow = std::make_shared<Flow>();
     flow->close = std::move(closeCallback);
-    _adsPlatform.TryShowRewardedVideo(
-        [flow] { flow->Finish(); },
-        [flow, reward = std::move(rewardCallback)] {
-            flow->rewarded = true;
-            if (reward) reward();
-        },
-        [flow] { flow->Finish(); }, [flow](const std::string&) { flow->Finish(); }, PlacementName(placement),
-        std::nullopt);
+    _adsPlatform.TryShowRewardedVideo([flow] { flow->Finish(); },
+                                      [flow, reward = std::move(rewardCallback)] {
+                                          flow->rewarded = true;
+                                          if (reward) reward();
+                                      },
+                                      [flow] { flow->Finish(); },
+                                      [flow](const std::string&) { flow->Finish(); },
+                                      PlacementName(placement), std::nullopt);
 }
 
 bool AdPlacements::RewardedVideoAvailable() {

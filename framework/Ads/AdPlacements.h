@@ -23,7 +23,8 @@ public:
     AdPlacements(Ostrel::Core::Platform::Interfaces::IAds& ads, OnlineCheck isOnline, Clock clock = {});
 
     void SetRemoteParameters(int interStart, int interDelay, const std::string& ignorePlacements) override;
-    void ShowInterstitialIfAllowed(InterstitialPlacement placement, std::function<void()> closeCallback) override;
+    void ShowInterstitialIfAllowed(InterstitialPlacement placement,
+                                   std::function<void()> closeCallback) override;
     void ShowInterstitial(const std::string& placement, std::function<void()> closeCallback);
     void ShowRewardedVideo(RewardedVideoPlacement placement, std::function<void()> rewardCallback,
                            std::function<void(bool rewarded)> closeCallback) override;

@@ -30,7 +30,8 @@ void AdsAnalyticsBridge::CustomEvent(const std::string& eventName,
                                      bool trackDefaultParams) {
     auto* manager = VxAnalyticsManager::Instance();
     if (!manager) return;
-    AnalyticsParameters converted = trackDefaultParams ? manager->GetDefaultParameters() : AnalyticsParameters{};
+    AnalyticsParameters converted =
+        trackDefaultParams ? manager->GetDefaultParameters() : AnalyticsParameters{};
     for (const auto& [name, value] : parameters)
         converted.emplace_back(name, Convert(value));
     manager->SendEvent(eventName, converted);

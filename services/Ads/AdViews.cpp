@@ -1,11 +1,11 @@
 #include "services/Ads/AdViews.h"
 
+#include "engine/Core/Runtime.h"
 #include "engine/Scene/Canvas.h"
 #include "engine/Scene/CanvasGroup.h"
 #include "engine/Scene/CloneContext.h"
 #include "engine/Scene/GameObject.h"
 #include "engine/Scene/RectTransform.h"
-#include "engine/Core/Runtime.h"
 
 #include <cmath>
 
@@ -81,7 +81,8 @@ AdOverlay& AdOverlay::Create(AdFormat format, double seconds) {
     auto& card = At(root, "Card", {0.5f, 0.5f}, {0, 30}, {300, 360});
     Shape(card, format == AdFormat::Rewarded ? CardRewarded : Card, 24);
     Caption(At(card, "Brand", {0.5f, 1}, {0, -60}, {260, 60}), "Test advert", 34, Light);
-    Caption(At(card, "Line", {0.5f, 1}, {0, -120}, {260, 40}), "from the mediation stand-in", 16, Muted, false);
+    Caption(At(card, "Line", {0.5f, 1}, {0, -120}, {260, 40}), "from the mediation stand-in", 16, Muted,
+            false);
     auto& countdown = At(card, "_adCountdown", {0.5f, 0}, {0, 70}, {120, 90});
     overlay._countdown = &Caption(countdown, "", 64, Light);
     auto& track = At(root, "ProgressTrack", {0.5f, 0}, {0, 150}, {300, 8});
@@ -90,13 +91,15 @@ AdOverlay& AdOverlay::Create(AdFormat format, double seconds) {
     overlay._progress = &Shape(bar, Light, 4);
     overlay._progress->SetFillAmount(0);
 
-    overlay._closeButton = &RoundButton(At(root, "_adCloseButton", {1, 1}, {-20, -60}, {48, 48}), "\xE2\x9C\x95", 22);
+    overlay._closeButton =
+        &RoundButton(At(root, "_adCloseButton", {1, 1}, {-20, -60}, {48, 48}), "\xE2\x9C\x95", 22);
     overlay._closeButton->SetInteractable(false);
     // Dimmed until it works.
     overlay._closeGroup = &overlay._closeButton->gameObject().AddComponent<Engine::CanvasGroup>();
     overlay._closeGroup->SetAlpha(0.35f);
     if (format == AdFormat::Rewarded)
-        overlay._skipButton = &RoundButton(At(root, "_adSkipButton", {0.5f, 0}, {0, 70}, {160, 48}), "Skip", 18);
+        overlay._skipButton =
+            &RoundButton(At(root, "_adSkipButton", {0.5f, 0}, {0, 70}, {160, 48}), "Skip", 18);
     overlay.Wire();
     overlay.ShowRemaining();
     return overlay;
@@ -154,7 +157,8 @@ AdBanner& AdBanner::Create(bool top) {
     rect.SetSizeDelta({0, Height});
     Shape(strip, Color{0.98f, 0.78f, 0.2f}, 0, true);
     Caption(At(strip, "Ad", {0, 0.5f}, {10, 0}, {34, 20}), "AD", 12, Color{0.2f, 0.2f, 0.2f});
-    Caption(At(strip, "Text", {0.5f, 0.5f}, {0, 0}, {280, 40}), "Test banner advert", 17, Color{0.15f, 0.15f, 0.2f});
+    Caption(At(strip, "Text", {0.5f, 0.5f}, {0, 0}, {280, 40}), "Test banner advert", 17,
+            Color{0.15f, 0.15f, 0.2f});
     return root.AddComponent<AdBanner>();
 }
 

@@ -111,7 +111,8 @@ void MediationService::FinishLoad(AdFormat format, const std::string& adUnitId) 
         if (format == AdFormat::Banner) UpdateBannerView();
         return;
     }
-    if (format == AdFormat::Banner && _bannerCreated) Later(_options.bannerRetrySeconds, [this] { LoadBanner(); });
+    if (format == AdFormat::Banner && _bannerCreated)
+        Later(_options.bannerRetrySeconds, [this] { LoadBanner(); });
 }
 
 bool MediationService::IsAdReady(AdFormat format, const std::string& adUnitId) const {
@@ -127,7 +128,8 @@ void MediationService::ShowAd(AdFormat format, const std::string& adUnitId) {
     }
     _formats[Index(format)].ready = false;
     if (_options.displayFails) {
-        Later(0, [&callbacks, adUnitId, info] { callbacks.DisplayFailed.Raise(adUnitId, DisplayFailed, info); });
+        Later(0,
+              [&callbacks, adUnitId, info] { callbacks.DisplayFailed.Raise(adUnitId, DisplayFailed, info); });
         return;
     }
     ++_impressions;

@@ -124,7 +124,8 @@ private:
     std::array<FormatState, 3> _formats;
     std::function<bool()> _isOnline;
     std::string _sdkKey, _userId;
-    bool _initialized = false, _initializing = false, _verbose = false, _userConsent = false, _doNotSell = false;
+    bool _initialized = false, _initializing = false, _verbose = false, _userConsent = false,
+         _doNotSell = false;
     int _impressions = 0;
 
     Engine::Ref<AdOverlay> _overlay;

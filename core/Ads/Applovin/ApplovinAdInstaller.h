@@ -14,7 +14,8 @@ namespace Ostrel::Ads::Applovin {
 // mediation service, the state checker, the storage and analytics are bound elsewhere.
 class ApplovinAdInstaller {
 public:
-    explicit ApplovinAdInstaller(std::shared_ptr<ApplovinAdConfig> adConfig) : m_adConfig(std::move(adConfig)) {}
+    explicit ApplovinAdInstaller(std::shared_ptr<ApplovinAdConfig> adConfig)
+        : m_adConfig(std::move(adConfig)) {}
     void InstallBindings(Engine::DI::Container& container) const;
 
 private:

@@ -49,8 +49,9 @@ void ApplovinAdManager::Inject(Engine::DI::Injector& injector) {
     AbstractAdManager::Inject(injector);
 }
 
-void ApplovinAdManager::Construct(std::shared_ptr<ApplovinAdConfig> config, Services::Ads::MediationService& service,
-                                  RoasValueSender& sender, Core::Ads::IAdsAnalytics* analytics,
+void ApplovinAdManager::Construct(std::shared_ptr<ApplovinAdConfig> config,
+                                  Services::Ads::MediationService& service, RoasValueSender& sender,
+                                  Core::Ads::IAdsAnalytics* analytics,
                                   Core::Ads::State::IAdsStateChecker& checker) {
     m_service = &service;
     m_roasValueSender = &sender;
@@ -99,7 +100,8 @@ void ApplovinAdManager::RegisterCallbacks() {
                                                       [this] { RequestRewardVideo(); });
         });
     }));
-    rewarded.Displayed.Add(guard([this](const std::string&, const AdInfo&) { RewardedVideoAdOpenedEvent(); }));
+    rewarded.Displayed.Add(
+        guard([this](const std::string&, const AdInfo&) { RewardedVideoAdOpenedEvent(); }));
     rewarded.ReceivedReward.Add(
         guard([this](const std::string&, const AdInfo&) { RewardedVideoAdRewardedEvent(); }));
     rewarded.Clicked.Add(guard([this](const std::string&, const AdInfo& info) {
@@ -124,7 +126,8 @@ void ApplovinAdManager::RegisterCallbacks() {
         InterstitialAdReadyEvent();
     }));
     inter.LoadFailed.Add(guard([this](const std::string&, const ErrorInfo&) {
-        if (m_interstitialRetryAttempt >= static_cast<unsigned>(std::max(0, Config().IntersitialReloadMaxAttempts()))) {
+        if (m_interstitialRetryAttempt >=
+            static_cast<unsigned>(std::max(0, Config().IntersitialReloadMaxAttempts()))) {
             Engine::Log::Info("Max interstitial reload attempts reached");
             m_interstitialLoading = false;
             return;
@@ -149,16 +152,16 @@ void ApplovinAdManager::RegisterCallbacks() {
 
     auto& banner = service.For(AdFormat::Banner);
     banner.Loaded.Add(guard([this](const std::string&, const AdInfo&) { BannerAdLoadedEvent(); }));
-    banner.LoadFailed.Add(
-        guard([this](const std::string&, const ErrorInfo& error) { BannerAdLoadFailedEvent(error.CodeName); }));
+    banner.LoadFailed.Add(guard(
+        [this](const std::string&, const ErrorInfo& error) { BannerAdLoadFailedEvent(error.CodeName); }));
     banner.Clicked.Add(guard([this](const std::string&, const AdInfo& info) {
         BannerAdClickedEvent();
         SendClick(info);
     }));
 
     for (auto format : {AdFormat::Interstitial, AdFormat::Rewarded, AdFormat::Banner})
-        service.For(format).RevenuePaid.Add(guard(
-            [this](const std::string& unit, const AdInfo* info) { OnAdRevenuePaidEvent(unit, info); }));
+        service.For(format).RevenuePaid.Add(
+            guard([this](const std::string& unit, const AdInfo* info) { OnAdRevenuePaidEvent(unit, info); }));
 }
 
 void ApplovinAdManager::SubscribeRoasEvent() {
@@ -174,7 +177,8 @@ void ApplovinAdManager::SubscribeRoasEvent() {
     };
     m_service->For(AdFormat::Interstitial).RevenuePaid.Add(handler);
     m_service->For(AdFormat::Rewarded).RevenuePaid.Add(handler);
-    if (Config().SendAdImpressionRoasValueForBanners()) m_service->For(AdFormat::Banner).RevenuePaid.Add(handler);
+    if (Config().SendAdImpressionRoasValueForBanners())
+        m_service->For(AdFormat::Banner).RevenuePaid.Add(handler);
 }
 
 void ApplovinAdManager::SubscribeAdReviewMaxEvent() {
@@ -191,7 +195,8 @@ void ApplovinAdManager::SubscribeAppPause() {
     const auto life = Life();
     m_pauseListener = Engine::Rx::ApplicationPause().Subscribe([this, life](bool paused) {
         if (life.expired()) return;
-        Engine::Log::Info(std::string("ApplovinAdManager.OnApplicationPause value: ") + (paused ? "True" : "False"));
+        Engine::Log::Info(std::string("ApplovinAdManager.OnApplicationPause value: ") +
+                          (paused ? "True" : "False"));
         if (paused) m_roasValueSender->Send();
     });
 }
@@ -230,8 +235,9 @@ void ApplovinAdManager::WaitUntilConnected(std::function<void()> then) {
     check([this, life, then = std::move(then)](bool connected) mutable {
         if (life.expired()) return;
         if (connected) return then();
-        Engine::Timer::After(*this, m_delayMiliseconds / 1000.0,
-                             [this, then = std::move(then)]() mutable { WaitUntilConnected(std::move(then)); });
+        Engine::Timer::After(*this, m_delayMiliseconds / 1000.0, [this, then = std::move(then)]() mutable {
+            WaitUntilConnected(std::move(then));
+        });
     });
 }
 
@@ -253,7 +259,8 @@ void ApplovinAdManager::LoadInterstitial() {
 }
 
 void ApplovinAdManager::RequestInterstitial() {
-    WaitUntilConnected([this] { m_service->LoadAd(AdFormat::Interstitial, Config().InterstitialAdUnitId()); });
+    WaitUntilConnected(
+        [this] { m_service->LoadAd(AdFormat::Interstitial, Config().InterstitialAdUnitId()); });
 }
 
 void ApplovinAdManager::LoadBanner() {
@@ -325,7 +332,8 @@ void ApplovinAdManager::OnAdRevenuePaidEvent(const std::string&, const AdInfo* a
                               {"value", info.Revenue},
                               {"currency", std::string("USD")}},
                              AdEventTarget::Firebase, false);
-    m_analytics->CustomEvent("ad_impression_show_max", ImpressionParameters(info), AdEventTarget::Inhouse, false);
+    m_analytics->CustomEvent("ad_impression_show_max", ImpressionParameters(info), AdEventTarget::Inhouse,
+                             false);
     for (auto* logger : AdRevenueLoggers)
         logger->LogAdRevenue(info.NetworkName, info.Revenue, "USD",
                              {{"network_placement", info.NetworkPlacement},
@@ -345,10 +353,12 @@ void ApplovinAdManager::SendAdImpressionRoasValue(const std::string&, const AdIn
 
 void ApplovinAdManager::SendClick(const AdInfo& info) {
     if (m_analytics)
-        m_analytics->CustomEvent("ad_impression_click_max", ImpressionParameters(info), AdEventTarget::Inhouse, false);
+        m_analytics->CustomEvent("ad_impression_click_max", ImpressionParameters(info),
+                                 AdEventTarget::Inhouse, false);
 }
 
-void ApplovinAdManager::OnAdReviewCreativeIdGeneratedEvent(const std::string& adUnitId, const std::string& creativeId,
+void ApplovinAdManager::OnAdReviewCreativeIdGeneratedEvent(const std::string& adUnitId,
+                                                           const std::string& creativeId,
                                                            const AdInfo& info) {
     if (!m_analytics) return;
     m_analytics->CustomEvent("ad_review_max",

@@ -8,7 +8,8 @@ namespace Ostrel::Ads::Applovin {
 class IAdRevenueLogger {
 public:
     virtual ~IAdRevenueLogger() = default;
-    virtual void LogAdRevenue(const std::string& monetizationNetworkName, double revenue, const std::string& currency,
+    virtual void LogAdRevenue(const std::string& monetizationNetworkName, double revenue,
+                              const std::string& currency,
                               const std::map<std::string, std::string>& additionalParams) = 0;
 };
 

@@ -41,11 +41,14 @@ void RoasValueSender::Inject(Engine::DI::Injector& injector) {
     if (const auto* id = injector.TryGet<std::string>("appsflyer_id")) m_appsflyerId = *id;
 }
 
-const ApplovinAdConfig& RoasValueSender::Config() const { return dynamic_cast<const ApplovinAdConfig&>(*m_config); }
+const ApplovinAdConfig& RoasValueSender::Config() const {
+    return dynamic_cast<const ApplovinAdConfig&>(*m_config);
+}
 
 bool RoasValueSender::AddEvent(double revenue) {
     constexpr double Units = Models::RoasCacheStorage::UnitsPerDollar;
-    if (!std::isfinite(revenue) || revenue < 0 || revenue * Units > static_cast<double>(std::numeric_limits<int>::max())) {
+    if (!std::isfinite(revenue) || revenue < 0 ||
+        revenue * Units > static_cast<double>(std::numeric_limits<int>::max())) {
         std::ostringstream text;
         text << "Roas revenue refused: " << revenue;
         Engine::Log::Warning(text.str());
@@ -55,7 +58,8 @@ bool RoasValueSender::AddEvent(double revenue) {
     data.EventsCount += 1;
     data.RevenueUnits += RoundToUnits(revenue);
     std::ostringstream text;
-    text << "Roas events cache, events count: " << data.EventsCount << ", revenue value: " << data.RevenueValue();
+    text << "Roas events cache, events count: " << data.EventsCount
+         << ", revenue value: " << data.RevenueValue();
     Engine::Log::Info(text.str());
     if (data.EventsCount < Config().AdImpressionRoasValueCacheCount()) {
         m_cache->Save();

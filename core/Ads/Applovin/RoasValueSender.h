@@ -1,7 +1,7 @@
 #pragma once
-#include "core/Ads/IAdsAnalytics.h"
 #include "core/Ads/Applovin/ApplovinAdConfig.h"
 #include "core/Ads/Applovin/Models/RoasCacheModel.h"
+#include "core/Ads/IAdsAnalytics.h"
 #include "engine/DI/IInjectable.h"
 
 #include <string>

@@ -10,10 +10,10 @@ using CantShow = Ostrel::Core::Ads::State::AdsStateChecker::CantShowReason;
 struct Outcome {
     std::vector<std::string> calls;
     void Request(ApplovinAdManager& ads, std::optional<std::string> cooldown = std::nullopt) {
-        ads.TryShowRewardedVideo([this] { calls.push_back("closed"); }, [this] { calls.push_back("success"); },
-                                 [this] { calls.push_back("canceled"); },
-                                 [this](const std::string& code) { calls.push_back("error " + code); }, "more_hint",
-                                 cooldown);
+        ads.TryShowRewardedVideo(
+            [this] { calls.push_back("closed"); }, [this] { calls.push_back("success"); },
+            [this] { calls.push_back("canceled"); },
+            [this](const std::string& code) { calls.push_back("error " + code); }, "more_hint", cooldown);
     }
 };
 
@@ -36,9 +36,9 @@ TEST_F(AdFlowTest, WatchedVideoGrantsOnceThenCloses) {
     Overlay().BackPressed();
     Frames(2);
     EXPECT_EQ(outcome.calls, (std::vector<std::string>{"success", "closed"}));
-    EXPECT_EQ(analytics.Names(), (std::vector<std::string>{"ad_rewarded_start", "ad_impression",
-                                                           "ad_impression_show_max", "max_ad_impression",
-                                                           "ad_rewarded_show"}));
+    EXPECT_EQ(analytics.Names(),
+              (std::vector<std::string>{"ad_rewarded_start", "ad_impression", "ad_impression_show_max",
+                                        "max_ad_impression", "ad_rewarded_show"}));
 }
 
 TEST_F(AdFlowTest, SkippedVideoClosesThenCancelsWithoutReward) {
@@ -68,7 +68,8 @@ TEST_F(AdFlowTest, LateNotificationsAfterTheEndAreIgnored) {
     Frames(2);
     int closed = 0, failed = 0;
     service->SetDisplayFails(true);
-    manager->ShowInterstitial([&] { ++closed; }, [&](const std::string&) { ++failed; }, "game_end", std::nullopt);
+    manager->ShowInterstitial([&] { ++closed; }, [&](const std::string&) { ++failed; }, "game_end",
+                              std::nullopt);
     Frames(2);
     manager->InterstitialAdClosedEvent();
     EXPECT_EQ(failed, 1);
@@ -80,8 +81,8 @@ TEST_F(AdFlowTest, WatchdogEndsAnAdvertThatNeverReportsBack) {
     Start();
     int closed = 0;
     std::vector<std::string> errors;
-    ASSERT_TRUE(manager->ShowInterstitial([&] { ++closed; }, [&](const std::string& e) { errors.push_back(e); },
-                                          "home", std::nullopt));
+    ASSERT_TRUE(manager->ShowInterstitial(
+        [&] { ++closed; }, [&](const std::string& e) { errors.push_back(e); }, "home", std::nullopt));
     Advance(14.9);
     EXPECT_TRUE(errors.empty());
     Advance(0.2);

@@ -37,8 +37,8 @@ struct RecordingAnalytics final : Ostrel::Core::Ads::IAdsAnalytics {
         Ostrel::Core::Ads::AdEventParameters parameters;
         int targets;
     };
-    void CustomEvent(const std::string& name, const Ostrel::Core::Ads::AdEventParameters& parameters, int targets,
-                     bool) override {
+    void CustomEvent(const std::string& name, const Ostrel::Core::Ads::AdEventParameters& parameters,
+                     int targets, bool) override {
         events.push_back({name, parameters, targets});
     }
     std::vector<std::string> Names() const {
@@ -64,8 +64,9 @@ protected:
         config->m_keys.m_interstitialAdUnitId = {"inter", "inter"};
         config->m_keys.m_rewardedlAdUnitId = {"reward", "reward"};
         config->m_keys.m_bannerAdUnitId = {"banner", "banner"};
-        config->m_cooldownConfigs = {std::make_shared<Ostrel::Core::Ads::AdCooldownConfig>("inter", AdType::Inter, 0),
-                                     std::make_shared<Ostrel::Core::Ads::AdCooldownConfig>("reward", AdType::Reward, 0)};
+        config->m_cooldownConfigs = {
+            std::make_shared<Ostrel::Core::Ads::AdCooldownConfig>("inter", AdType::Inter, 0),
+            std::make_shared<Ostrel::Core::Ads::AdCooldownConfig>("reward", AdType::Reward, 0)};
         MediationService::Options options;
         options.latencySeconds = 0;
         service = std::make_unique<MediationService>(options);
@@ -83,11 +84,13 @@ protected:
     void Start(bool runFrames = true) {
         cache.SetStorage(std::make_shared<Ostrel::Storage::Storage>());
         cache.Load();
-        sender = std::make_unique<Ostrel::Ads::Applovin::RoasValueSender>(*config, cache, &analytics, "af-id");
+        sender =
+            std::make_unique<Ostrel::Ads::Applovin::RoasValueSender>(*config, cache, &analytics, "af-id");
         manager = std::make_unique<ApplovinAdManager>();
         checker.SetAds(*manager);
         manager->Construct(config, *service, *sender, &analytics, checker);
-        manager->SetConnectionCheck([this](std::function<void(bool)> answer) { answer(reachability->online); });
+        manager->SetConnectionCheck(
+            [this](std::function<void(bool)> answer) { answer(reachability->online); });
         manager->Initialize();
         manager->InitializeSdk();
         if (runFrames) Frames(3);
@@ -107,7 +110,8 @@ protected:
     std::unique_ptr<Engine::Scene> scene = std::make_unique<Engine::Scene>();
     TempDir dir;
     std::unique_ptr<Engine::Prefs> prefs;
-    std::shared_ptr<Engine::ScriptedReachability> reachability = std::make_shared<Engine::ScriptedReachability>();
+    std::shared_ptr<Engine::ScriptedReachability> reachability =
+        std::make_shared<Engine::ScriptedReachability>();
     std::shared_ptr<ApplovinAdConfig> config = std::make_shared<ApplovinAdConfig>();
     RecordingAnalytics analytics;
     Ostrel::Ads::Applovin::Models::RoasCacheModel cache;

@@ -13,7 +13,7 @@ const std::string CacheKey = "Ostrel.Ads.Applovin.Models.RoasCacheStorage";
 
 struct BatchCase {
     std::vector<double> revenues;
-    bool pause; // the application goes to the background afterwards
+    bool pause;               // the application goes to the background afterwards
     std::vector<double> sent; // the "af_revenue" of each batch sent
     int cachedCount;
 };
@@ -53,15 +53,16 @@ TEST_P(RoasBatchTable, SendsFullBatchesAndWhatIsLeftOnPause) {
 const double NaN = std::numeric_limits<double>::quiet_NaN();
 const double Inf = std::numeric_limits<double>::infinity();
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, RoasBatchTable,
-    testing::Values(BatchCase{{0.01, 0.02}, false, {}, 2}, BatchCase{{0.01, 0.02}, true, {0.03}, 0},
-                    BatchCase{{0.01, 0.02, 0.04}, false, {0.07}, 0},
-                    BatchCase{{0.01, 0.02, 0.04, 0.5}, true, {0.07, 0.5}, 0},
-                    // Rounded to 5 places, ties to even, summed exactly.
-                    BatchCase{{0.000015, 0.000025, 0.1}, false, {0.10004}, 0},
-                    // Refused values change nothing.
-                    BatchCase{{NaN, -0.01, Inf, 0.01}, true, {0.01}, 0}, BatchCase{{}, true, {}, 0}));
+INSTANTIATE_TEST_SUITE_P(Cases, RoasBatchTable,
+                         testing::Values(BatchCase{{0.01, 0.02}, false, {}, 2},
+                                         BatchCase{{0.01, 0.02}, true, {0.03}, 0},
+                                         BatchCase{{0.01, 0.02, 0.04}, false, {0.07}, 0},
+                                         BatchCase{{0.01, 0.02, 0.04, 0.5}, true, {0.07, 0.5}, 0},
+                                         // Rounded to 5 places, ties to even, summed exactly.
+                                         BatchCase{{0.000015, 0.000025, 0.1}, false, {0.10004}, 0},
+                                         // Refused values change nothing.
+                                         BatchCase{{NaN, -0.01, Inf, 0.01}, true, {0.01}, 0},
+                                         BatchCase{{}, true, {}, 0}));
 
 TEST_F(RoasBatchTable, PauseDuringAFullScreenAdvertKeepsTheBatch) {
     Start();

@@ -1,9 +1,9 @@
+#include "framework/Ads/AdPlacements.h"
 #include "core/Platform/Interfaces/IAds.h"
 #include "engine/Core/Clock.h"
 #include "engine/Core/Log.h"
 #include "engine/Core/Runtime.h"
 #include "engine/Io/Prefs.h"
-#include "framework/Ads/AdPlacements.h"
 #include "framework/AppData/AppData.h"
 #include "tests/support/TempDir.h"
 
@@ -40,8 +40,8 @@ struct FakeAds final : Ostrel::Core::Platform::Interfaces::IAds {
     void SetIsSkipInterstitial(bool) override {}
     bool IsInterstitialAvailable() override { return true; }
     bool IsBannerLoaded() const override { return false; }
-    void TryShowRewardedVideo(Action onClosed, Action onSuccess, Action onCanceled, ErrorAction, const std::string&,
-                              const CooldownId&) override {
+    void TryShowRewardedVideo(Action onClosed, Action onSuccess, Action onCanceled, ErrorAction,
+                              const std::string&, const CooldownId&) override {
         // The order the service reports a watched video in, then a late duplicate close.
         if (rewardVideos) onSuccess();
         onClosed();
@@ -51,8 +51,10 @@ struct FakeAds final : Ostrel::Core::Platform::Interfaces::IAds {
     bool ShowInterstitial(Action onClosed, ErrorAction onError, const std::string& placement,
                           const CooldownId&) override {
         shown.push_back(placement);
-        if (fail) onError("AdDisplayFailed");
-        else onClosed();
+        if (fail)
+            onError("AdDisplayFailed");
+        else
+            onClosed();
         return !fail;
     }
     bool DisplayBanner() override { return banner = true; }
