@@ -22,7 +22,7 @@ class AbstractAdManager : public Platform::Interfaces::IAds,
                           public Engine::DI::IInjectable,
                           public Engine::Object {
 public:
-    using AnalyticsStatus = Ostrel::Core::Enums::AnalyticsStatus;
+    using AnalyticsStatus = Ostrel::Core::Platform::Analytics::AnalyticsStatus;
 
     ~AbstractAdManager() override;
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "core/Enums/AnalyticsStatus.h"
+#include "core/Platform/Analytics/AnalyticsStatus.h"
 #include "core/Platform/Enum/AdType.h"
 #include "engine/Core/Signal.h"
 
@@ -63,7 +63,7 @@ public:
     virtual bool IsCooldownCompleted(const CooldownId& cooldownId) = 0;
     virtual void ClearInterstitialTimer() { ClearCooldowns(AdType::Inter); }
     virtual void StopInterstitialCooldown() { StopCooldowns(AdType::Inter); }
-    virtual void OnShareAdsDataValueSet(Ostrel::Core::Enums::AnalyticsStatus status) = 0;
+    virtual void OnShareAdsDataValueSet(Ostrel::Core::Platform::Analytics::AnalyticsStatus status) = 0;
 };
 
 } // namespace Ostrel::Core::Platform::Interfaces

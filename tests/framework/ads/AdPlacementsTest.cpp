@@ -64,7 +64,7 @@ struct FakeAds final : Ostrel::Core::Platform::Interfaces::IAds {
     void StopCooldown(const CooldownId&) override {}
     void StopCooldowns(AdType) override {}
     bool IsCooldownCompleted(const CooldownId&) override { return true; }
-    void OnShareAdsDataValueSet(Ostrel::Core::Enums::AnalyticsStatus) override {}
+    void OnShareAdsDataValueSet(Ostrel::Core::Platform::Analytics::AnalyticsStatus) override {}
 
     std::vector<std::string> shown;
     bool fail = false;
