@@ -129,6 +129,19 @@ TEST_F(AdFlowTest, RewardedCloseRestartsInterstitialCooldown) {
     EXPECT_TRUE(manager->IsInterstitialAvailable());
 }
 
+TEST_F(AdFlowTest, EmptySdkKeyMeansNoAdvertsAndEveryRequestEnds) {
+    config->m_keys.m_maxSdkKey.clear();
+    Start();
+    Advance(2);
+    EXPECT_TRUE(Logged("Applovin max sdk key is empty"));
+    EXPECT_FALSE(manager->IsRewardedVideoAvailable());
+    Outcome outcome;
+    outcome.Request(*manager);
+    EXPECT_EQ(outcome.calls, (std::vector<std::string>{"error -1"}));
+    EXPECT_FALSE(manager->ShowInterstitial(nullptr, nullptr, "home", std::nullopt));
+    EXPECT_FALSE(manager->DisplayBanner());
+}
+
 TEST_F(AdFlowTest, NoAdsPreferenceRefusesInterstitialSilently) {
     Start();
     prefs->SetInt("no_ads", 1);
