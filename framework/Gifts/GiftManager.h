@@ -37,6 +37,8 @@ public:
     // The stage after the total level counter, stored in the player data and kept.
     GiftStageData InitializeNextGiftStageData();
 
+    // The stage in memory is read again from the player data at the next request.
+    void ForgetStage() { _giftStageData.reset(); }
     bool HasConfig() const { return _giftConfig.has_value(); }
     void SetHintSprite(std::shared_ptr<const Engine::Sprite> sprite) { _hintSprite = std::move(sprite); }
 

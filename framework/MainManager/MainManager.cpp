@@ -70,6 +70,11 @@ void MainManager::SendRemoteParametersToManagers() {
 
 void MainManager::Start() { ShowFirstScreen(); }
 
+void MainManager::StartFreshPlayer() {
+    if (AnalyticsManager) AnalyticsManager->Init();
+    if (GiftManager) GiftManager->ForgetStage();
+}
+
 void MainManager::ShowFirstScreen() {
     auto sequence = Engine::Tween::Sequence::Create();
     sequence->AppendInterval(1.0);

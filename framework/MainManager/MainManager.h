@@ -42,6 +42,9 @@ public:
     void SendRemoteParametersToManagers();
     // Runs once before the first frame and again on an in-place restart.
     void ShowFirstScreen();
+    // After the player data was deleted: the new player gets what a first launch gives (user id,
+    // session count, install date) and nothing of the old player's stays in memory.
+    void StartFreshPlayer();
 
     // Set on the template.
     Engine::Ref<ADataManager> DataManager;
