@@ -58,8 +58,12 @@ protected:
     void OnDestroy() override;
 
 private:
+    // Once a run: the store was found damaged and only what could be read was kept.
+    void ReportDamagedStore();
+
     static inline MainManager* _instance = nullptr;
     std::uint64_t _fetchedSubscription = 0;
+    bool _damageReported = false;
 };
 
 } // namespace VxCore

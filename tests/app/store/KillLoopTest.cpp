@@ -3,6 +3,7 @@
 // nothing that was flushed before the kill is lost, and the level on screen shows only its own
 // found words.
 #include "engine/Io/Prefs.h"
+#include "tests/app/store/GameProcess.h"
 #include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -20,68 +21,11 @@
 
 namespace {
 
-using Json = nlohmann::json;
+using GameProcess::Assets;
+using GameProcess::Game;
+using GameProcess::Json;
+using GameProcess::Program;
 namespace fs = std::filesystem;
-
-const std::string Program = std::string(QUADRIX_BINARY_DIR) + "/app/quadrix";
-const std::string Assets = std::string(QUADRIX_SOURCE_DIR) + "/content";
-
-// One run of the game driven line by line.
-class Game {
-public:
-    explicit Game(const fs::path& dataDir, const fs::path& errors) {
-        int in[2], out[2];
-        if (pipe(in) != 0 || pipe(out) != 0) throw std::runtime_error("pipe");
-        _pid = fork();
-        if (_pid == 0) {
-            dup2(in[0], 0);
-            dup2(out[1], 1);
-            const int err = ::open(errors.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0644);
-            dup2(err, 2);
-            for (int fd : {in[0], in[1], out[0], out[1], err})
-                close(fd);
-            execl(Program.c_str(), Program.c_str(), "--headless", "--data-dir", dataDir.c_str(),
-                  "--assets-dir", Assets.c_str(), "--script", "-", static_cast<char*>(nullptr));
-            _exit(127);
-        }
-        close(in[0]);
-        close(out[1]);
-        _in = fdopen(in[1], "w");
-        _out = fdopen(out[0], "r");
-    }
-    ~Game() {
-        Kill();
-        if (_in) fclose(_in);
-        if (_out) fclose(_out);
-    }
-
-    void Send(const std::string& command) {
-        fputs((command + "\n").c_str(), _in);
-        fflush(_in);
-    }
-    // The dump after the commands sent so far; null when the game has ended.
-    Json Dump() {
-        Send("dump");
-        char* line = nullptr;
-        std::size_t size = 0;
-        const ssize_t n = getline(&line, &size, _out);
-        Json dump =
-            n > 0 ? Json::parse(std::string(line, static_cast<std::size_t>(n)), nullptr, false) : Json();
-        free(line);
-        return dump.is_discarded() ? Json() : dump;
-    }
-    void Kill() {
-        if (_pid <= 0) return;
-        kill(_pid, SIGKILL);
-        waitpid(_pid, nullptr, 0);
-        _pid = -1;
-    }
-
-private:
-    pid_t _pid = -1;
-    FILE* _in = nullptr;
-    FILE* _out = nullptr;
-};
 
 // What the store file held when the game was killed, read from a copy (opening the original
 // would already be the next start).
@@ -203,33 +147,3 @@ TEST(KillLoop, NothingFlushedIsLostAndNoLevelShowsAnotherLevelsWords) {
 }
 
 } // namespace
-
-namespace {
-
-// Runs a headless game to its end; its exit code and what it wrote on stderr.
-std::pair<int, std::string> RunToEnd(const fs::path& dataDir, const fs::path& errors) {
-    fs::remove(errors);
-    const std::string command = "'" + Program + "' --headless --data-dir '" + dataDir.string() +
-                                "' --assets-dir '" + Assets + "' --script - </dev/null 2>'" +
-                                errors.string() + "' >/dev/null";
-    const int rc = std::system(command.c_str());
-    std::ifstream in(errors);
-    return {WEXITSTATUS(rc), std::string(std::istreambuf_iterator<char>(in), {})};
-}
-
-} // namespace
-
-// A store that cannot be used ends a headless run with one plain line and a non-zero code.
-TEST(UnusableStore, HeadlessRunSaysWhatHappened) {
-    TempDir dir;
-    std::ofstream(dir / "file") << "x";
-    {
-        const auto [rc, errors] = RunToEnd(dir / "file", dir / "errors.log");
-        EXPECT_NE(rc, 0);
-        EXPECT_NE(errors.find("The data folder is a file"), std::string::npos) << errors;
-    }
-    Engine::Prefs holder(dir / "held" / "prefs.db");
-    const auto [rc, errors] = RunToEnd(dir / "held", dir / "errors.log");
-    EXPECT_NE(rc, 0);
-    EXPECT_NE(errors.find("already running"), std::string::npos) << errors;
-}
