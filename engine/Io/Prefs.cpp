@@ -132,7 +132,11 @@ Prefs::Prefs(std::filesystem::path file) : _path(std::move(file)), _db(std::make
         fs::create_directories(folder, ec);
         if (ec == std::errc::not_a_directory)
             Fail(_path, "the data folder is a file", nullptr, Reason::FolderIsAFile);
-        if (ec) Fail(_path, "cannot create the data folder: " + ec.message(), nullptr, Reason::ReadOnly);
+        const bool refused = ec == std::errc::read_only_file_system || ec == std::errc::permission_denied ||
+                             ec == std::errc::operation_not_permitted;
+        if (ec)
+            Fail(_path, "cannot create the data folder: " + ec.message(), nullptr,
+                 refused ? Reason::ReadOnly : Reason::Unusable);
     }
     if (Open() == OpenOutcome::Whole) return;
     SalvageRows();
