@@ -303,6 +303,7 @@ void Prefs::Flush() {
     if (!HasPendingChanges()) return;
     std::string failure;
     int rc = WriteChanges(failure);
+    _saveFailing = rc != SQLITE_OK;
     if (IsDamage(rc)) {
         // Never write into a damaged file: keep it aside and rewrite everything we hold.
         Log::Error(failure + "; the file is set aside and rewritten from memory");
