@@ -235,6 +235,9 @@ std::string Harness::Dump() const {
     const auto level = _hooks.levelJson ? _hooks.levelJson() : std::nullopt;
     dump["level"] = level ? Json::parse(*level) : Json(nullptr);
     dump["texts"] = std::move(texts);
+    if (_hooks.dumpMembers)
+        for (const auto& [name, value] : _hooks.dumpMembers())
+            dump[name] = Json::parse(value);
     return dump.dump();
 }
 
