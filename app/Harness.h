@@ -41,6 +41,7 @@ private:
     bool Online(const std::string& arg);
     bool Expect(const std::string& rest);
     bool Pref(const std::string& rest);
+    bool Setting(const std::string& rest);
     void Launch();
 
     Launcher _launcher;

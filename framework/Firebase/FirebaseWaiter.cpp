@@ -24,12 +24,15 @@ void FirebaseWaiter::Execute() {
     if (manager.IsDeviceTokenReceived.Value()) {
         m_tokenReceived = true;
     } else {
-        m_subscribers += manager.IsDeviceTokenReceived.SubscribeChanges([this](bool received) {
-            if (received) m_tokenReceived = true;
-        });
-        m_subscribers += Engine::Timer::After(*this, WaitDeviceTokenTimeoutSec, [this] {
+        const auto timeout = Engine::Timer::After(*this, WaitDeviceTokenTimeoutSec, [this] {
             Engine::Log::Warning("Get firebase device token timeout");
             m_tokenReceived = true;
+        });
+        m_subscribers += timeout;
+        m_subscribers += manager.IsDeviceTokenReceived.SubscribeChanges([this, timeout](bool received) {
+            if (!received) return;
+            m_tokenReceived = true;
+            timeout.Dispose();
         });
     }
 
@@ -37,12 +40,15 @@ void FirebaseWaiter::Execute() {
     if (manager.IsAnalyticsIdReceived.Value()) {
         m_analyticsIdReceived = true;
     } else {
-        m_subscribers += manager.IsAnalyticsIdReceived.SubscribeChanges([this](bool received) {
-            if (received) m_analyticsIdReceived = true;
-        });
-        m_subscribers += Engine::Timer::After(*this, m_config->WaitRemotesTimeout(), [this] {
+        const auto timeout = Engine::Timer::After(*this, m_config->WaitRemotesTimeout(), [this] {
             Engine::Log::Warning("Get firebase analytics instance id timeout");
             m_analyticsIdReceived = true;
+        });
+        m_subscribers += timeout;
+        m_subscribers += manager.IsAnalyticsIdReceived.SubscribeChanges([this, timeout](bool received) {
+            if (!received) return;
+            m_analyticsIdReceived = true;
+            timeout.Dispose();
         });
     }
 
