@@ -35,7 +35,8 @@ struct Trace {
 class ScriptedWaiter final : public Waiters::AbstractWaiter {
 public:
     enum class Mode { AtOnce, Fail, Never, Throw };
-    ScriptedWaiter(int order, Mode mode, std::string& started) : _order(order), _mode(mode), _started(started) {}
+    ScriptedWaiter(int order, Mode mode, std::string& started)
+        : _order(order), _mode(mode), _started(started) {}
     std::int32_t Order() const override { return _order; }
     void Execute() override {
         _started += std::to_string(_order);
@@ -127,8 +128,16 @@ struct Case {
 };
 
 const std::vector<Case> Cases = {
-    {"empty sequence succeeds at once", [](Fixture& f) { f.Run(*f.Macro(MacroCommandType::Sequence)); }, "+", "", {}},
-    {"empty parallel succeeds at once", [](Fixture& f) { f.Run(*f.Macro(MacroCommandType::Parallel)); }, "+", "", {}},
+    {"empty sequence succeeds at once",
+     [](Fixture& f) { f.Run(*f.Macro(MacroCommandType::Sequence)); },
+     "+",
+     "",
+     {}},
+    {"empty parallel succeeds at once",
+     [](Fixture& f) { f.Run(*f.Macro(MacroCommandType::Parallel)); },
+     "+",
+     "",
+     {}},
     {"a failing second child ends the sequence once; the third never starts",
      [](Fixture& f) {
          auto sequence = f.Macro(MacroCommandType::Sequence);
@@ -137,7 +146,9 @@ const std::vector<Case> Cases = {
          sequence->Add(f.Child('c', true));
          f.Run(*sequence);
      },
-     "-", "ab", {SequenceFailed}},
+     "-",
+     "ab",
+     {SequenceFailed}},
     {"parallel children finishing out of order report success once, after the last",
      [](Fixture& f) {
          ActionCommand::Callback a, b, c;
@@ -151,7 +162,9 @@ const std::vector<Case> Cases = {
          EXPECT_EQ(f.trace.reports, "");
          b(true);
      },
-     "+", "abc", {}},
+     "+",
+     "abc",
+     {}},
     {"parallel reports its first failure once, whatever the others do after",
      [](Fixture& f) {
          ActionCommand::Callback a, b, c;
@@ -164,7 +177,8 @@ const std::vector<Case> Cases = {
          b(false);
          c(true);
      },
-     "-", "abc",
+     "-",
+     "abc",
      {"Error on execute command Modules.Core.Platform.Commands.ActionCommand. Parallel command failed.",
       "Error on execute command Modules.Core.Platform.Commands.ActionCommand. Parallel command failed."}},
     {"waiters registered 2, 0, 1 run 0, 1, 2",
@@ -175,7 +189,9 @@ const std::vector<Case> Cases = {
          f.Run(f.Loader());
          f.Frames(5);
      },
-     "+", "012", {}},
+     "+",
+     "012",
+     {}},
     {"a waiter completing inside Execute is reported on the next frame",
      [](Fixture& f) {
          f.Waiter(0, Mode::AtOnce);
@@ -184,7 +200,9 @@ const std::vector<Case> Cases = {
          f.Frames(1);
          EXPECT_EQ(f.trace.reportFrames, std::vector<std::uint64_t>{1});
      },
-     "+", "0", {}},
+     "+",
+     "0",
+     {}},
     {"a waiter that fails stops the waiters after it",
      [](Fixture& f) {
          f.Waiter(0, Mode::Fail);
@@ -192,7 +210,9 @@ const std::vector<Case> Cases = {
          f.Run(f.Loader());
          f.Frames(5);
      },
-     "-", "0", {SequenceFailed}},
+     "-",
+     "0",
+     {SequenceFailed}},
     {"a waiter that never ends is given up after its time-out and the next one runs",
      [](Fixture& f) {
          f.Waiter(0, Mode::Never).SetTimeoutSeconds(2);
@@ -202,7 +222,9 @@ const std::vector<Case> Cases = {
          EXPECT_EQ(f.trace.started, "0");
          f.Frames(3);
      },
-     "+", "01", {"Waiter ScriptedWaiter did not complete within 2 s; counted as failed, start-up goes on"}},
+     "+",
+     "01",
+     {"Waiter ScriptedWaiter did not complete within 2 s; counted as failed, start-up goes on"}},
     {"a waiter that throws is logged and the next one runs",
      [](Fixture& f) {
          f.Waiter(0, Mode::Throw);
@@ -210,7 +232,9 @@ const std::vector<Case> Cases = {
          f.Run(f.Loader());
          f.Frames(3);
      },
-     "+", "01", {"Waiter ScriptedWaiter failed: no service; counted as failed, start-up goes on"}},
+     "+",
+     "01",
+     {"Waiter ScriptedWaiter failed: no service; counted as failed, start-up goes on"}},
     {"a waiter run a second time waits again instead of reporting its old outcome",
      [](Fixture& f) {
          auto& waiter = f.Waiter(0, Mode::Never);
@@ -227,7 +251,9 @@ const std::vector<Case> Cases = {
          waiter.Finish();
          f.Frames(1);
      },
-     "++", "00", {}},
+     "++",
+     "00",
+     {}},
 };
 
 class CommandsTable : public ::testing::TestWithParam<Case> {};
@@ -246,8 +272,9 @@ INSTANTIATE_TEST_SUITE_P(Commands, CommandsTable, ::testing::ValuesIn(Cases),
 
 TEST(MacroCommandsFactory, UnknownKindGivesNothing) {
     Fixture fixture;
-    EXPECT_EQ(fixture.container.Resolve<Commands::MacroCommandsFactory>().Create(static_cast<MacroCommandType>(5)),
-              nullptr);
+    EXPECT_EQ(
+        fixture.container.Resolve<Commands::MacroCommandsFactory>().Create(static_cast<MacroCommandType>(5)),
+        nullptr);
 }
 
 TEST(WaitersController, SecondRequestReturnsTheSameLoaderAndSaysSo) {

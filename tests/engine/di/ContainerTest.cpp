@@ -61,8 +61,8 @@ const std::vector<LifetimeCase> LifetimeCases = {
      2, false},
     {"cached with two contracts in one statement: one instance",
      [](Container& c) { c.Bind<IService, IOther>().To<Service>().AsCached(); }, 1, true},
-    {"transient: a new one per request", [](Container& c) { c.Bind<IService, IOther>().To<Service>().AsTransient(); },
-     4, false},
+    {"transient: a new one per request",
+     [](Container& c) { c.Bind<IService, IOther>().To<Service>().AsTransient(); }, 4, false},
 };
 
 class ContainerLifetimes : public ::testing::TestWithParam<LifetimeCase> {};
