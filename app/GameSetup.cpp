@@ -73,8 +73,9 @@ Engine::GameObject* WordObject(int index) {
 std::vector<std::pair<std::string, std::string>> StartUpMembers(Engine::DI::Container& container) {
     using Modules::Core::Loading::Scripts::Loading::CoreLoader;
     using Modules::Core::Loading::Scripts::Waiting::WaitersController;
-    nlohmann::json loading = {{"done", CoreLoader::Instance() && CoreLoader::Instance()->IsLoadingCompleted()},
-                              {"waiters", nlohmann::json::array()}};
+    nlohmann::json loading = {
+        {"done", CoreLoader::Instance() && CoreLoader::Instance()->IsLoadingCompleted()},
+        {"waiters", nlohmann::json::array()}};
     auto* controller = dynamic_cast<WaitersController*>(
         container.TryResolve<Modules::Core::Platform::Interfaces::IWaitersController>());
     if (controller) loading["waiters"] = controller->CompletedWaiters();
@@ -103,8 +104,10 @@ void ResetProcessState() {
 std::vector<std::unique_ptr<Engine::DI::Installer>> ProjectInstallers() {
     std::vector<std::unique_ptr<Engine::DI::Installer>> installers;
     installers.push_back(std::make_unique<Ostrel::Core::Installers::CoreInstaller>());
-    installers.push_back(std::make_unique<Modules::Core::Loading::Scripts::Installers::CoreLoadingInstaller>());
-    installers.push_back(std::make_unique<CustomPlugins::AdsAndAnalytics::Firebase::Scripts::Installers::FirebaseInstaller>());
+    installers.push_back(
+        std::make_unique<Modules::Core::Loading::Scripts::Installers::CoreLoadingInstaller>());
+    installers.push_back(
+        std::make_unique<CustomPlugins::AdsAndAnalytics::Firebase::Scripts::Installers::FirebaseInstaller>());
     return installers;
 }
 

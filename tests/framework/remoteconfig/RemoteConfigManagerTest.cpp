@@ -59,7 +59,8 @@ protected:
 TEST_F(RemoteConfigManagerTest, DefaultsHoldBeforeTheCloudServicesAreReady) {
     RemoteConfigManager::Init(defaults);
     Frames(30);
-    EXPECT_TRUE(RemoteConfigManager::Initialized()) << "the built-in values do not wait for the cloud services";
+    EXPECT_TRUE(RemoteConfigManager::Initialized())
+        << "the built-in values do not wait for the cloud services";
     EXPECT_EQ(RemoteConfigManager::GetInt("levels_count"), 300);
     EXPECT_EQ(RemoteConfigManager::GetString("levels_version"), "1.0");
     EXPECT_TRUE(RemoteConfigManager::GetBool("flag"));

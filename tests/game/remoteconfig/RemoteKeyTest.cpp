@@ -77,7 +77,8 @@ TEST_F(RemoteKeyTest, LevelsCountIsThreeHundredFromInitialisationOn) {
 
     RemoteConfigManager::Init(RemoteConfigDefaults::ValuesByName());
     runtime.Tick();
-    EXPECT_EQ(RemoteConfigManager::GetInt(RemoteKey::levels_count), 300) << "before the cloud services are ready";
+    EXPECT_EQ(RemoteConfigManager::GetInt(RemoteKey::levels_count), 300)
+        << "before the cloud services are ready";
     client.SetReady(true);
     for (int i = 0; i < 3; ++i)
         runtime.Tick();
