@@ -165,6 +165,17 @@ const std::vector<Case> Cases = {
      "+",
      "abc",
      {}},
+    {"parallel children that complete inside their own Execute all run, and success comes once",
+     [](Fixture& f) {
+         auto parallel = f.Macro(MacroCommandType::Parallel);
+         parallel->Add(f.Child('a', true));
+         parallel->Add(f.Child('b', true));
+         parallel->Add(f.Child('c', true));
+         f.Run(*parallel);
+     },
+     "+",
+     "abc",
+     {}},
     {"parallel reports its first failure once, whatever the others do after",
      [](Fixture& f) {
          ActionCommand::Callback a, b, c;
