@@ -9,6 +9,7 @@
 #include "core/Loading/Loading/CoreLoader.h"
 #include "engine/Core/Runtime.h"
 #include "engine/Io/Files.h"
+#include "engine/Io/Http.h"
 #include "engine/Io/Settings.h"
 #include "engine/desktop/Desktop.h"
 #include "framework/Firebase/FirebaseManager.h"
@@ -23,6 +24,7 @@
 #include <fstream>
 #include <memory>
 #include <string>
+#include <thread>
 
 namespace {
 
@@ -73,6 +75,8 @@ void StartUpToLoadingCompleted(benchmark::State& state) {
             worstFrameMs = std::max(worstFrameMs, ms);
             if (fetchEndedAt < 0 && FirebaseManager::Instance()->IsFetchTried.Value())
                 fetchEndedAt = app->Runtime().Time();
+            // The manual clock would otherwise run far ahead of the server's real answer.
+            if (Engine::Http::PendingCount() > 0) std::this_thread::sleep_for(std::chrono::microseconds(200));
         }
         wallMs = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
         const bool loaded = CoreLoader::Instance()->IsLoadingCompleted();
