@@ -80,6 +80,9 @@ int main(int argc, char** argv) {
         const std::string problem = PlainStoreProblem(e);
         std::cerr << "quadrix: " << problem << "\n(" << e.what() << ")\n";
         if (!options->headless) Engine::Desktop::ShowErrorMessage("Quadrix cannot start", problem);
+    } catch (const std::exception& e) {
+        // Any other fault while starting (a template or binding missing) ends the run the same way.
+        std::cerr << "quadrix: " << e.what() << "\n";
     }
     return 2;
 }
