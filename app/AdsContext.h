@@ -1,41 +1,24 @@
 #pragma once
 #include "engine/Scene/Component.h"
 
-#include <memory>
-
 namespace Services::Ads {
 class MediationService;
-}
-namespace Ostrel::Core::Platform::Interfaces {
-class IAds;
 }
 
 namespace App {
 
-// Brings advertising up for one run: the mediation stand-in, the ad manager and its start-up
-// waiter, bound in a container of their own, and the game's placements over them. Created before
-// the main manager so the first push of remote values reaches the placements; everything goes
-// with the scene.
+// Hands the game's ad placements from the application's context to VxAdsManager for the life of
+// the scene (created before the main manager, so its first push of remote values reaches them).
 class AdsContext final : public Engine::Component {
 public:
-    AdsContext();
-    // A copy brings up its own advertising.
-    AdsContext(const AdsContext& other);
-    ~AdsContext() override;
     std::unique_ptr<Engine::Component> Clone() const override { return std::make_unique<AdsContext>(*this); }
 
-    // The live context of this run, none before it is created.
-    static AdsContext* Current();
-    Services::Ads::MediationService* Mediation() const;
-    Ostrel::Core::Platform::Interfaces::IAds* Ads() const;
+    // The mediation stand-in of the application's context; none outside a run.
+    static Services::Ads::MediationService* Mediation();
 
 protected:
     void Awake() override;
     void OnDestroy() override;
-
-private:
-    struct State;
-    std::unique_ptr<State> _state;
 };
 
 } // namespace App

@@ -45,6 +45,7 @@ private:
     bool Ads(const std::string& rest);
     bool AdsFill(const std::string& rest);
     bool AdsLatency(const std::string& rest);
+    bool Setting(const std::string& rest);
     void Launch();
 
     Launcher _launcher;

@@ -2,6 +2,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace Engine {
@@ -33,6 +34,8 @@ struct HarnessHooks {
     std::function<Services::Ads::MediationService*()> mediation;
     // Roots drawn above every window (the full-screen advert), searched first by tap.
     std::function<std::vector<Engine::GameObject*>()> overlayRoots;
+    // Further top-level members of dump: name and compact JSON value.
+    std::function<std::vector<std::pair<std::string, std::string>>()> dumpMembers;
 };
 
 } // namespace App

@@ -8,8 +8,10 @@
 
 namespace Ostrel::Ads::Applovin {
 
-void ApplovinAdInstaller::InstallBindings(Engine::DI::Container& container) const {
-    container.Bind<Core::Ads::AbstractAdConfig, ApplovinAdConfig>().FromInstance(*m_adConfig);
+void ApplovinAdInstaller::InstallBindings(Engine::DI::Container& container) {
+    // The container keeps the configuration alive with the bindings.
+    container.Bind<Core::Ads::AbstractAdConfig, ApplovinAdConfig>().FromMethod<ApplovinAdConfig>(
+        [config = m_adConfig](Engine::DI::Injector&) { return config; });
     container.Bind<ApplovinAdManager, Core::Ads::AbstractAdManager, Core::Platform::Interfaces::IAds>()
         .To<ApplovinAdManager>()
         .AsCached();
