@@ -15,7 +15,11 @@ void ApplovinWaiter::Inject(Engine::DI::Injector& injector) {
 void ApplovinWaiter::Execute() {
     m_adManager->InitializeSdk();
     m_cache->Load();
-    m_wait = Engine::StartRoutine(*this, WaitForCache());
+    // The store answers at once; a slower storage is waited for on the frame loop.
+    if (m_cache->Loaded())
+        Complete(true);
+    else
+        m_wait = Engine::StartRoutine(*this, WaitForCache());
 }
 
 Engine::Routine ApplovinWaiter::WaitForCache() {
