@@ -36,8 +36,7 @@ MediationService::Options MediationService::Options::FromSettings(const Engine::
     options.latencySeconds = std::max(0.0, settings.Double("ads_load_latency", options.latencySeconds));
     options.displayFails = settings.Bool("ads_display_fails", false);
     options.advertSeconds = std::max(0.0, settings.Double("ads_advert_seconds", options.advertSeconds));
-    const double revenue = settings.Double("ads_revenue", options.revenue);
-    options.revenue = revenue;
+    options.revenue = settings.Double("ads_revenue", options.revenue);
     return options;
 }
 

@@ -72,6 +72,7 @@ public:
     void SetHasUserConsent(bool value) { _userConsent = value; }
     void SetDoNotSell(bool value) { _doNotSell = value; }
     bool HasUserConsent() const { return _userConsent; }
+    bool DoNotSell() const { return _doNotSell; }
 
     // Interstitials and rewarded videos; a load while one is pending for the format does nothing.
     void LoadAd(AdFormat format, const std::string& adUnitId);

@@ -142,6 +142,18 @@ TEST_F(AdFlowTest, EmptySdkKeyMeansNoAdvertsAndEveryRequestEnds) {
     EXPECT_FALSE(manager->DisplayBanner());
 }
 
+TEST_F(AdFlowTest, SharingStatusReachesTheServiceOnceItIsUp) {
+    using Status = Ostrel::Core::Platform::Analytics::AnalyticsStatus;
+    Start();
+    EXPECT_TRUE(service->HasUserConsent());
+    EXPECT_FALSE(service->DoNotSell());
+    manager->OnShareAdsDataValueSet(Status::Disabled);
+    EXPECT_FALSE(service->HasUserConsent());
+    EXPECT_TRUE(service->DoNotSell());
+    manager->OnShareAdsDataValueSet(Status::Awaiting);
+    EXPECT_TRUE(service->HasUserConsent()) << "awaiting counts as sharing";
+}
+
 TEST_F(AdFlowTest, NoAdsPreferenceRefusesInterstitialSilently) {
     Start();
     prefs->SetInt("no_ads", 1);
