@@ -14,13 +14,13 @@ Alphabet::Alphabet(std::u32string letters, std::vector<int> weights, std::u32str
 
 const Alphabet& Alphabet::For(std::string_view lang) {
     static const Alphabet latin(U"abcdefghijklmnopqrstuvwxyz",
-                                {817, 149, 278, 425, 1270, 223, 202, 609, 697, 15, 77, 403, 241,
-                                 675, 751, 193, 10, 599, 633, 906, 276, 98, 236, 15, 197, 7},
+                                {817, 149, 278, 425, 1270, 223, 202, 609, 697, 15,  77, 403, 241,
+                                 675, 751, 193, 10,  599,  633, 906, 276, 98,  236, 15, 197, 7},
                                 U"");
     static const Alphabet cyrillic(U"абвгдежзийклмнопрстуфхцчшщъыьэюя",
-                                   {801, 159, 454, 170, 298, 849, 94,  165, 735, 121, 349,
+                                   {801, 159, 454, 170,  298, 849, 94,  165, 735, 121, 349,
                                     440, 321, 670, 1097, 281, 473, 547, 626, 262, 26,  97,
-                                    48,  144, 73,  36,  4,   190, 174, 32,  64,  201},
+                                    48,  144, 73,  36,   4,   190, 174, 32,  64,  201},
                                    U"ёе");
     if (lang == "en") return latin;
     if (lang == "ru") return cyrillic;

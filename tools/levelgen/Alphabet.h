@@ -30,7 +30,7 @@ public:
 private:
     Alphabet(std::u32string letters, std::vector<int> weights, std::u32string folds);
 
-    std::u32string _letters;  // code k is _letters[k - 1]
+    std::u32string _letters;   // code k is _letters[k - 1]
     std::vector<int> _weights; // per letter, per 10,000 letters of text
     int _totalWeight = 0;
     std::u32string _folds; // pairs: a character, the letter it is read as

@@ -44,7 +44,8 @@ struct LevelBuilder::Layout {
 };
 
 LevelBuilder::LevelBuilder(const WordPool& pool, std::uint64_t seed, int firstIndex)
-    : _pool(pool), _seed(seed), _index(firstIndex), _lastUsed(static_cast<std::size_t>(pool.Size()), NeverUsed) {}
+    : _pool(pool), _seed(seed), _index(firstIndex),
+      _lastUsed(static_cast<std::size_t>(pool.Size()), NeverUsed) {}
 
 const LevelBuilder::Words& LevelBuilder::WordsFor(const LevelPlan& plan) const {
     const auto key = std::make_tuple(plan.tiers, plan.minLength, std::min(plan.maxLength, plan.side));
@@ -98,7 +99,8 @@ bool LevelBuilder::PlaceBest(const Layout& layout, std::string_view word, const 
                 if (crossings == length) continue;
                 const int score = 3 * crossings + (board.Starts().Test(s) ? plan.shareWeight : 0) + lean;
                 if (score > bestScore) bestScore = score, ties = 0;
-                if (score == bestScore) best[static_cast<std::size_t>(ties++)] = static_cast<std::uint16_t>(d << 8 | s);
+                if (score == bestScore)
+                    best[static_cast<std::size_t>(ties++)] = static_cast<std::uint16_t>(d << 8 | s);
             }
         }
     }
@@ -137,7 +139,8 @@ bool LevelBuilder::Attempt(const LevelPlan& plan, const Words& words, int maxLen
             if (!PlaceBest(layout, w->letters, plan, rng, start, dir)) continue;
             layout.board.Place(w->letters, start, dir);
             ++layout.perStart[start];
-            layout.placements[layout.count] = {static_cast<std::int16_t>(start), static_cast<std::uint8_t>(dir),
+            layout.placements[layout.count] = {static_cast<std::int16_t>(start),
+                                               static_cast<std::uint8_t>(dir),
                                                static_cast<std::uint8_t>(length)};
             layout.words[layout.count++] = w;
             letters += length;

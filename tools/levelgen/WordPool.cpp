@@ -52,9 +52,9 @@ void WordPool::AddFile(const std::filesystem::path& file, const std::set<std::st
         words.push_back({std::move(text), std::move(letters), _size++});
     }
     if (words.empty())
-        throw LevelGenError("word file " + file.string() + ": no usable word (lower-case letters of the alphabet, " +
-                            std::to_string(MinLength) + "-" + std::to_string(MaxLength) +
-                            " letters, not blocked)");
+        throw LevelGenError(
+            "word file " + file.string() + ": no usable word (lower-case letters of the alphabet, " +
+            std::to_string(MinLength) + "-" + std::to_string(MaxLength) + " letters, not blocked)");
     _tiers.push_back(std::move(words));
     _files.push_back(file.string());
 }
@@ -63,7 +63,8 @@ std::vector<const WordPool::Word*> WordPool::Select(int tiers, int minLength, in
     std::vector<const Word*> out;
     for (int t = 0; t < tiers && t < Tiers(); ++t)
         for (const auto& w : _tiers[t])
-            if (static_cast<int>(w.letters.size()) >= minLength && static_cast<int>(w.letters.size()) <= maxLength)
+            if (static_cast<int>(w.letters.size()) >= minLength &&
+                static_cast<int>(w.letters.size()) <= maxLength)
                 out.push_back(&w);
     return out;
 }
