@@ -59,8 +59,8 @@ private:
 
 // The arguments of tools/levelgen/make-packs.sh, which made the shipped packs.
 LevelGenCommand ShippedCommand(const std::string& lang, const fs::path& out) {
-    return LevelGenCommand::Parse({"--lang", lang, "--version", "1.0", "--packs", std::to_string(ShippedPacks),
-                                   "--seed", "20261223", "--words",
+    return LevelGenCommand::Parse({"--lang", lang, "--version", "1.0", "--packs",
+                                   std::to_string(ShippedPacks), "--seed", "20261223", "--words",
                                    (Content / ("wordlists/" + lang + "-10.txt")).string(), "--words",
                                    (Content / ("wordlists/" + lang + "-20.txt")).string(), "--blocklist",
                                    (Content / "wordlists/blocklist.txt").string(), "--settings",

@@ -46,8 +46,8 @@ TEST(Bits256Test, ShiftedMovesEveryBitByTheOffset) {
 }
 
 TEST(PlacementEngineTest, PlacedWordsSpellThemselvesOnTheBoard) {
-    const Words encoded = Encoded({"litany", "unions",  "perked", "hint",    "valance",
-                                                 "gushy",  "fallacy", "dint",   "baneful", "spoor"});
+    const Words encoded = Encoded(
+        {"litany", "unions", "perked", "hint", "valance", "gushy", "fallacy", "dint", "baneful", "spoor"});
     const auto& words = encoded.views;
     PlacementEngine engine(10);
     Rng rng(7);
