@@ -5,7 +5,8 @@
 # mueller7-dict and dict-freedict-eng-rus, and hunspell-ru lists it as a noun in its
 # dictionary form (a lower-case stem with noun flags only: no proper names or
 # abbreviations, which are capitalised there). Ё is written Е, as on the grid.
-# Kept: 3-10 letters, not in the blocklist.
+# Kept: 3-10 letters, not in the blocklist; English "-ing" words are skipped, as their
+# translations are verbal nouns.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/../.." && pwd)"
 out="$root/content/wordlists"
@@ -86,6 +87,9 @@ for tier in ("10", "20"):
     kept = []
     with open(f"{out}/en-{tier}.txt", encoding="utf-8") as f:
         for english in (l.strip() for l in f):
+            # "-ing" words translate to verbal nouns (подметание): rarely what players know.
+            if english.endswith("ing"):
+                continue
             for w in translations.get(english, []):
                 if w in nouns and w not in blocked and w not in seen:
                     seen.add(w)
