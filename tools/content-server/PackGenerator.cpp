@@ -1,12 +1,12 @@
 #include "tools/content-server/PackGenerator.h"
 
-#include "tools/levelgen/LevelGenError.h"
 #include "tools/levelgen/PackFormat.h"
 #include "tools/levelgen/PackMaker.h"
 #include "tools/levelgen/WordPool.h"
 
 #include <algorithm>
 #include <chrono>
+#include <exception>
 #include <fstream>
 #include <iostream>
 #include <sstream>
@@ -107,7 +107,7 @@ std::optional<std::string> PackGenerator::Make(const std::string& lang, const st
         std::cerr << "content-server: made " << file.string() << " in " << static_cast<int>(ms.count())
                   << " ms\n";
         return text;
-    } catch (const LevelGen::LevelGenError& e) {
+    } catch (const std::exception& e) {
         std::cerr << "content-server: pack " << pack << " of " << lang << ": " << e.what() << "\n";
         return std::nullopt;
     }
