@@ -16,7 +16,9 @@
 namespace LevelGen {
 namespace {
 
-constexpr int Attempts = 100;
+constexpr int Attempts = 150;
+// Once a level has a layout, it stops trying after this many attempts in a row found nothing better.
+constexpr int Patience = 60;
 constexpr int FillTries = 20;
 constexpr int WordTriesPerSlot = 8;
 constexpr int NeverUsed = std::numeric_limits<int>::min() / 2;
@@ -248,7 +250,7 @@ GeneratedLevel LevelBuilder::Next(const std::string& key) {
     Layout layout(plan.side), best(plan.side);
     std::string field, bestField;
     double bestQuality = -std::numeric_limits<double>::infinity();
-    for (int a = 0; a < Attempts; ++a) {
+    for (int a = 0, lastBetter = 0; a < Attempts && (bestField.empty() || a - lastBetter < Patience); ++a) {
         if (!Attempt(plan, words, maxLength, bestQuality, rng, layout) || !MeetsPlan(layout, plan)) continue;
         const double quality = Quality(layout, plan);
         if (quality <= bestQuality) continue;
@@ -256,6 +258,7 @@ GeneratedLevel LevelBuilder::Next(const std::string& key) {
         best = layout;
         bestField = field;
         bestQuality = quality;
+        lastBetter = a;
     }
     if (bestField.empty()) throw LevelGenError("level " + key + ": no layout passed the checks");
     GeneratedLevel level = Lay(best, bestField, key, plan);
