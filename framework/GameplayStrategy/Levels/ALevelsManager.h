@@ -143,7 +143,7 @@ void ALevelsManager<GT, LI, LD>::RequestPack(const std::string& lang, int pack) 
 
 template <typename GT, typename LI, typename LD>
 std::optional<LD> ALevelsManager<GT, LI, LD>::GetLevelDataByIndex(int /*index*/) {
-    // The saved progress always belongs to the current level.
+    // StartLevel has checked that the saved progress belongs to the current level.
     LD data;
     if (data.Parse(CurrentLevelProgress())) return data;
     return std::nullopt;
@@ -185,8 +185,8 @@ template <typename GT, typename LI, typename LD> void ALevelsManager<GT, LI, LD>
     const std::string lang = GetContentLanguage();
     const auto result = LookupToStart(lang, index);
     if (ShowDialogFor(result, lang, index, false)) return;
-    StoreCurrentLevelId(result.LevelInfo->Key());
-    StartLevelInternal(*result.LevelInfo, GetLevelDataByIndex(index));
+    const bool ownState = StoreCurrentLevelId(result.LevelInfo->Key());
+    StartLevelInternal(*result.LevelInfo, ownState ? GetLevelDataByIndex(index) : std::nullopt);
     DownloadFutureLevels(index);
     DeleteOldLevel(index);
 }
@@ -197,8 +197,8 @@ template <typename GT, typename LI, typename LD> void ALevelsManager<GT, LI, LD>
     const auto result = LookupToStart(lang, index);
     // Without a record there is nothing to teach with yet: the same dialogs as StartLevel.
     if (ShowDialogFor(result, lang, index, true)) return;
-    StoreCurrentLevelId(result.LevelInfo->Key());
-    StartTutorInternal(*result.LevelInfo, GetLevelDataByIndex(index));
+    const bool ownState = StoreCurrentLevelId(result.LevelInfo->Key());
+    StartTutorInternal(*result.LevelInfo, ownState ? GetLevelDataByIndex(index) : std::nullopt);
 }
 
 } // namespace VxCore::GameplayStrategy::Levels

@@ -38,7 +38,9 @@ protected:
     // Levels first .. first + count - 1 of `lang` have been stored.
     void LevelsArrived(const std::string& lang, int first, int count);
     static void ShowEndOfLevelsDialog();
-    static void StoreCurrentLevelId(const std::string& key);
+    // Stores the key of the level being started; true when the saved state was saved on that
+    // level. Another level's saved state is dropped.
+    static bool StoreCurrentLevelId(const std::string& key);
     static std::string CurrentLevelProgress();
     // Expires with the manager, so waits started by Init can tell it is gone.
     std::weak_ptr<void> Life() const { return _life; }
