@@ -2,6 +2,7 @@
 
 #include "app/Application.h"
 #include "app/HarnessAds.h"
+#include "app/HarnessNotifications.h"
 #include "engine/Core/Runtime.h"
 #include "engine/Device/ScriptedReachability.h"
 #include "engine/Io/Prefs.h"
@@ -168,6 +169,7 @@ bool Harness::Execute(const std::string& rawLine) {
     if (command == "pref") return Pref(arg);
     if (command == "ads") return Ads(arg);
     if (command == "setting") return Setting(arg);
+    if (command == "notifications") return Notifications(arg);
     return Fail("unknown command: " + command);
 }
 
@@ -259,6 +261,7 @@ std::string Harness::Dump() const {
     dump["level"] = level ? Json::parse(*level) : Json(nullptr);
     dump["texts"] = std::move(texts);
     dump["ads"] = AdsJson(_hooks.mediation ? _hooks.mediation() : nullptr);
+    dump["notifications"] = NotificationsJson();
     if (_hooks.dumpMembers)
         for (const auto& [name, value] : _hooks.dumpMembers())
             dump[name] = Json::parse(value);

@@ -46,6 +46,7 @@ private:
     bool AdsFill(const std::string& rest);
     bool AdsLatency(const std::string& rest);
     bool Setting(const std::string& rest);
+    bool Notifications(const std::string& rest);
     void Launch();
 
     Launcher _launcher;

@@ -2,6 +2,7 @@
 
 #include "engine/Core/Log.h"
 #include "engine/Io/Prefs.h"
+#include "engine/Io/Settings.h"
 #include "engine/Scene/CloneContext.h"
 #include "engine/Tween/Sequence.h"
 #include "framework/Ads/VxAdsManager.h"
@@ -58,7 +59,9 @@ void MainManager::Init() {
     GiftManager->Init(_appConfig->EnableGifts());
     Localization::LocalizationManager::Init(LanguageCodes(_appConfig->AppLanguages()), *DataManager);
     RemoteConfigManager::Init(RemoteDefaults());
-    if (_appConfig->EnableNotifications()) NotificationsManager::Init();
+    // The setting turns reminders on for testing a configuration that keeps them off.
+    if (_appConfig->EnableNotifications() || Engine::Settings::Current().Bool("notifications_enabled"))
+        NotificationsManager::Init();
     ConsentManager::Init();
     _fetchedSubscription = RemoteConfigManager::OnFetched.Add([this] { SendRemoteParametersToManagers(); });
     SendRemoteParametersToManagers();
