@@ -2,6 +2,7 @@
 
 #include "app/Application.h"
 #include "app/HarnessAds.h"
+#include "app/HarnessConsent.h"
 #include "app/HarnessNotifications.h"
 #include "engine/Core/Runtime.h"
 #include "engine/Device/ScriptedReachability.h"
@@ -170,6 +171,7 @@ bool Harness::Execute(const std::string& rawLine) {
     if (command == "ads") return Ads(arg);
     if (command == "setting") return Setting(arg);
     if (command == "notifications") return Notifications(arg);
+    if (command == "consent") return Consent(arg);
     return Fail("unknown command: " + command);
 }
 
@@ -262,6 +264,7 @@ std::string Harness::Dump() const {
     dump["texts"] = std::move(texts);
     dump["ads"] = AdsJson(_hooks.mediation ? _hooks.mediation() : nullptr);
     dump["notifications"] = NotificationsJson();
+    dump["consent"] = ConsentStateName();
     if (_hooks.dumpMembers)
         for (const auto& [name, value] : _hooks.dumpMembers())
             dump[name] = Json::parse(value);

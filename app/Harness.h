@@ -47,6 +47,7 @@ private:
     bool AdsLatency(const std::string& rest);
     bool Setting(const std::string& rest);
     bool Notifications(const std::string& rest);
+    bool Consent(const std::string& state);
     void Launch();
 
     Launcher _launcher;

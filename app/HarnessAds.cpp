@@ -16,6 +16,8 @@ nlohmann::ordered_json AdsJson(const Services::Ads::MediationService* mediation)
     ads["overlay"] = overlay ? nlohmann::ordered_json(Services::Ads::AdFormatName(*overlay)) : nullptr;
     ads["countdown"] = mediation->Countdown();
     ads["banner"] = mediation->BannerShown();
+    ads["user_consent"] = mediation->HasUserConsent();
+    ads["do_not_sell"] = mediation->DoNotSell();
     nlohmann::ordered_json ready;
     for (auto format : {AdFormat::Interstitial, AdFormat::Rewarded, AdFormat::Banner})
         ready[Services::Ads::AdFormatName(format)] = mediation->IsLoaded(format);

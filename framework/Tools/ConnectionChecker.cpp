@@ -16,13 +16,12 @@ bool Reachable() {
     return reachability && reachability->IsReachable();
 }
 
-std::unique_ptr<Services::Ping::IPing> StartPing() {
-    const std::string host = Engine::Settings::Current().String("ping_host", "127.0.0.1");
+} // namespace
+
+std::unique_ptr<Services::Ping::IPing> ConnectionChecker::StartPing(const std::string& host) {
     if (g_factory) return g_factory(host);
     return std::make_unique<Services::Ping::Ping>(host);
 }
-
-} // namespace
 
 bool ConnectionChecker::IsOnline() { return _isOnline && Reachable(); }
 
@@ -46,7 +45,7 @@ Engine::Routine ConnectionChecker::CheckRoutine() {
             co_await settle;
         }
         const double start = Engine::Time::Now();
-        auto ping = StartPing();
+        auto ping = StartPing(Engine::Settings::Current().String("ping_host", "127.0.0.1"));
         co_await firstLook;
         while (!ping->IsDone() && Engine::Time::Now() - start < PingTimeoutSeconds)
             co_await nextFrame;

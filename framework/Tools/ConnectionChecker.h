@@ -27,6 +27,8 @@ public:
 
     // The last ping answered, and the device reports a network now.
     static bool IsOnline();
+    // A probe of host through the current ping (the scripted one in tests).
+    static std::unique_ptr<Services::Ping::IPing> StartPing(const std::string& host);
     // Replaces the real ping (tests, the headless harness); empty restores it.
     static void SetPingFactory(PingFactory factory);
     // Back to offline (tests, a relaunch in the same process).

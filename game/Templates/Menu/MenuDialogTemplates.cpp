@@ -1,6 +1,8 @@
 #include "engine/Scene/Button.h"
 #include "engine/Scene/GameObject.h"
 #include "engine/Scene/RectTransform.h"
+#include "engine/Scene/Text.h"
+#include "framework/Consent/ConsentDialog.h"
 #include "framework/Windows/LoadingDialog.h"
 #include "framework/Windows/Menu/DamagedDataDialog.h"
 #include "framework/Windows/Menu/DeleteDataConfirmationDialog.h"
@@ -71,6 +73,23 @@ std::unique_ptr<Engine::GameObject> BuildEndOfLevelsDialog() {
 std::unique_ptr<Engine::GameObject> BuildDamagedDataDialog() {
     return BuildNotice<VxCore::Windows::DamagedDataDialog>("DamagedDataDialog", "!", Theme::Danger,
                                                            "data_damaged_title", "data_damaged_text");
+}
+
+std::unique_ptr<Engine::GameObject> BuildConsentDialog() {
+    auto root = Engine::GameObject::Make("ConsentDialog");
+    auto& dialog = root->AddComponent<VxCore::ConsentDialog>();
+    const DialogFrame frame = MakeDialogFrame(*root, {PanelSize.x, 440});
+    dialog.BindParts(*frame.background, *frame.popupGroup, *frame.popup);
+    MenuLook::DialogMessage(*frame.panel, "\xE2\x9A\x90", Theme::Primary, "consent_title",
+                            "consent_text"); // ⚐
+    // The consent title and text are longer than other dialogs' in either language.
+    frame.panel->FindChild("Title")->GetComponent<Engine::Text>()->SetFontSize(18);
+    frame.panel->FindChild("Message")->transform().SetSizeDelta({265, 150});
+    auto& accept = DialogButton(*frame.panel, "_acceptButton", 82, "consent_accept", ButtonKind::Primary);
+    auto& decline =
+        DialogButton(*frame.panel, "_declineButton", 22, "consent_decline", ButtonKind::Secondary);
+    dialog.SetButtons(accept, decline);
+    return root;
 }
 
 std::unique_ptr<Engine::GameObject> BuildLoadingDialog() {

@@ -16,6 +16,7 @@ void RegisterMenuTemplates() {
     Engine::Resources::Register("EndOfLevelsDialog", BuildEndOfLevelsDialog);
     Engine::Resources::Register("LoadingDialog", BuildLoadingDialog);
     Engine::Resources::Register("DamagedDataDialog", BuildDamagedDataDialog);
+    Engine::Resources::Register("ConsentDialog", BuildConsentDialog);
     Engine::Resources::Register("SaveFailureNotice", BuildSaveFailureNotice);
 }
 

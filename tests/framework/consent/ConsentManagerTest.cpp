@@ -1,0 +1,71 @@
+#include "framework/Consent/ConsentManager.h"
+
+#include "engine/Core/Runtime.h"
+#include "engine/Device/DeviceServices.h"
+#include "engine/Device/ScriptedReachability.h"
+#include "engine/Io/Files.h"
+#include "engine/Io/Settings.h"
+#include "engine/Scene/Scene.h"
+#include "framework/Tools/ConnectionChecker.h"
+#include "services/Ping/IPing.h"
+#include "tests/support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using VxCore::ConsentManager;
+using VxCore::Tools::ConnectionChecker;
+
+struct NeverAnsweringPing final : Services::Ping::IPing {
+    bool IsDone() override { return false; }
+    int Time() const override { return -1; }
+};
+
+class ConsentManagerTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Engine::Files::SetDataDir(_data.Path());
+        Engine::Settings::SetCurrent(Engine::Settings::FromText(
+            R"({"consent_ping_host": "127.0.0.2", "consent_latency": 0, "consent_outcome": "enabled"})",
+            "test"));
+        Engine::DeviceServices::SetCurrent(
+            {nullptr, nullptr, std::make_shared<Engine::ScriptedReachability>()});
+        ConnectionChecker::SetPingFactory([this](const std::string& host) {
+            _hosts.push_back(host);
+            return std::make_unique<NeverAnsweringPing>();
+        });
+    }
+    void TearDown() override {
+        ConnectionChecker::SetPingFactory({});
+        Engine::DeviceServices::Reset();
+        Engine::Settings::SetCurrent({});
+    }
+    void Advance(double seconds) {
+        const double end = _runtime.Time() + seconds - 1e-9;
+        while (_runtime.Time() < end)
+            _runtime.Tick();
+    }
+
+    TempDir _data;
+    Engine::Runtime _runtime{std::make_unique<Engine::ManualClock>()};
+    Engine::Scene _scene;
+    std::vector<std::string> _hosts;
+};
+
+// A ping that never finishes gives up after its time-out instead of holding consent back for the run.
+TEST_F(ConsentManagerTest, APingThatNeverAnswersTimesOutAndTheUpdateStillHappens) {
+    ConsentManager::Init();
+    EXPECT_EQ(ConsentManager::CurrentState(), ConsentManager::State::Unknown);
+    Advance(ConsentManager::PingWaitSeconds + ConsentManager::PingTimeoutSeconds - 0.1);
+    EXPECT_EQ(ConsentManager::CurrentState(), ConsentManager::State::Unknown);
+    Advance(0.3);
+    EXPECT_EQ(ConsentManager::CurrentState(), ConsentManager::State::Enabled);
+    ASSERT_EQ(_hosts.size(), 1u);
+    EXPECT_EQ(_hosts[0], "127.0.0.2");
+    // Updated once: no further pings.
+    Advance(60);
+    EXPECT_EQ(_hosts.size(), 1u);
+}
+
+} // namespace
