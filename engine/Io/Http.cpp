@@ -6,6 +6,8 @@
 
 #include <curl/curl.h>
 
+#include <algorithm>
+#include <cmath>
 #include <map>
 
 namespace Engine::Http {
@@ -71,6 +73,12 @@ public:
                      double timeoutSeconds);
     void Poll();
     std::size_t Pending() const { return _transfers.size(); }
+    void Wait(double timeoutSeconds) {
+        if (_transfers.empty()) return;
+        const double ms = std::clamp(timeoutSeconds * 1000, 0.0, 3600e3);
+        curl_multi_poll(_multi, nullptr, 0, static_cast<int>(std::ceil(ms)), nullptr);
+    }
+    void Interrupt() { curl_multi_wakeup(_multi); }
 
 private:
     Client() {
@@ -138,6 +146,8 @@ RequestPtr Client::Start(std::string url, const std::string* postBody, const Hea
     CURL* key = transfer->easy;
     _transfers.emplace(key, std::move(transfer));
     EnsureHook();
+    // The transfer starts at the next poll, and file:// ones complete there.
+    if (Runtime::HasCurrent()) Runtime::Current().RequestFrame();
     return request;
 }
 
@@ -180,6 +190,7 @@ void Client::Poll() {
         curl_multi_remove_handle(_multi, t.easy);
         _transfers.erase(it);
     }
+    if (!finished.empty() && Runtime::HasCurrent()) Runtime::Current().RequestFrame();
     // Callbacks run after the bookkeeping so they may start new requests.
     for (auto& [request, response] : finished)
         request->Complete(std::move(response));
@@ -233,5 +244,9 @@ Task<HttpResponse> PostAsync(std::string url, std::string body, Headers headers,
 void Poll() { Client::Instance().Poll(); }
 
 std::size_t PendingCount() { return Client::Instance().Pending(); }
+
+void WaitForActivity(double timeoutSeconds) { Client::Instance().Wait(timeoutSeconds); }
+
+void InterruptWait() { Client::Instance().Interrupt(); }
 
 } // namespace Engine::Http

@@ -94,6 +94,7 @@ void Scene::MarkChanged() { ++g_version; }
 void Scene::QueueDestroy(GameObject& obj) { _destroyQueue.emplace_back(&obj); }
 
 void Scene::RunInput() {
+    if (_backPending || !_taps.empty()) Runtime::Current().RequestFrame();
     _backThisFrame = _backPending;
     _backPending = false;
     const auto taps = std::move(_taps);
@@ -128,6 +129,11 @@ void Scene::RunDestroys() {
         _destroyQueue.clear();
         for (const auto& ref : queue)
             if (GameObject* obj = ref.Get()) obj->RunDestroy();
+    }
+    // A frame that changed the scene may set off more (layout, followers): run the next one too.
+    if (g_version != _frameEndVersion) {
+        _frameEndVersion = g_version;
+        Runtime::Current().RequestFrame();
     }
 }
 

@@ -95,6 +95,7 @@ private:
     bool _backPending = false;
     bool _backThisFrame = false;
     std::vector<Ref<GameObject>> _destroyQueue;
+    std::uint64_t _frameEndVersion = 0;
     std::vector<Ref<HorizontalLayoutGroup>> _layouts;
     std::vector<Runtime::HookId> _hooks;
     Scene* _previous = nullptr;

@@ -2,6 +2,7 @@
 #include "engine/Core/Runtime.h"
 #include "engine/Device/DesktopDevice.h"
 #include "engine/Device/DeviceServices.h"
+#include "engine/Io/Http.h"
 #include "engine/Io/Settings.h"
 #include "engine/Scene/Input.h"
 #include "engine/Scene/Scene.h"
@@ -16,6 +17,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <iostream>
+#include <thread>
 
 namespace Engine::Desktop {
 namespace {
@@ -90,7 +92,10 @@ public:
             _runtime.Tick();
             Draw();
             if (_options.maxFrames && frame + 1 >= _options.maxFrames) break;
-            Pace(start);
+            if (const double due = _runtime.SecondsUntilDue(); due > 0)
+                SleepUntilDue(due);
+            else
+                Pace(start);
         }
         if (_options.onQuit) _options.onQuit();
         return 0;
@@ -207,6 +212,30 @@ private:
         _presentedOnce = true;
     }
 
+    // Nothing changes before the next due time: sleep until then, or until an event or a
+    // transfer's news arrives, with no frames in between.
+    void SleepUntilDue(double seconds) {
+        constexpr double LongestWaitMs = 1e9;
+        const int ms = std::isinf(seconds) ? -1 : static_cast<int>(std::min(std::ceil(seconds * 1000), LongestWaitMs));
+        if (Http::PendingCount() == 0) {
+            SDL_WaitEventTimeout(nullptr, ms);
+        } else {
+            // curl waits on its sockets in a helper thread, which wakes this one with an event;
+            // the main thread touches no transfer until the helper is done.
+            std::thread waiter([this, seconds] {
+                Http::WaitForActivity(seconds);
+                SDL_Event wake{};
+                wake.type = _wakeEvent;
+                SDL_PushEvent(&wake);
+            });
+            SDL_WaitEventTimeout(nullptr, ms);
+            Http::InterruptWait();
+            waiter.join();
+            SDL_FlushEvent(_wakeEvent);
+        }
+        _runtime.ResumeAfterIdle();
+    }
+
     static void Pace(Uint64 start) {
         const double elapsed =
             double(SDL_GetPerformanceCounter() - start) / double(SDL_GetPerformanceFrequency());
@@ -221,6 +250,7 @@ private:
     SDL_Renderer* _sdlRenderer = nullptr;
     SDL_Texture* _texture = nullptr;
     Viewport _viewport;
+    const Uint32 _wakeEvent = SDL_RegisterEvents(1);
     bool _quit = false, _paused = false, _redraw = true, _present = true, _presentedOnce = false;
 };
 
