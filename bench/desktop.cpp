@@ -20,6 +20,7 @@
 
 #include <SDL.h>
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 #include <nlohmann/json.hpp>
 #include <unistd.h>
 
@@ -63,6 +64,13 @@ double StatusMiB(const std::string& key) {
     return 0;
 }
 
+// Heap bytes in use (small and mapped blocks) and held free by the allocator, in MiB.
+double HeapUsedMiB() {
+    const auto info = mallinfo2();
+    return static_cast<double>(info.uordblks + info.hblkhd) / (1 << 20);
+}
+double HeapFreeMiB() { return static_cast<double>(mallinfo2().fordblks) / (1 << 20); }
+
 Engine::GameObject* FindActive(Engine::GameObject& root, const std::string& name) {
     if (!root.ActiveInHierarchy()) return nullptr;
     if (root.Name() == name) return &root;
@@ -99,6 +107,8 @@ public:
         }
         state.counters["peak_rss_MB"] = StatusMiB("VmHWM");
         state.counters["end_rss_MB"] = StatusMiB("VmRSS");
+        state.counters["end_heap_MB"] = HeapUsedMiB();
+        state.counters["end_heap_free_MB"] = HeapFreeMiB();
         _done = true;
         SDL_Event quit{};
         quit.type = SDL_QUIT;
@@ -117,6 +127,8 @@ private:
         state.counters[what + "_still_frames"] = static_cast<double>(_app.Runtime().FrameCount() - frames - 1);
         state.counters[what + "_still_ticks"] = static_cast<double>(CpuTicks() - ticks);
         state.counters[what + "_rss_MB"] = StatusMiB("VmRSS");
+        state.counters[what + "_heap_MB"] = HeapUsedMiB();
+        state.counters[what + "_heap_free_MB"] = HeapFreeMiB();
     }
 
     void Fail(benchmark::State& state, const std::string& why) {
