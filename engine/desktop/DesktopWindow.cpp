@@ -332,6 +332,8 @@ int RunWindow(Runtime& runtime, Scene& scene, const WindowOptions& options) {
         std::cerr << NoDisplay << " (" << SDL_GetError() << ")\n";
         return 1;
     }
+    // Taps and keys are all the game reads; text input would set up an input context per window.
+    SDL_StopTextInput();
     InstallTextMeasurer();
     int code = 1;
     {
