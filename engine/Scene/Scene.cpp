@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <utility>
 
 namespace Engine {
 namespace {
@@ -97,6 +98,7 @@ void Scene::RunInput() {
     if (_backPending || !_taps.empty()) Runtime::Current().RequestFrame();
     _backThisFrame = _backPending;
     _backPending = false;
+    _keysThisFrame = std::exchange(_keysPending, 0u);
     const auto taps = std::move(_taps);
     _taps.clear();
     for (const Vector2 point : taps)
