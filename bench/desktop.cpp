@@ -4,6 +4,7 @@
 // memory of the whole session (goal: under 40 MB) and, on the still main menu, the first game
 // window and the first win window once its animations are over, the CPU ticks over 10 s and
 // the frames ticked meanwhile (goal: 0 and 0).
+#include "engine/desktop/Desktop.h"
 #include "app/Application.h"
 #include "app/GameSetup.h"
 #include "app/LaunchOptions.h"
@@ -16,7 +17,6 @@
 #include "engine/Scene/RectTransform.h"
 #include "engine/Scene/Scene.h"
 #include "engine/Scene/Selectable.h"
-#include "engine/desktop/Desktop.h"
 
 #include <SDL.h>
 #include <benchmark/benchmark.h>
@@ -124,7 +124,8 @@ private:
         const auto frames = _app.Runtime().FrameCount();
         co_await still;
         // The frame that ends the wait is not one of them.
-        state.counters[what + "_still_frames"] = static_cast<double>(_app.Runtime().FrameCount() - frames - 1);
+        state.counters[what + "_still_frames"] =
+            static_cast<double>(_app.Runtime().FrameCount() - frames - 1);
         state.counters[what + "_still_ticks"] = static_cast<double>(CpuTicks() - ticks);
         state.counters[what + "_rss_MB"] = StatusMiB("VmRSS");
         state.counters[what + "_heap_MB"] = HeapUsedMiB();
@@ -175,9 +176,11 @@ private:
             const Json& word = words.at(level["current_word"].get<std::size_t>());
             return TapObject(_hooks.cellObject(word["cells"].back().get<int>()));
         }
-        if (!level["current_letter"].is_null() && !level["offered"].empty()) return TapObject(_hooks.wordObject(0));
+        if (!level["current_letter"].is_null() && !level["offered"].empty())
+            return TapObject(_hooks.wordObject(0));
         for (const Json& word : words)
-            if (word["state"] != "Finished") return TapObject(_hooks.cellObject(word["cells"].front().get<int>()));
+            if (word["state"] != "Finished")
+                return TapObject(_hooks.cellObject(word["cells"].front().get<int>()));
         return false;
     }
 
@@ -192,7 +195,8 @@ void BM_TenLevelSession(benchmark::State& state) {
         return;
     }
     for (auto _ : state) {
-        const fs::path dataDir = fs::temp_directory_path() / ("quadrix-bench-desktop-" + std::to_string(::getpid()));
+        const fs::path dataDir =
+            fs::temp_directory_path() / ("quadrix-bench-desktop-" + std::to_string(::getpid()));
         App::LaunchOptions options;
         options.dataDir = dataDir;
         options.assetsDir = fs::path(QUADRIX_SOURCE_DIR) / "content";

@@ -43,7 +43,7 @@ struct CurlApi {
 
 // The loaded library, or null (logged once) when it cannot be loaded.
 const CurlApi* Curl() {
-    static const CurlApi* api = [] () -> const CurlApi* {
+    static const CurlApi* api = []() -> const CurlApi* {
         void* lib = dlopen("libcurl.so.4", RTLD_NOW | RTLD_LOCAL);
         static CurlApi loaded{};
         bool complete = lib != nullptr;

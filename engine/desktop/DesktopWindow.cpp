@@ -300,7 +300,8 @@ private:
     void SleepUntilDue(double seconds) {
         if (seconds >= TrimAfterSeconds && !_trimmed) ReleaseMemory();
         constexpr double LongestWaitMs = 1e9;
-        const int ms = std::isinf(seconds) ? -1 : static_cast<int>(std::min(std::ceil(seconds * 1000), LongestWaitMs));
+        const int ms =
+            std::isinf(seconds) ? -1 : static_cast<int>(std::min(std::ceil(seconds * 1000), LongestWaitMs));
         if (Http::PendingCount() == 0) {
             SDL_WaitEventTimeout(nullptr, ms);
         } else {

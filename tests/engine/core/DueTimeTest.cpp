@@ -37,6 +37,8 @@ struct DueCase {
     double dueAfterTwoFrames; // seconds, or NeverDue
 };
 
+void Noop() {}
+
 Routine WaitSeconds(double seconds, bool realTime) {
     if (realTime)
         co_await WaitForRealSeconds{seconds};
@@ -71,7 +73,7 @@ INSTANTIATE_TEST_SUITE_P(
     Sources, DueTable,
     ::testing::Values(
         DueCase{"Timer", [](bool&) { Timer::After(1, [] {}); }, 1 - 2 * Frame},
-        DueCase{"RealTimeTimer", [](bool&) { Timer::After(0.5, [] {}, true); }, 0.5 - 2 * Frame},
+        DueCase{"RealTimeTimer", [](bool&) { Timer::After(0.5, Noop, true); }, 0.5 - 2 * Frame},
         DueCase{"RepeatingTimer", [](bool&) { Timer::Every(0.25, [] {}); }, 0.25 - 2 * Frame},
         DueCase{"WaitForSeconds", [](bool&) { StartRoutine(WaitSeconds(2, false)); }, 2 - 2 * Frame},
         DueCase{"WaitForRealSeconds", [](bool&) { StartRoutine(WaitSeconds(2, true)); }, 2 - 2 * Frame},
