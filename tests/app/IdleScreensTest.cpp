@@ -9,6 +9,7 @@
 #include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <memory>
 #include <sstream>
@@ -42,6 +43,30 @@ protected:
             ASSERT_TRUE(_harness->Execute(line)) << line << ": " << _err.str();
     }
 
+    // Plays the level on screen to its end as a player who knows the answer: the far end of the
+    // selected word's line, else the first word offered, else the first letter of a word left.
+    void SolveLevel() {
+        for (int taps = 0; taps < 40; ++taps) {
+            const auto level = nlohmann::json::parse(_harness->Dump())["level"];
+            ASSERT_FALSE(level.is_null());
+            if (level["finished"].get<bool>()) return;
+            const auto& words = level["words"];
+            std::string tap;
+            if (!level["current_word"].is_null())
+                tap = "tap-cell " +
+                      std::to_string(
+                          words.at(level["current_word"].get<std::size_t>())["cells"].back().get<int>());
+            else if (!level["offered"].empty())
+                tap = "tap-word 0";
+            else
+                for (const auto& word : words)
+                    if (tap.empty() && word["state"] != "Finished")
+                        tap = "tap-cell " + std::to_string(word["cells"].front().get<int>());
+            Run({tap, "advance 0.9"});
+        }
+        FAIL() << "the level did not end";
+    }
+
     // Frames over the given seconds after which the next frame was due at once.
     int BusyFrames(double seconds) {
         int busy = 0;
@@ -63,9 +88,8 @@ TEST_F(IdleScreens, StillMainMenuGameAndWinWindowsTickNoFrames) {
     EXPECT_EQ(BusyFrames(10), 0) << "main menu";
     Run({"tap _playButton", "advance 2", "expect /windows [\"QuadrixGameWindow\"]"});
     EXPECT_EQ(BusyFrames(10), 0) << "game window";
-    // Level 0: CORE 0-1-2-3, COPE 0-5-10-15, COST 4-5-6-7, CORE selected on opening.
-    Run({"tap-cell 1", "advance 0.9", "tap-cell 5", "advance 0.9", "tap-cell 5", "advance 3",
-         "expect /windows [\"QuadrixWinWindow\"]", "advance 5"});
+    SolveLevel();
+    Run({"advance 3", "expect /windows [\"QuadrixWinWindow\"]", "advance 5"});
     EXPECT_EQ(BusyFrames(10), 0) << "win window after its animations";
 }
 
