@@ -16,6 +16,7 @@
 #include "engine/Scene/Scene.h"
 #include "engine/desktop/Desktop.h"
 #include "framework/Ads/AdsInstaller.h"
+#include "framework/DebugPanel/DebugPanelInstaller.h"
 #include "framework/Firebase/FirebaseInstaller.h"
 #include "framework/Firebase/FirebaseManager.h"
 #include "framework/Localization/LocalizationManager.h"
@@ -113,6 +114,7 @@ std::vector<std::unique_ptr<Engine::DI::Installer>> ProjectInstallers() {
     installers.push_back(
         std::make_unique<CustomPlugins::AdsAndAnalytics::Firebase::Scripts::Installers::FirebaseInstaller>());
     installers.push_back(std::make_unique<VxCore::Ads::AdsInstaller>());
+    installers.push_back(std::make_unique<VxCore::DebugPanel::DebugPanelInstaller>());
     return installers;
 }
 

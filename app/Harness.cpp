@@ -236,13 +236,13 @@ bool Harness::Online(const std::string& arg) {
 bool Harness::PressKey(const std::string& name) {
     using Engine::Input::Key;
     static const std::pair<const char*, Key> keys[] = {
-        {"left", Key::Left}, {"right", Key::Right}, {"up", Key::Up}, {"down", Key::Down}, {"h", Key::H}};
+        {"left", Key::Left}, {"right", Key::Right}, {"up", Key::Up}, {"down", Key::Down}, {"h", Key::H}, {"f1", Key::F1}};
     for (const auto& [keyName, key] : keys) {
         if (name != keyName) continue;
         Engine::Input::PressKey(key);
         return Frames(2);
     }
-    return Fail("key needs left, right, up, down or h: " + name);
+    return Fail("key needs left, right, up, down, h or f1: " + name);
 }
 
 std::string Harness::Dump() const {

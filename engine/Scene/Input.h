@@ -4,7 +4,7 @@
 namespace Engine::Input {
 
 // Keyboard keys the game gives a meaning to (a desktop player's shortcuts).
-enum class Key : unsigned { Left, Right, Up, Down, H };
+enum class Key : unsigned { Left, Right, Up, Down, H, F1 };
 
 // A tap at a screen point (origin top-left, logical units), delivered at the next frame's
 // Input stage to whatever is front-most under it.

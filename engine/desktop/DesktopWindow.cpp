@@ -81,6 +81,8 @@ std::optional<Input::Key> GameKey(SDL_Keycode key) {
         return Input::Key::Down;
     case SDLK_h:
         return Input::Key::H;
+    case SDLK_F1:
+        return Input::Key::F1;
     default:
         return std::nullopt;
     }

@@ -42,7 +42,7 @@ void ConsentManager::Init() {
     // A stored answer holds from the first frame; without one nothing may leave until the player answers.
     const auto answer = manager._service->ConsentAnswer();
     manager.SetState(answer ? FromAnswer(*answer) : State::Unknown);
-    Engine::StartRoutine(manager, manager.ConsentRoutine());
+    manager._routine = Engine::StartRoutine(manager, manager.ConsentRoutine());
 }
 
 void ConsentManager::ResetConsent() {
@@ -117,6 +117,9 @@ void ConsentManager::OnConsentInfoUpdated(const std::string& error) {
         return;
     }
     _consentUpdated = true;
+    // Nothing is left for the routine to do: ending it now rather than after its wait spares an
+    // idle screen a wake-up.
+    _routine.Stop();
     if (_service->IsConsentFormRequired()) {
         SetState(State::Awaiting);
         Engine::StartRoutine(*this, ShowFormRoutine());

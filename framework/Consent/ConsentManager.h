@@ -1,6 +1,7 @@
 #pragma once
 #include "core/Platform/Analytics/AnalyticsStatus.h"
 #include "engine/Core/Routine.h"
+#include "engine/Core/RoutineHandle.h"
 #include "engine/Core/Signal.h"
 #include "engine/Scene/Component.h"
 
@@ -57,6 +58,7 @@ private:
     static inline ConsentManager* _instance = nullptr;
     static inline bool _consentUpdated = false;
     std::unique_ptr<Services::Consent::ConsentService> _service;
+    Engine::RoutineHandle _routine;
     State _state = State::Unknown;
 };
 

@@ -7,6 +7,7 @@
 #include "framework/Ads/VxAdsManager.h"
 #include "framework/AppData/AppData.h"
 #include "framework/Consent/ConsentManager.h"
+#include "framework/DebugPanel/DebugPanelWindow.h"
 #include "framework/GameplayStrategy/Levels/ILevelsManager.h"
 #include "framework/Localization/Texts.h"
 #include "framework/MainManager/AAppConfig.h"
@@ -54,7 +55,7 @@ void SettingsWindow::RemapReferences(Engine::CloneContext& ctx) {
     auto& p = _parts;
     for (auto* button : {&p.closeButton, &p.vibrationButton, &p.termsButton, &p.privacyButton,
                          &p.supportButton, &p.deleteButton, &p.langButton, &p.howToPlayButton, &p.noAdsButton,
-                         &p.maxDebugger, &p.addHintsButton, &p.resetConsentButton})
+                         &p.maxDebugger, &p.addHintsButton, &p.resetConsentButton, &p.debugPanelButton})
         ctx.Remap(*button);
     ctx.Remap(p.vibrationSwitcher);
     ctx.Remap(p.noAdsSwitcher);
@@ -93,6 +94,7 @@ void SettingsWindow::WireButtons() {
     OnClick(_parts.noAdsButton, [this] { ToggleNoAds(); });
     OnClick(_parts.addHintsButton, [this] { AddHints(); });
     OnClick(_parts.resetConsentButton, [] { ConsentManager::ResetConsent(); });
+    OnClick(_parts.debugPanelButton, [] { WindowManager::Show<DebugPanel::DebugPanelWindow>(false); });
     // The ad debugger belongs to the ad mediation's own tools, which this
     // platform lacks.
 }

@@ -39,6 +39,7 @@ public:
         Engine::Ref<UI::IntInputField> currentLevelInputField;
         Engine::Ref<UI::ColorInputField> backgroundColorInputField;
         Engine::Ref<Engine::Button> resetConsentButton;
+        Engine::Ref<Engine::Button> debugPanelButton;
     };
 
     SettingsWindow() = default;

@@ -18,6 +18,7 @@ std::unique_ptr<Engine::GameObject> BuildEndOfLevelsDialog();
 std::unique_ptr<Engine::GameObject> BuildLoadingDialog();
 std::unique_ptr<Engine::GameObject> BuildDamagedDataDialog();
 std::unique_ptr<Engine::GameObject> BuildConsentDialog();
+std::unique_ptr<Engine::GameObject> BuildDebugPanelWindow();
 std::unique_ptr<Engine::GameObject> BuildSaveFailureNotice();
 
 } // namespace Quadrix::MenuTemplates

@@ -1,6 +1,7 @@
 #include "game/Templates/Menu/MenuTemplates.h"
 
 #include "engine/Scene/Resources.h"
+#include "framework/UI/DevObject.h"
 #include "game/Templates/Menu/MenuTemplateBuilders.h"
 
 namespace Quadrix {
@@ -17,6 +18,9 @@ void RegisterMenuTemplates() {
     Engine::Resources::Register("LoadingDialog", BuildLoadingDialog);
     Engine::Resources::Register("DamagedDataDialog", BuildDamagedDataDialog);
     Engine::Resources::Register("ConsentDialog", BuildConsentDialog);
+    // Development builds only, as the debug console it lists.
+    if (VxCore::UI::DevObject::DevelopmentBuild())
+        Engine::Resources::Register("DebugPanelWindow", BuildDebugPanelWindow);
     Engine::Resources::Register("SaveFailureNotice", BuildSaveFailureNotice);
 }
 

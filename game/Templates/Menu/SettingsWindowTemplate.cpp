@@ -48,12 +48,13 @@ Engine::InputField& DevField(Engine::GameObject& block, const char* name, float 
 }
 
 void DevTools(Engine::GameObject& parent, float top, VxCore::Windows::SettingsWindow::Parts& parts) {
-    constexpr float Step = DevRowHeight + 8;
-    auto& block = Row(parent, "DevTools", top, 28 + 4 * Step, 20);
+    // Five rows fit above the version label with a tighter gap.
+    constexpr float Step = DevRowHeight + 4;
+    auto& block = Row(parent, "DevTools", top, 28 + 5 * Step, 20);
     block.AddComponent<VxCore::UI::DevObject>();
     MenuLook::Caption(Node(block, "Header", Anchor::TopLeft, {4, 0}, {200, 22}), "dev_tools",
                       {Theme::SmallSize, Theme::TextMuted, true, Engine::HorizontalAlign::Left});
-    const float row1 = 28, row2 = row1 + Step, row3 = row2 + Step, row4 = row3 + Step;
+    const float row1 = 28, row2 = row1 + Step, row3 = row2 + Step, row4 = row3 + Step, row5 = row4 + Step;
 
     auto& noAds = Node(block, "_noAdsButton", Anchor::TopLeft, {0, -row1}, {160, DevRowHeight});
     Panel(noAds, Theme::Surface, Theme::CornerSmall).SetBorder(2, Theme::Border);
@@ -79,6 +80,7 @@ void DevTools(Engine::GameObject& parent, float top, VxCore::Windows::SettingsWi
     auto& colorField = color.gameObject().AddComponent<VxCore::UI::ColorInputField>();
     colorField.SetInputField(color);
     parts.backgroundColorInputField = &colorField;
+    parts.debugPanelButton = &DevButton(block, "_debugPanelButton", row5, false, "debug_panel");
 }
 } // namespace
 
