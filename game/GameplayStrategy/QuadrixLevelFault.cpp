@@ -12,9 +12,13 @@ std::string Describe(QuadrixLevelFault::Kind kind, const QuadrixLevelInfo& info,
     switch (kind) {
     case QuadrixLevelFault::Kind::SizeNotPositive:
         return "grid size " + std::to_string(info.FieldSize) + " is not positive";
+    case QuadrixLevelFault::Kind::SizeTooLarge:
+        return "grid size " + std::to_string(info.FieldSize) + " is larger than " + std::to_string(MaxFieldSize);
     case QuadrixLevelFault::Kind::FieldLength:
-        return "field has " + std::to_string(DecodeUtf8(info.Field).size()) + " letters, expected " +
+        return "field has " + std::to_string(CountUtf8(info.Field)) + " letters, expected " +
                std::to_string(static_cast<std::int64_t>(info.FieldSize) * info.FieldSize);
+    case QuadrixLevelFault::Kind::NoWords:
+        return "has no words";
     case QuadrixLevelFault::Kind::EmptyWord:
         return word + " is empty";
     case QuadrixLevelFault::Kind::IndexOutOfRange:
@@ -44,20 +48,23 @@ std::optional<QuadrixLevelFault::Kind> ValidateWordCells(const std::vector<std::
     const int rowStep = cells[1] / n - row, columnStep = cells[1] % n - column;
     if (std::abs(rowStep) > 1 || std::abs(columnStep) > 1 || (rowStep == 0 && columnStep == 0))
         return Kind::NotStraightLine;
-    for (std::size_t j = 2; j < cells.size(); ++j) {
-        const auto k = static_cast<int>(j);
-        if (cells[j] / n != row + k * rowStep || cells[j] % n != column + k * columnStep)
-            return Kind::NotStraightLine;
-    }
+    // With both ends on the board, every cell between them is too, so each cell is one index step on.
+    const auto last = static_cast<std::int64_t>(cells.size()) - 1;
+    const std::int64_t lastRow = row + last * rowStep, lastColumn = column + last * columnStep;
+    if (lastRow < 0 || lastRow >= n || lastColumn < 0 || lastColumn >= n) return Kind::NotStraightLine;
+    const std::int32_t step = rowStep * n + columnStep;
+    for (std::size_t j = 2; j < cells.size(); ++j)
+        if (cells[j] != cells[j - 1] + step) return Kind::NotStraightLine;
     return std::nullopt;
 }
 
 std::optional<QuadrixLevelFault> ValidateLevelInfo(const QuadrixLevelInfo& info) {
     using Kind = QuadrixLevelFault::Kind;
     if (info.FieldSize < 1) return MakeFault(info, Kind::SizeNotPositive, -1);
+    if (info.FieldSize > MaxFieldSize) return MakeFault(info, Kind::SizeTooLarge, -1);
     const auto cellCount = static_cast<std::int64_t>(info.FieldSize) * info.FieldSize;
-    if (static_cast<std::int64_t>(DecodeUtf8(info.Field).size()) != cellCount)
-        return MakeFault(info, Kind::FieldLength, -1);
+    if (static_cast<std::int64_t>(CountUtf8(info.Field)) != cellCount) return MakeFault(info, Kind::FieldLength, -1);
+    if (info.Words.empty()) return MakeFault(info, Kind::NoWords, -1);
     for (std::size_t w = 0; w < info.Words.size(); ++w) {
         if (auto kind = ValidateWordCells(info.Words[w], info.FieldSize, cellCount))
             return MakeFault(info, *kind, static_cast<int>(w));
