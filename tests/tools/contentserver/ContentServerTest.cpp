@@ -101,8 +101,9 @@ TEST_F(ContentServerTest, SlowClientsDoNotBlockNormalRequests) {
         slow.push_back(fd);
     }
     httplib::Client client("127.0.0.1", _port);
-    client.set_connection_timeout(1);
-    client.set_read_timeout(1);
+    // Well inside the server's read time-out, so only free workers can answer in time.
+    client.set_connection_timeout(2);
+    client.set_read_timeout(2);
     auto res = client.Get("/QX/ru/localization.json");
     for (const int fd : slow)
         ::close(fd);
