@@ -15,6 +15,7 @@
 #include <openssl/evp.h>
 #include <simdjson.h>
 
+#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <random>
@@ -102,7 +103,8 @@ std::size_t ReadPack(const fs::path& file) {
     levels.reserve(entries->size());
     for (auto& entry : *entries) {
         const std::string key = entry.key;
-        auto record = Quadrix::FromPackEntry(std::move(entry), std::type_identity<Quadrix::QuadrixLevelInfo>{});
+        auto record =
+            Quadrix::FromPackEntry(std::move(entry), std::type_identity<Quadrix::QuadrixLevelInfo>{});
         record->Normalize(key);
         levels.push_back(std::move(*record));
     }
@@ -179,12 +181,38 @@ void BM_FloorShippedPack(benchmark::State& state) {
     Report(state, file, size);
 }
 
+// Both reads in turn within each iteration, so a busy machine slows them alike: the counters give
+// each one's mean and the whole read's multiple of the floor.
+void BM_ShippedPackOverFloor(benchmark::State& state) {
+    UseShippedCipher();
+    const auto file = ShippedPack(static_cast<int>(state.range(0)));
+    using Clock = std::chrono::steady_clock;
+    Clock::duration floor{}, read{};
+    for (auto _ : state) {
+        const auto start = Clock::now();
+        const bool floorRead = FloorRead(file) > 0;
+        const auto middle = Clock::now();
+        const bool wholeRead = ReadPack(file) > 0;
+        const auto end = Clock::now();
+        if (!floorRead || !wholeRead) state.SkipWithError("pack did not read back");
+        floor += middle - start;
+        read += end - middle;
+    }
+    const auto micros = [&state](Clock::duration d) {
+        return std::chrono::duration<double, std::micro>(d).count() / static_cast<double>(state.iterations());
+    };
+    state.counters["floor_us"] = micros(floor);
+    state.counters["read_us"] = micros(read);
+    state.counters["read_over_floor"] = micros(read) / micros(floor);
+}
+
 void EachShippedPack(benchmark::internal::Benchmark* benchmark) {
     for (const int number : ShippedPackNumbers())
         benchmark->Arg(number);
 }
 BENCHMARK(BM_ReadShippedPack)->Apply(EachShippedPack)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FloorShippedPack)->Apply(EachShippedPack)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ShippedPackOverFloor)->Apply(EachShippedPack)->Unit(benchmark::kMicrosecond);
 
 void BM_DecipherOnly(benchmark::State& state) {
     const auto enciphered = *Engine::Files::ReadText(Synthetic().file);

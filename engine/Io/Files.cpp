@@ -183,7 +183,8 @@ std::optional<std::string> ReadText(const Path& file, std::size_t maxBytes, std:
     return ReadCapped(file, maxBytes, error);
 }
 
-std::optional<std::vector<std::uint8_t>> ReadBytes(const Path& file, std::size_t maxBytes, std::string* error) {
+std::optional<std::vector<std::uint8_t>> ReadBytes(const Path& file, std::size_t maxBytes,
+                                                   std::string* error) {
     auto text = ReadCapped(file, maxBytes, error);
     if (!text) return std::nullopt;
     return std::vector<std::uint8_t>(text->begin(), text->end());

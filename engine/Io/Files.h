@@ -38,9 +38,8 @@ inline constexpr std::size_t DefaultMaxReadBytes = std::size_t{64} << 20;
 // to `error` when one is given, else to the log (a missing file is not logged).
 std::optional<std::string> ReadText(const Path& file, std::size_t maxBytes = DefaultMaxReadBytes,
                                     std::string* error = nullptr);
-std::optional<std::vector<std::uint8_t>> ReadBytes(const Path& file,
-                                                   std::size_t maxBytes = DefaultMaxReadBytes,
-                                                   std::string* error = nullptr);
+std::optional<std::vector<std::uint8_t>>
+ReadBytes(const Path& file, std::size_t maxBytes = DefaultMaxReadBytes, std::string* error = nullptr);
 
 // Atomic replace: the data goes to a temporary file in the same folder, is
 // synced, and is renamed over the target, so readers see the old or the new

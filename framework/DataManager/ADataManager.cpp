@@ -57,7 +57,8 @@ bool WriteEnciphered(const std::filesystem::path& file, std::string_view text) {
 // A readable pack of at least levelsNeeded entries handed to the consumer; false sends the caller
 // to the next source.
 bool ConsumeStored(const std::optional<std::string>& enciphered, const std::filesystem::path& source,
-                   std::size_t levelsNeeded, const std::function<void(std::vector<LevelPackEntry>)>& consume) {
+                   std::size_t levelsNeeded,
+                   const std::function<void(std::vector<LevelPackEntry>)>& consume) {
     if (!enciphered) return false;
     if (enciphered->size() > ADataManager::StoredBytes(ADataManager::MaxPackBytes)) {
         Engine::Log::Info("content: " + source.string() + " is too large for a level pack");
@@ -197,8 +198,8 @@ void ADataManager::StartLevels(std::string lang, int hundredIndex, std::size_t l
         Engine::Log::Error("content: refused levels version \"" + version + "\"");
         return;
     }
-    Engine::StartRoutine(
-        *this, LevelsRoutine(std::move(lang), std::move(version), hundredIndex, levelsNeeded, std::move(consume)));
+    Engine::StartRoutine(*this, LevelsRoutine(std::move(lang), std::move(version), hundredIndex, levelsNeeded,
+                                              std::move(consume)));
 }
 
 Engine::Routine ADataManager::LevelsRoutine(std::string lang, std::string version, int hundredIndex,
@@ -246,8 +247,8 @@ void ADataManager::GetLocalization(std::string lang, LocalizationCallback callba
 Engine::Routine ADataManager::LocalizationRoutine(std::string lang, LocalizationCallback callback) {
     const Path cacheFile = LocalLocalizationFile(lang);
     std::optional<LocalizationData> builtIn;
-    if (const auto text = Engine::Files::ReadText(Engine::Files::AssetsDir() / "Localization" / (lang + ".json"),
-                                                  MaxTextsBytes))
+    if (const auto text = Engine::Files::ReadText(
+            Engine::Files::AssetsDir() / "Localization" / (lang + ".json"), MaxTextsBytes))
         builtIn = LocalizationData::FromJson(*text);
     std::optional<LocalizationData> data;
     if (Engine::Files::IsFile(cacheFile)) {

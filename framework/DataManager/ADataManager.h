@@ -127,7 +127,8 @@ void ADataManager::GetLevels(std::string lang, int hundredIndex, std::function<v
                     pack.reserve(entries.size());
                     for (auto& entry : entries) {
                         std::string key = entry.key;
-                        pack.emplace_back(std::move(key), FromPackEntry(std::move(entry), std::type_identity<LI>{}));
+                        pack.emplace_back(std::move(key),
+                                          FromPackEntry(std::move(entry), std::type_identity<LI>{}));
                     }
                     if (callback) callback(std::move(pack));
                 });

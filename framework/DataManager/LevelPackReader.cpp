@@ -4,7 +4,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <limits>
+#include <memory>
 #include <numeric>
 
 namespace VxCore {
@@ -46,27 +48,66 @@ bool ReadWords(element value, std::vector<std::vector<int>>& out) {
     return true;
 }
 
+enum class Member { Complexity, Field, Size, Words, Other };
+
+// By length first: the four names differ in length, so at most one comparison is made.
+Member MemberOf(std::string_view name) {
+    switch (name.size()) {
+    case 10:
+        return name == "complexity" ? Member::Complexity : Member::Other;
+    case 5:
+        return name == "field" ? Member::Field : name == "words" ? Member::Words : Member::Other;
+    case 4:
+        return name == "size" ? Member::Size : Member::Other;
+    default:
+        return Member::Other;
+    }
+}
+
 // Empty when the record reads; otherwise what is wrong with it.
 std::string ReadRecord(element value, LevelPackEntry& entry) {
     simdjson::dom::object record;
     if (value.get_object().get(record) != simdjson::SUCCESS) return "not a level record";
     bool hasField = false;
     for (auto [name, member] : record) {
-        if (name == "complexity") {
-            if (!member.is_null() && !ReadInt(member, entry.complexity)) return "\"complexity\" is not an integer";
-        } else if (name == "field") {
+        switch (MemberOf(name)) {
+        case Member::Complexity:
+            if (!member.is_null() && !ReadInt(member, entry.complexity))
+                return "\"complexity\" is not an integer";
+            break;
+        case Member::Field: {
             std::string_view text;
             if (member.get_string().get(text) != simdjson::SUCCESS) return "\"field\" is not text";
             entry.field.assign(text);
             hasField = true;
-        } else if (name == "size") {
+            break;
+        }
+        case Member::Size:
             if (!ReadInt(member, entry.size)) return "\"size\" is not an integer";
-        } else if (name == "words") {
+            break;
+        case Member::Words:
             entry.words.clear();
             if (!ReadWords(member, entry.words)) return "\"words\" is not a list of lists of cell indices";
+            break;
+        case Member::Other:
+            break;
         }
     }
     return hasField ? std::string() : "no \"field\"";
+}
+
+// The text with the zeroed padding simdjson reads past its end, in a buffer kept between packs.
+simdjson::padded_string_view Padded(std::string_view json) {
+    thread_local std::unique_ptr<char[]> buffer;
+    thread_local std::size_t capacity = 0;
+    const std::size_t needed = json.size() + simdjson::SIMDJSON_PADDING;
+    if (needed > capacity) {
+        buffer = std::make_unique<char[]>(needed);
+        capacity = needed;
+    }
+    std::memcpy(buffer.get(), json.data(), json.size());
+    std::memset(buffer.get() + json.size(), 0, simdjson::SIMDJSON_PADDING);
+    return simdjson::padded_string_view(buffer.get(), json.size(), capacity);
 }
 
 // Keys are unique in nearly every pack, so repeats are looked for once, on a sorted index,
@@ -105,9 +146,8 @@ std::optional<std::vector<LevelPackEntry>> LevelPackReader::Parse(std::string_vi
     if (json.starts_with(ByteOrderMark)) json.remove_prefix(ByteOrderMark.size());
     // One parser per thread keeps its buffers between packs.
     thread_local simdjson::dom::parser parser;
-    const simdjson::padded_string text(json);
     simdjson::dom::object pack;
-    if (parser.parse(text).get_object().get(pack) != simdjson::SUCCESS) return std::nullopt;
+    if (parser.parse(Padded(json)).get_object().get(pack) != simdjson::SUCCESS) return std::nullopt;
 
     std::vector<LevelPackEntry> entries;
     entries.reserve(pack.size());

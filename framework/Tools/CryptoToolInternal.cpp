@@ -87,7 +87,11 @@ void DecodeBase64(std::string_view text, std::string& out) {
     text = Trimmed(text);
     out.resize(text.size() / 4 * 3 + 3);
     auto* bytes = reinterpret_cast<std::uint8_t*>(out.data());
-    if (text.find_first_of(" \t\r\n") == std::string_view::npos) {
+    // One memchr per kind of space is far quicker than a character-by-character search.
+    const bool spaced = text.find('\n') != std::string_view::npos ||
+                        text.find('\r') != std::string_view::npos ||
+                        text.find(' ') != std::string_view::npos || text.find('\t') != std::string_view::npos;
+    if (!spaced) {
         out.resize(DecodeGroups(text, bytes));
         return;
     }

@@ -13,7 +13,8 @@ std::string Describe(QuadrixLevelFault::Kind kind, const QuadrixLevelInfo& info,
     case QuadrixLevelFault::Kind::SizeNotPositive:
         return "grid size " + std::to_string(info.FieldSize) + " is not positive";
     case QuadrixLevelFault::Kind::SizeTooLarge:
-        return "grid size " + std::to_string(info.FieldSize) + " is larger than " + std::to_string(MaxFieldSize);
+        return "grid size " + std::to_string(info.FieldSize) + " is larger than " +
+               std::to_string(MaxFieldSize);
     case QuadrixLevelFault::Kind::FieldLength:
         return "field has " + std::to_string(CountUtf8(info.Field)) + " letters, expected " +
                std::to_string(static_cast<std::int64_t>(info.FieldSize) * info.FieldSize);
@@ -63,7 +64,8 @@ std::optional<QuadrixLevelFault> ValidateLevelInfo(const QuadrixLevelInfo& info)
     if (info.FieldSize < 1) return MakeFault(info, Kind::SizeNotPositive, -1);
     if (info.FieldSize > MaxFieldSize) return MakeFault(info, Kind::SizeTooLarge, -1);
     const auto cellCount = static_cast<std::int64_t>(info.FieldSize) * info.FieldSize;
-    if (static_cast<std::int64_t>(CountUtf8(info.Field)) != cellCount) return MakeFault(info, Kind::FieldLength, -1);
+    if (static_cast<std::int64_t>(CountUtf8(info.Field)) != cellCount)
+        return MakeFault(info, Kind::FieldLength, -1);
     if (info.Words.empty()) return MakeFault(info, Kind::NoWords, -1);
     for (std::size_t w = 0; w < info.Words.size(); ++w) {
         if (auto kind = ValidateWordCells(info.Words[w], info.FieldSize, cellCount))

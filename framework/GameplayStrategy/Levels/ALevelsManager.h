@@ -131,8 +131,8 @@ typename ALevelsManager<GT, LI, LD>::Result ALevelsManager<GT, LI, LD>::CurrentP
     while (found.unplayable)
         found = Find(lang, ++index);
     if (index != asked) {
-        Engine::Log::Warning("levels: level " + std::to_string(asked) + " can't be played; moving on to level " +
-                             std::to_string(index));
+        Engine::Log::Warning("levels: level " + std::to_string(asked) +
+                             " can't be played; moving on to level " + std::to_string(index));
         SetCurrentLangLevelIndex(index);
     }
     return found.result;
@@ -172,7 +172,9 @@ void ALevelsManager<GT, LI, LD>::RequestPack(const std::string& lang, int pack, 
     }
     content->template GetLevels<GT, LI>(
         lang, pack,
-        [lang, pack, entry](LevelPack<LI> received) { _levels[lang][pack] = ToList(std::move(received), entry); },
+        [lang, pack, entry](LevelPack<LI> received) {
+            _levels[lang][pack] = ToList(std::move(received), entry);
+        },
         entry + 1);
 }
 

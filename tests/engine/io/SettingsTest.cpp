@@ -44,13 +44,15 @@ TEST(Settings, MissingFileAndNonObjectAreErrors) {
 TEST(Settings, OversizedOrEndlessFileIsAClearError) {
     TempDir dir;
     const auto huge = dir / "huge.json";
-    ASSERT_TRUE(Engine::Files::WriteText(huge, "{\"a\": \"" + std::string(Settings::MaxFileBytes, 'x') + "\"}"));
+    ASSERT_TRUE(
+        Engine::Files::WriteText(huge, "{\"a\": \"" + std::string(Settings::MaxFileBytes, 'x') + "\"}"));
     for (const std::filesystem::path& file : {std::filesystem::path("/dev/zero"), huge}) {
         try {
             Settings::FromFile(file);
             FAIL() << file << " accepted";
         } catch (const SettingsError& e) {
-            EXPECT_EQ(std::string(e.what()), "settings file " + file.string() + ": cannot be read (larger than " +
+            EXPECT_EQ(std::string(e.what()), "settings file " + file.string() +
+                                                 ": cannot be read (larger than " +
                                                  std::to_string(Settings::MaxFileBytes) + " bytes)");
         }
     }

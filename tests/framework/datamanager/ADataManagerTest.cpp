@@ -175,29 +175,28 @@ std::string EncipheredWith(VxCore::Tools::CipherParameters parameters, const std
 
 INSTANTIATE_TEST_SUITE_P(
     Files, DamagedPackCache,
-    ::testing::Values(DamagedCache{"OtherPassword",
-                                   [] {
-                                       auto other = ContentTest::Cipher();
-                                       other.password = "not-the-build-password";
-                                       return EncipheredWith(other, GoodPack);
-                                   }},
-                      DamagedCache{"TruncatedBase64",
-                                   [] {
-                                       const auto text = EncipheredWith(ContentTest::Cipher(), GoodPack);
-                                       return text.substr(0, text.size() - 7);
-                                   }},
-                      DamagedCache{"NotJson",
-                                   [] { return EncipheredWith(ContentTest::Cipher(), "this is not json"); }},
-                      DamagedCache{"EmptyPack", [] { return EncipheredWith(ContentTest::Cipher(), "{}"); }},
-                      // Too short for the second level asked for below: stale.
-                      DamagedCache{"ShortPack",
-                                   [] {
-                                       return EncipheredWith(ContentTest::Cipher(),
-                                                             R"({"k1": {"field": "ab", "size": 1}})");
-                                   }},
-                      DamagedCache{"Oversized",
-                                   [] { return std::string(ADataManager::StoredBytes(ADataManager::MaxPackBytes) + 1, 'A'); }},
-                      DamagedCache{"EmptyFile", [] { return std::string(); }}),
+    ::testing::Values(
+        DamagedCache{"OtherPassword",
+                     [] {
+                         auto other = ContentTest::Cipher();
+                         other.password = "not-the-build-password";
+                         return EncipheredWith(other, GoodPack);
+                     }},
+        DamagedCache{"TruncatedBase64",
+                     [] {
+                         const auto text = EncipheredWith(ContentTest::Cipher(), GoodPack);
+                         return text.substr(0, text.size() - 7);
+                     }},
+        DamagedCache{"NotJson", [] { return EncipheredWith(ContentTest::Cipher(), "this is not json"); }},
+        DamagedCache{"EmptyPack", [] { return EncipheredWith(ContentTest::Cipher(), "{}"); }},
+        // Too short for the second level asked for below: stale.
+        DamagedCache{
+            "ShortPack",
+            [] { return EncipheredWith(ContentTest::Cipher(), R"({"k1": {"field": "ab", "size": 1}})"); }},
+        DamagedCache{
+            "Oversized",
+            [] { return std::string(ADataManager::StoredBytes(ADataManager::MaxPackBytes) + 1, 'A'); }},
+        DamagedCache{"EmptyFile", [] { return std::string(); }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct FaultyServer {
@@ -221,8 +220,8 @@ TEST_P(FaultyPackServer, DeliversNothingAndCachesNothing) {
     EXPECT_EQ(!_errors.empty(), GetParam().logsError) << ::testing::PrintToString(_errors);
     if (GetParam().warning) {
         ASSERT_EQ(_warnings.size(), 1u) << ::testing::PrintToString(_warnings);
-        EXPECT_EQ(_warnings[0], "content: download of " + server.Url("") + "/QX//EN/1.0/1.json failed: " +
-                                    GetParam().warning);
+        EXPECT_EQ(_warnings[0], "content: download of " + server.Url("") +
+                                    "/QX//EN/1.0/1.json failed: " + GetParam().warning);
     } else {
         EXPECT_TRUE(_warnings.empty()) << ::testing::PrintToString(_warnings);
     }
@@ -240,8 +239,9 @@ INSTANTIATE_TEST_SUITE_P(
                          std::to_string(GoodPack.size()) + "\r\n\r\n" + GoodPack,
                      false, "HTTP status 302"},
         FaultyServer{"Garbage", LoopbackServer::Response(200, "\x01\x02garbage{{"), true, nullptr},
-        FaultyServer{"TooLarge", LoopbackServer::Response(200, std::string(ADataManager::MaxPackBytes + 1, ' ')),
-                     true, nullptr},
+        FaultyServer{"TooLarge",
+                     LoopbackServer::Response(200, std::string(ADataManager::MaxPackBytes + 1, ' ')), true,
+                     nullptr},
         FaultyServer{"CutShort", std::string("HTTP/1.1 200 OK\r\nContent-Length: 500\r\n\r\n{\"a\""), false,
                      "Transferred a partial file"},
         FaultyServer{"NeverAnswers", std::nullopt, false, "Timeout was reached"}),
@@ -270,7 +270,8 @@ TEST_F(DataManagerTest, BadRecordKeepsItsPlaceAndThePackIsCachedOnce) {
 
 // Stored copies read leniently: Base64 ending in a newline or wrapped, a byte-order mark, 1.0.
 TEST_F(DataManagerTest, StoredCopiesAreReadLeniently) {
-    const std::string lenient = "\xEF\xBB\xBF" R"({"k1": {"complexity": 1.0, "field": "ab", "size": 1.0}})";
+    const std::string lenient = "\xEF\xBB\xBF"
+                                R"({"k1": {"complexity": 1.0, "field": "ab", "size": 1.0}})";
     std::string wrapped;
     const auto enciphered = EncipheredWith(Cipher(), lenient);
     for (std::size_t i = 0; i < enciphered.size(); i += 76)
@@ -412,14 +413,16 @@ TEST_F(LocalizationDownload, ServerFaultsLeaveTheEarlierTextsInPlace) {
 // A table that lacks keys (down to "{}") shows the built-in texts for them, from the server and
 // from a cache written by an earlier download alike; the cache keeps what the server sent.
 TEST_F(LocalizationDownload, KeysMissingFromATableFallBackToTheBuiltInTable) {
-    Engine::Files::WriteText(_assets.Path() / "Localization/en.json",
-                             LocalizationData({{"play", "Built-in play"}, {"level", "Level {0}"}}, 1).ToJson());
+    Engine::Files::WriteText(
+        _assets.Path() / "Localization/en.json",
+        LocalizationData({{"play", "Built-in play"}, {"level", "Level {0}"}}, 1).ToJson());
     WriteEnciphered(_data.Path() / "lang/en.vxg", LocalizationData({{"play", "Cached play"}}, 5).ToJson());
     LoopbackServer server([](const std::string&) { return LoopbackServer::Response(200, "{}"); });
     auto seen = AskTexts(Manager(server.Url("")));
     ASSERT_TRUE(TickUntil([&] { return seen->all.size() == 2; }));
     EXPECT_EQ(seen->all[0].Data, (LocalizationData::Table{{"play", "Cached play"}, {"level", "Level {0}"}}));
-    EXPECT_EQ(seen->all[1].Data, (LocalizationData::Table{{"play", "Built-in play"}, {"level", "Level {0}"}}));
+    EXPECT_EQ(seen->all[1].Data,
+              (LocalizationData::Table{{"play", "Built-in play"}, {"level", "Level {0}"}}));
     EXPECT_TRUE(LocalizationData::FromJson(Deciphered(_data.Path() / "lang/en.vxg"))->Data.empty());
 }
 

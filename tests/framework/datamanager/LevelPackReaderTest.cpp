@@ -83,7 +83,8 @@ INSTANTIATE_TEST_SUITE_P(Records, LevelPackReaderBadRecord,
 // What a lenient reader of the format accepts: a byte-order mark, whole numbers written as 1.0.
 TEST(LevelPackReader, ReadsByteOrderMarkAndWholeNumbersWithAFraction) {
     const auto pack = LevelPackReader::Parse(
-        "\xEF\xBB\xBF" R"({"a": {"complexity": 1.0, "field": "abcd", "size": 2.0, "words": [[0.0, 1e0]]}})");
+        "\xEF\xBB\xBF"
+        R"({"a": {"complexity": 1.0, "field": "abcd", "size": 2.0, "words": [[0.0, 1e0]]}})");
     ASSERT_TRUE(pack);
     ASSERT_EQ(pack->size(), 1u);
     EXPECT_EQ((*pack)[0].fault, "");

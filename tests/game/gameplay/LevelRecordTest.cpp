@@ -136,7 +136,8 @@ INSTANTIATE_TEST_SUITE_P(
                   {"L7", "ABCDEFGHIJKLMNOP", 4, {{0, 1}, {2, 7, 12}}},
                   Fault::NotStraightLine,
                   1},
-        FaultCase{"up_left_to_the_corner", {"L7", "ABCDEFGHIJKLMNOP", 4, {{15, 10, 5, 0}}}, std::nullopt, -1}),
+        FaultCase{
+            "up_left_to_the_corner", {"L7", "ABCDEFGHIJKLMNOP", 4, {{15, 10, 5, 0}}}, std::nullopt, -1}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(QuadrixLevelData, FreshRecordWritesCountersAndNullLists) {
