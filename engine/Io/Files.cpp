@@ -10,6 +10,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <limits>
 #include <random>
 
 namespace Engine::Files {
@@ -89,6 +90,7 @@ std::optional<std::string> Fail(const Path& file, std::string reason, std::strin
 // Reads at most maxBytes + 1 bytes, so an oversized file is refused without reading it all; a
 // regular file's size is checked before anything is read.
 std::optional<std::string> ReadCapped(const Path& file, std::size_t maxBytes, std::string* error) {
+    maxBytes = std::min(maxBytes, std::numeric_limits<std::size_t>::max() - 1);
     const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) {
         const int cause = errno;

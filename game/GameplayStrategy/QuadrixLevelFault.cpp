@@ -34,15 +34,16 @@ QuadrixLevelFault MakeFault(const QuadrixLevelInfo& info, QuadrixLevelFault::Kin
     return {info.Key(), kind, wordIndex, "level " + info.Key() + ": " + Describe(kind, info, wordIndex)};
 }
 
-} // namespace
-
-std::optional<QuadrixLevelFault::Kind> ValidateWordCells(const std::vector<std::int32_t>& cells,
-                                                         std::int32_t fieldSize, std::int64_t cellCount) {
+// Inlined into the level check, which runs for every word of every pack read.
+inline std::optional<QuadrixLevelFault::Kind> WordFault(const std::vector<std::int32_t>& cells,
+                                                        std::int32_t fieldSize, std::int64_t cellCount) {
     using Kind = QuadrixLevelFault::Kind;
     if (cells.empty()) return Kind::EmptyWord;
     if (fieldSize < 1) return Kind::IndexOutOfRange;
+    bool inGrid = true;
     for (std::int32_t cell : cells)
-        if (cell < 0 || cell >= cellCount) return Kind::IndexOutOfRange;
+        inGrid &= cell >= 0 && cell < cellCount;
+    if (!inGrid) return Kind::IndexOutOfRange;
     if (cells.size() == 1) return std::nullopt;
     const std::int32_t n = fieldSize;
     const int row = cells[0] / n, column = cells[0] % n;
@@ -54,9 +55,18 @@ std::optional<QuadrixLevelFault::Kind> ValidateWordCells(const std::vector<std::
     const std::int64_t lastRow = row + last * rowStep, lastColumn = column + last * columnStep;
     if (lastRow < 0 || lastRow >= n || lastColumn < 0 || lastColumn >= n) return Kind::NotStraightLine;
     const std::int32_t step = rowStep * n + columnStep;
+    bool straight = true;
     for (std::size_t j = 2; j < cells.size(); ++j)
-        if (cells[j] != cells[j - 1] + step) return Kind::NotStraightLine;
+        straight &= cells[j] == cells[j - 1] + step;
+    if (!straight) return Kind::NotStraightLine;
     return std::nullopt;
+}
+
+} // namespace
+
+std::optional<QuadrixLevelFault::Kind> ValidateWordCells(const std::vector<std::int32_t>& cells,
+                                                         std::int32_t fieldSize, std::int64_t cellCount) {
+    return WordFault(cells, fieldSize, cellCount);
 }
 
 std::optional<QuadrixLevelFault> ValidateLevelInfo(const QuadrixLevelInfo& info) {
@@ -68,7 +78,7 @@ std::optional<QuadrixLevelFault> ValidateLevelInfo(const QuadrixLevelInfo& info)
         return MakeFault(info, Kind::FieldLength, -1);
     if (info.Words.empty()) return MakeFault(info, Kind::NoWords, -1);
     for (std::size_t w = 0; w < info.Words.size(); ++w) {
-        if (auto kind = ValidateWordCells(info.Words[w], info.FieldSize, cellCount))
+        if (auto kind = WordFault(info.Words[w], info.FieldSize, cellCount))
             return MakeFault(info, *kind, static_cast<int>(w));
     }
     return std::nullopt;

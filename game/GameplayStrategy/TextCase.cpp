@@ -128,15 +128,18 @@ std::string ToUpperUtf8(std::string_view text) {
 }
 
 void ToUpperUtf8InPlace(std::string& text) {
-    if (IsAscii(text)) {
-        for (char& c : text)
-            if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 0x20);
-        return;
+    // One pass for ASCII text; the first other byte sends the whole text through the decoder (the
+    // letters already raised stay as they are).
+    for (char& c : text) {
+        if (static_cast<unsigned char>(c) >= 0x80) {
+            std::string out;
+            out.reserve(text.size());
+            ForEachCodePoint(text, [&out](char32_t code) { AppendUtf8(out, ToUpperChar(code)); });
+            text = std::move(out);
+            return;
+        }
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 0x20);
     }
-    std::string out;
-    out.reserve(text.size());
-    ForEachCodePoint(text, [&out](char32_t c) { AppendUtf8(out, ToUpperChar(c)); });
-    text = std::move(out);
 }
 
 } // namespace Quadrix
