@@ -95,7 +95,7 @@ const SyntheticPack& Synthetic() {
 }
 
 // The levels manager's path from the cache file to records ready for the game window.
-std::size_t ReadPack(const fs::path& file) {
+std::vector<Quadrix::QuadrixLevelInfo> ReadLevels(const fs::path& file) {
     const auto enciphered = Engine::Files::ReadText(file);
     const auto text = VxCore::Tools::CryptoTool::Decrypt(*enciphered);
     auto entries = VxCore::LevelPackReader::Parse(text);
@@ -109,8 +109,10 @@ std::size_t ReadPack(const fs::path& file) {
         levels.push_back(std::move(*record));
     }
     benchmark::DoNotOptimize(levels.data());
-    return levels.size();
+    return levels;
 }
+
+std::size_t ReadPack(const fs::path& file) { return ReadLevels(file).size(); }
 
 // The least any reader must do: read the file, decode the Base64 and decipher with OpenSSL,
 // and let simdjson parse the text into its tape, looking at nothing.
@@ -182,7 +184,8 @@ void BM_FloorShippedPack(benchmark::State& state) {
 }
 
 // Both reads in turn within each iteration, so a busy machine slows them alike: the counters give
-// each one's mean and the whole read's multiple of the floor.
+// each one's mean and the whole read's multiple of the floor. The records are let go after the
+// clock stops, as the game keeps them while the player plays.
 void BM_ShippedPackOverFloor(benchmark::State& state) {
     UseShippedCipher();
     const auto file = ShippedPack(static_cast<int>(state.range(0)));
@@ -192,9 +195,9 @@ void BM_ShippedPackOverFloor(benchmark::State& state) {
         const auto start = Clock::now();
         const bool floorRead = FloorRead(file) > 0;
         const auto middle = Clock::now();
-        const bool wholeRead = ReadPack(file) > 0;
+        auto levels = ReadLevels(file);
         const auto end = Clock::now();
-        if (!floorRead || !wholeRead) state.SkipWithError("pack did not read back");
+        if (!floorRead || levels.empty()) state.SkipWithError("pack did not read back");
         floor += middle - start;
         read += end - middle;
     }

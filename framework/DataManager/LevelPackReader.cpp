@@ -41,7 +41,15 @@ bool ReadWords(element value, std::vector<std::vector<int>>& out) {
         indices.reserve(cells.size());
         for (element cell : cells) {
             int index = 0;
-            if (!ReadInt(cell, index)) return false;
+            // Nearly every cell is a plain integer: read it here, without the call.
+            if (cell.type() == simdjson::dom::element_type::INT64) {
+                const std::int64_t whole = cell.get_int64().value_unsafe();
+                if (whole < std::numeric_limits<int>::min() || whole > std::numeric_limits<int>::max())
+                    return false;
+                index = static_cast<int>(whole);
+            } else if (!ReadInt(cell, index)) {
+                return false;
+            }
             indices.push_back(index);
         }
     }

@@ -34,39 +34,44 @@ QuadrixLevelFault MakeFault(const QuadrixLevelInfo& info, QuadrixLevelFault::Kin
     return {info.Key(), kind, wordIndex, "level " + info.Key() + ": " + Describe(kind, info, wordIndex)};
 }
 
-// Inlined into the level check, which runs for every word of every pack read.
-inline std::optional<QuadrixLevelFault::Kind> WordFault(const std::vector<std::int32_t>& cells,
-                                                        std::int32_t fieldSize, std::int64_t cellCount) {
-    using Kind = QuadrixLevelFault::Kind;
-    if (cells.empty()) return Kind::EmptyWord;
-    if (fieldSize < 1) return Kind::IndexOutOfRange;
+// The level check runs for every word of every pack read; a plain code (NoFault or a Kind) comes
+// back in a register, where an optional is pieced together in memory.
+constexpr int NoFault = -1;
+
+int WordFault(const std::vector<std::int32_t>& cells, std::int32_t fieldSize, std::int64_t cellCount) {
+    using enum QuadrixLevelFault::Kind;
+    if (cells.empty()) return static_cast<int>(EmptyWord);
+    if (fieldSize < 1) return static_cast<int>(IndexOutOfRange);
     bool inGrid = true;
     for (std::int32_t cell : cells)
         inGrid &= cell >= 0 && cell < cellCount;
-    if (!inGrid) return Kind::IndexOutOfRange;
-    if (cells.size() == 1) return std::nullopt;
+    if (!inGrid) return static_cast<int>(IndexOutOfRange);
+    if (cells.size() == 1) return NoFault;
     const std::int32_t n = fieldSize;
     const int row = cells[0] / n, column = cells[0] % n;
     const int rowStep = cells[1] / n - row, columnStep = cells[1] % n - column;
     if (std::abs(rowStep) > 1 || std::abs(columnStep) > 1 || (rowStep == 0 && columnStep == 0))
-        return Kind::NotStraightLine;
+        return static_cast<int>(NotStraightLine);
     // With both ends on the board, every cell between them is too, so each cell is one index step on.
     const auto last = static_cast<std::int64_t>(cells.size()) - 1;
     const std::int64_t lastRow = row + last * rowStep, lastColumn = column + last * columnStep;
-    if (lastRow < 0 || lastRow >= n || lastColumn < 0 || lastColumn >= n) return Kind::NotStraightLine;
+    if (lastRow < 0 || lastRow >= n || lastColumn < 0 || lastColumn >= n)
+        return static_cast<int>(NotStraightLine);
     const std::int32_t step = rowStep * n + columnStep;
     bool straight = true;
     for (std::size_t j = 2; j < cells.size(); ++j)
         straight &= cells[j] == cells[j - 1] + step;
-    if (!straight) return Kind::NotStraightLine;
-    return std::nullopt;
+    if (!straight) return static_cast<int>(NotStraightLine);
+    return NoFault;
 }
 
 } // namespace
 
 std::optional<QuadrixLevelFault::Kind> ValidateWordCells(const std::vector<std::int32_t>& cells,
                                                          std::int32_t fieldSize, std::int64_t cellCount) {
-    return WordFault(cells, fieldSize, cellCount);
+    const int fault = WordFault(cells, fieldSize, cellCount);
+    if (fault == NoFault) return std::nullopt;
+    return static_cast<QuadrixLevelFault::Kind>(fault);
 }
 
 std::optional<QuadrixLevelFault> ValidateLevelInfo(const QuadrixLevelInfo& info) {
@@ -78,8 +83,8 @@ std::optional<QuadrixLevelFault> ValidateLevelInfo(const QuadrixLevelInfo& info)
         return MakeFault(info, Kind::FieldLength, -1);
     if (info.Words.empty()) return MakeFault(info, Kind::NoWords, -1);
     for (std::size_t w = 0; w < info.Words.size(); ++w) {
-        if (auto kind = WordFault(info.Words[w], info.FieldSize, cellCount))
-            return MakeFault(info, *kind, static_cast<int>(w));
+        if (const int fault = WordFault(info.Words[w], info.FieldSize, cellCount); fault != NoFault)
+            return MakeFault(info, static_cast<Kind>(fault), static_cast<int>(w));
     }
     return std::nullopt;
 }
