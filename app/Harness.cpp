@@ -4,6 +4,7 @@
 #include "engine/Core/Runtime.h"
 #include "engine/Device/ScriptedReachability.h"
 #include "engine/Io/Prefs.h"
+#include "engine/Io/Settings.h"
 #include "engine/Scene/GameObject.h"
 #include "engine/Scene/Input.h"
 #include "engine/Scene/RectTransform.h"
@@ -143,6 +144,7 @@ bool Harness::Execute(const std::string& rawLine) {
         return true;
     }
     if (command == "online") return Online(arg);
+    if (command == "key") return PressKey(arg);
     if (command == "dump") {
         _out << Dump() << std::endl;
         return true;
@@ -163,6 +165,7 @@ bool Harness::Execute(const std::string& rawLine) {
     }
     if (command == "expect") return Expect(arg);
     if (command == "pref") return Pref(arg);
+    if (command == "setting") return Setting(arg);
     return Fail("unknown command: " + command);
 }
 
@@ -219,6 +222,19 @@ bool Harness::Online(const std::string& arg) {
     return true;
 }
 
+// A desktop key: the frame that sees it, then the one where the tap it stands for lands.
+bool Harness::PressKey(const std::string& name) {
+    using Engine::Input::Key;
+    static const std::pair<const char*, Key> keys[] = {
+        {"left", Key::Left}, {"right", Key::Right}, {"up", Key::Up}, {"down", Key::Down}, {"h", Key::H}};
+    for (const auto& [keyName, key] : keys) {
+        if (name != keyName) continue;
+        Engine::Input::PressKey(key);
+        return Frames(2);
+    }
+    return Fail("key needs left, right, up, down or h: " + name);
+}
+
 std::string Harness::Dump() const {
     Json dump = Json::object();
     dump["time"] = _app->Runtime().Time();
@@ -235,7 +251,24 @@ std::string Harness::Dump() const {
     const auto level = _hooks.levelJson ? _hooks.levelJson() : std::nullopt;
     dump["level"] = level ? Json::parse(*level) : Json(nullptr);
     dump["texts"] = std::move(texts);
+    if (_hooks.dumpMembers)
+        for (const auto& [name, value] : _hooks.dumpMembers())
+            dump[name] = Json::parse(value);
     return dump.dump();
+}
+
+// "setting KEY VALUE" sets one run setting (a JSON value) for the launches that follow: it takes
+// effect at the next relaunch, as an edited settings file would.
+bool Harness::Setting(const std::string& rest) {
+    const auto space = rest.find(' ');
+    if (space == std::string::npos) return Fail("setting needs a key and a value: " + rest);
+    try {
+        Engine::Settings::SetCurrent(
+            Engine::Settings::Current().With(rest.substr(0, space), rest.substr(space + 1)));
+    } catch (const Engine::SettingsError& e) {
+        return Fail(e.what());
+    }
+    return true;
 }
 
 // Our addition for scenario files: "pref KEY VALUE" stores a player value (a JSON integer or

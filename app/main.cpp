@@ -32,6 +32,7 @@ int RunDesktop(const App::LaunchOptions& options) {
     App::Application app(options, App::SetUpGameScene);
     Engine::Desktop::WindowOptions window;
     window.assetsDir = Engine::Files::AssetsDir().string();
+    window.geometryFile = (Engine::Files::DataDir() / "window.json").string();
     return Engine::Desktop::RunWindow(app.Runtime(), app.Scene(), window);
 }
 
@@ -55,6 +56,9 @@ int main(int argc, char** argv) {
     } catch (const Engine::SettingsError& e) {
         std::cerr << "quadrix: " << e.what() << "\n";
     } catch (const Engine::PrefsError& e) {
+        std::cerr << "quadrix: " << e.what() << "\n";
+    } catch (const std::exception& e) {
+        // Any other fault while starting (a template or binding missing) ends the run the same way.
         std::cerr << "quadrix: " << e.what() << "\n";
     }
     return 2;
