@@ -58,10 +58,14 @@ private:
     };
 
     Lookup Find(const std::string& lang, int index);
+    // The lookup of StartLevel and StartTutor: a pack read from the cache arrives during the
+    // first lookup, and a second one finds it, so no loading dialog shows for it.
+    Lookup LookupToStart(const std::string& lang, int index);
     // The current level's record, after moving the player's index past levels that can't be played.
-    Result CurrentPlayable();
+    Result CurrentPlayable(const std::string& lang);
     // Shows the dialog a result without a record calls for; false when there is a record.
-    bool ShowDialogFor(const Result& result);
+    bool ShowDialogFor(const Result& result, const std::string& lang, int index, bool tutor);
+    bool InMemory(const std::string& lang, int index) const;
     std::optional<std::vector<LI>> ParseStartLevels();
     void RequestPack(const std::string& lang, int pack, int entry);
 
@@ -123,13 +127,13 @@ typename ALevelsManager<GT, LI, LD>::Lookup ALevelsManager<GT, LI, LD>::Find(con
 }
 
 template <typename GT, typename LI, typename LD>
-typename ALevelsManager<GT, LI, LD>::Result ALevelsManager<GT, LI, LD>::CurrentPlayable() {
-    const std::string lang = GetContentLanguage();
+typename ALevelsManager<GT, LI, LD>::Result
+ALevelsManager<GT, LI, LD>::CurrentPlayable(const std::string& lang) {
     const int asked = std::max(GetCurrentLangLevelIndex(), 0);
     int index = asked;
-    auto found = Find(lang, index);
+    auto found = LookupToStart(lang, index);
     while (found.unplayable)
-        found = Find(lang, ++index);
+        found = LookupToStart(lang, ++index);
     if (index != asked) {
         Engine::Log::Warning("levels: level " + std::to_string(asked) +
                              " can't be played; moving on to level " + std::to_string(index));
@@ -172,25 +176,47 @@ void ALevelsManager<GT, LI, LD>::RequestPack(const std::string& lang, int pack, 
     }
     content->template GetLevels<GT, LI>(
         lang, pack,
-        [lang, pack, entry](LevelPack<LI> received) {
-            _levels[lang][pack] = ToList(std::move(received), entry);
+        [this, life = Life(), lang, pack, entry](LevelPack<LI> received) {
+            auto& list = _levels[lang][pack] = ToList(std::move(received), entry);
+            if (life.expired()) return;
+            LevelsArrived(lang, (pack - 1) * PackSize, static_cast<int>(list.size()));
         },
         entry + 1);
 }
 
 template <typename GT, typename LI, typename LD>
 std::optional<LD> ALevelsManager<GT, LI, LD>::GetLevelDataByIndex(int /*index*/) {
-    // The saved progress always belongs to the current level.
+    // StartLevel has checked that the saved progress belongs to the current level.
     LD data;
     if (data.Parse(CurrentLevelProgress())) return data;
     return std::nullopt;
 }
 
 template <typename GT, typename LI, typename LD>
-bool ALevelsManager<GT, LI, LD>::ShowDialogFor(const Result& result) {
+bool ALevelsManager<GT, LI, LD>::InMemory(const std::string& lang, int index) const {
+    const auto packs = _levels.find(lang);
+    if (packs == _levels.end()) return false;
+    const auto it = packs->second.find(index / PackSize + 1);
+    return it != packs->second.end() && index % PackSize < static_cast<int>(it->second.size());
+}
+
+template <typename GT, typename LI, typename LD>
+typename ALevelsManager<GT, LI, LD>::Lookup ALevelsManager<GT, LI, LD>::LookupToStart(const std::string& lang,
+                                                                                      int index) {
+    Lookup found = Find(lang, index);
+    if (!found.unplayable && found.result.State == State::NotFound && InMemory(lang, std::max(index, 0)))
+        found = Find(lang, index);
+    return found;
+}
+
+template <typename GT, typename LI, typename LD>
+bool ALevelsManager<GT, LI, LD>::ShowDialogFor(const Result& result, const std::string& lang, int index,
+                                               bool tutor) {
     if (result.State == State::EndOfLevels)
         ShowEndOfLevelsDialog();
-    else if (result.State != State::Succeed || !result.LevelInfo)
+    else if (result.State == State::NotFound)
+        AwaitLevel(lang, std::max(index, 0), tutor);
+    else if (!result.LevelInfo)
         ShowLoadingDialog();
     else
         return false;
@@ -198,22 +224,24 @@ bool ALevelsManager<GT, LI, LD>::ShowDialogFor(const Result& result) {
 }
 
 template <typename GT, typename LI, typename LD> void ALevelsManager<GT, LI, LD>::StartLevel() {
-    const auto result = CurrentPlayable();
-    if (ShowDialogFor(result)) return;
+    const std::string lang = GetContentLanguage();
+    const auto result = CurrentPlayable(lang);
     const int index = GetCurrentLangLevelIndex();
-    StoreCurrentLevelId(result.LevelInfo->Key());
-    StartLevelInternal(*result.LevelInfo, GetLevelDataByIndex(index));
+    if (ShowDialogFor(result, lang, index, false)) return;
+    const bool ownState = StoreCurrentLevelId(result.LevelInfo->Key());
+    StartLevelInternal(*result.LevelInfo, ownState ? GetLevelDataByIndex(index) : std::nullopt);
     DownloadFutureLevels(index);
     DeleteOldLevel(index);
 }
 
 template <typename GT, typename LI, typename LD> void ALevelsManager<GT, LI, LD>::StartTutor() {
-    const auto result = CurrentPlayable();
+    const std::string lang = GetContentLanguage();
+    const auto result = CurrentPlayable(lang);
     const int index = GetCurrentLangLevelIndex();
     // Without a record there is nothing to teach with yet: the same dialogs as StartLevel.
-    if (ShowDialogFor(result)) return;
-    StoreCurrentLevelId(result.LevelInfo->Key());
-    StartTutorInternal(*result.LevelInfo, GetLevelDataByIndex(index));
+    if (ShowDialogFor(result, lang, index, true)) return;
+    const bool ownState = StoreCurrentLevelId(result.LevelInfo->Key());
+    StartTutorInternal(*result.LevelInfo, ownState ? GetLevelDataByIndex(index) : std::nullopt);
 }
 
 } // namespace VxCore::GameplayStrategy::Levels
