@@ -185,9 +185,13 @@ TEST_F(PrefsTest, DamagedStoreIsSetAsideAndItsReadableValuesCarriedOver) {
             Prefs prefs(path);
             ASSERT_TRUE(prefs.WasDamaged());
             ASSERT_TRUE(std::filesystem::exists(prefs.DamagedCopy()));
-            if (!folder) EXPECT_EQ(ReadWhole(prefs.DamagedCopy()), damagedBytes);
+            if (!folder) {
+                EXPECT_EQ(ReadWhole(prefs.DamagedCopy()), damagedBytes);
+            }
             const auto keys = prefs.AllKeys();
-            if (c.someValuesReadable) EXPECT_GT(keys.size(), 300u);
+            if (c.someValuesReadable) {
+                EXPECT_GT(keys.size(), 300u);
+            }
             for (const auto& key : keys) {
                 ASSERT_TRUE(original.count(key)) << key;
                 EXPECT_EQ(prefs.GetString(key), original.at(key)) << key;
