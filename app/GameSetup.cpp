@@ -1,5 +1,6 @@
 #include "app/GameSetup.h"
 
+#include "app/AnalyticsSetup.h"
 #include "app/Application.h"
 #include "app/WindowStack.h"
 #include "engine/Io/Files.h"
@@ -68,6 +69,7 @@ void ResetProcessState() {
     VxCore::Localization::LocalizationManager::Reset();
     VxCore::Tools::ConnectionChecker::Reset();
     Services::Cloud::RemoteConfigClient::SetDefaultInstance(nullptr);
+    ResetAnalytics();
 }
 
 } // namespace
@@ -78,6 +80,8 @@ void SetUpGameScene() {
     // and fetches from the configured address.
     Services::Cloud::RemoteConfigClient::DefaultInstance().SetReady(true);
     Quadrix::RegisterGameTemplates();
+    // Analytics first, so the main manager's start already has somewhere to send.
+    SetUpAnalytics();
 
     auto& canvas = Engine::GameObject::Create("Canvas");
     canvas.transform().Stretch();
@@ -99,6 +103,8 @@ HarnessHooks GameHarnessHooks(Application& app) {
     hooks.levelJson = LevelJson;
     hooks.cellObject = CellObject;
     hooks.wordObject = WordObject;
+    hooks.eventsJson = OutboxEventsJson;
+    hooks.upload = UploadAnalyticsNow;
     hooks.screenshot = [&app](const std::string& file, std::string& error) {
         if (Engine::Desktop::RenderSceneToPng(app.Scene(), file, Engine::Desktop::DefaultWidth,
                                               Engine::Desktop::DefaultHeight,

@@ -41,6 +41,9 @@ private:
     bool Online(const std::string& arg);
     bool Expect(const std::string& rest);
     bool Pref(const std::string& rest);
+    bool Events(const std::string& backend);
+    bool Upload();
+    bool Clock(const std::string& rest);
     void Launch();
 
     Launcher _launcher;

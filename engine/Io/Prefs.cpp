@@ -130,6 +130,8 @@ Prefs::Prefs(std::filesystem::path file) : _path(std::move(file)), _db(std::make
 }
 
 Prefs::~Prefs() {
+    for (auto* hook : std::exchange(_hooks, {}))
+        hook->Detached();
     if (g_current == this) g_current = nullptr;
 }
 
@@ -172,7 +174,19 @@ void Prefs::DeleteAll() {
     _clearAll = true;
 }
 
-bool Prefs::HasPendingChanges() const { return _clearAll || !_dirty.empty(); }
+bool Prefs::HasPendingChanges() const { return _clearAll || !_dirty.empty() || HooksHavePendingChanges(); }
+
+void Prefs::AddFlushHook(FlushHook& hook) { _hooks.push_back(&hook); }
+
+void Prefs::RemoveFlushHook(FlushHook& hook) { std::erase(_hooks, &hook); }
+
+bool Prefs::HooksHavePendingChanges() const {
+    for (const auto* hook : _hooks)
+        if (hook->HasPendingChanges()) return true;
+    return false;
+}
+
+sqlite3& Prefs::Connection() const { return *_db->handle; }
 
 void Prefs::Flush() {
     if (!HasPendingChanges()) return;
@@ -197,9 +211,18 @@ void Prefs::Flush() {
         }
         if (!Run(s)) rollback("cannot write '" + key + "'");
     }
+    for (auto* hook : _hooks) {
+        try {
+            hook->Write(*db);
+        } catch (const std::exception& e) {
+            rollback(e.what());
+        }
+    }
     if (sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK) rollback("cannot commit");
     _dirty.clear();
     _clearAll = false;
+    for (auto* hook : _hooks)
+        hook->Committed();
 }
 
 std::vector<std::pair<std::string, Prefs::Value>> Prefs::Snapshot() const {

@@ -1,5 +1,7 @@
 #include "tools/content-server/ContentServer.h"
 
+#include "tools/content-server/EventIngest.h"
+
 #include <httplib.h>
 
 #include <chrono>
@@ -76,6 +78,8 @@ void ContentServer::Route() {
         ServeFile(_root, "remote-config.json", "application/json", res);
     });
 }
+
+void ContentServer::ServeEvents(std::shared_ptr<EventIngest> ingest) { AddEventRoute(*_server, std::move(ingest)); }
 
 int ContentServer::Bind(int port) {
     if (port == 0) return _server->bind_to_any_port("127.0.0.1");

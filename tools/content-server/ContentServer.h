@@ -10,6 +10,8 @@ class Server;
 
 namespace Tools {
 
+class EventIngest;
+
 // Serves the content server's addresses from files under a root folder, on
 // 127.0.0.1 only:
 //   /QX/{LANG}/{version}/{n}.json   -> ROOT/QX/{LANG}/{version}/{n}.json
@@ -35,6 +37,8 @@ public:
     bool Run(int port);
     void Stop();
     int Port() const { return _port; }
+    // Also receives analytics batches at POST /events (before Start).
+    void ServeEvents(std::shared_ptr<EventIngest> ingest);
 
 private:
     void Route();

@@ -1,5 +1,6 @@
-// content-server --root DIR --port P [--remote-config-path /remote-config.json]
+// content-server --root DIR --port P [--remote-config-path /remote-config.json] [--ingest FILE]
 #include "tools/content-server/ContentServer.h"
+#include "tools/content-server/EventIngest.h"
 
 #include <cstdlib>
 #include <iostream>
@@ -9,13 +10,13 @@
 
 namespace {
 int Usage() {
-    std::cerr << "usage: content-server --root DIR --port P [--remote-config-path PATH]\n";
+    std::cerr << "usage: content-server --root DIR --port P [--remote-config-path PATH] [--ingest FILE]\n";
     return 2;
 }
 } // namespace
 
 int main(int argc, char** argv) {
-    std::string root, remotePath = Tools::ContentServer::DefaultRemoteConfigPath;
+    std::string root, ingestFile, remotePath = Tools::ContentServer::DefaultRemoteConfigPath;
     int port = -1;
     for (int i = 1; i + 1 < argc; i += 2) {
         const std::string flag = argv[i], value = argv[i + 1];
@@ -25,6 +26,8 @@ int main(int argc, char** argv) {
             port = std::atoi(value.c_str());
         else if (flag == "--remote-config-path")
             remotePath = value;
+        else if (flag == "--ingest")
+            ingestFile = value;
         else
             return Usage();
     }
@@ -40,6 +43,14 @@ int main(int argc, char** argv) {
     pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
 
     Tools::ContentServer server(root, remotePath);
+    if (!ingestFile.empty()) {
+        try {
+            server.ServeEvents(std::make_shared<Tools::EventIngest>(ingestFile));
+        } catch (const std::exception& e) {
+            std::cerr << "content-server: " << e.what() << "\n";
+            return 1;
+        }
+    }
     const int bound = server.Start(port);
     if (bound < 0) {
         std::cerr << "content-server: can't listen on 127.0.0.1:" << port << "\n";

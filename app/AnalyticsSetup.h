@@ -1,0 +1,19 @@
+#pragma once
+#include <string>
+
+namespace App {
+
+// Builds the analytics of a run: the outbox in the player's store, one stand-in client per service,
+// the hub, the back-ends (under a root object "Analytics") and the user-acquisition events, and
+// binds the hub for the game's senders. A new run replaces the previous one's.
+void SetUpAnalytics();
+// Forgets the previous run's analytics (the next SetUpAnalytics builds new ones).
+void ResetAnalytics();
+
+// The outbox rows of one back-end ("" for all) as one line of JSON:
+// {"events": [{"backend", "name", "params", "utc", "state"}]}.
+std::string OutboxEventsJson(const std::string& backend);
+// The in-house uploader sends now; false when there is none in this run.
+bool UploadAnalyticsNow();
+
+} // namespace App

@@ -1,0 +1,79 @@
+#include "core/Platform/Analytics/AnalyticsEvent.h"
+
+#include "core/Platform/Analytics/AnalyticsStatus.h"
+#include "core/Platform/Analytics/AnalyticsType.h"
+#include "engine/Core/Log.h"
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <strings.h>
+
+namespace Ostrel::Core::Platform::Analytics {
+namespace {
+
+template <typename T> std::string Digits(T value) {
+    std::array<char, 64> text{};
+    const auto result = std::to_chars(text.data(), text.data() + text.size(), value);
+    return std::string(text.data(), result.ptr);
+}
+
+} // namespace
+
+const char* LowerCaseName(AnalyticsType type) {
+    switch (type) {
+    case AnalyticsType::Facebook: return "facebook";
+    case AnalyticsType::Firebase: return "firebase";
+    case AnalyticsType::Appsflyer: return "appsflyer";
+    case AnalyticsType::Inhouse: return "inhouse";
+    case AnalyticsType::ByteBrew: return "bytebrew";
+    default: return "";
+    }
+}
+
+AnalyticsStatus AnalyticsStatusExtension::Parse(const char* text, AnalyticsStatus fallback) {
+    if (!text) return fallback;
+    if (strcasecmp(text, "enabled") == 0) return AnalyticsStatus::Enabled;
+    if (strcasecmp(text, "disabled") == 0) return AnalyticsStatus::Disabled;
+    if (strcasecmp(text, "awaiting") == 0) return AnalyticsStatus::Awaiting;
+    return fallback;
+}
+
+std::string ValueText(const AnalyticsValue& value) {
+    // to_chars is locale-independent: a point as decimal separator whatever the device language.
+    return std::visit(
+        [](const auto& v) -> std::string {
+            using T = std::decay_t<decltype(v)>;
+            if constexpr (std::is_same_v<T, std::monostate>) return "NULL";
+            else if constexpr (std::is_same_v<T, bool>) return v ? "True" : "False";
+            else if constexpr (std::is_same_v<T, std::string>) return v;
+            else if constexpr (std::is_same_v<T, Decimal>) return Digits(v.value);
+            else return Digits(v);
+        },
+        value);
+}
+
+AnalyticsEvent::AnalyticsEvent(std::string name)
+    : m_name(std::move(name)), m_parameters(std::make_shared<AnalyticsParameters>()) {}
+
+AnalyticsEvent& AnalyticsEvent::AddParameter(std::string name, AnalyticsValue value) {
+    const auto present = std::find_if(m_parameters->begin(), m_parameters->end(),
+                                      [&](const auto& entry) { return entry.first == name; });
+    if (present != m_parameters->end()) {
+        Engine::Log::Error("Analytics event " + m_name + ": parameter \"" + name +
+                           "\" given twice; the first value is kept");
+        return *this;
+    }
+    m_parameters->emplace_back(std::move(name), std::move(value));
+    return *this;
+}
+
+std::string AnalyticsEvent::ToString() const {
+    std::string text = m_name + " (";
+    for (const auto& [key, value] : *m_parameters)
+        text += "\"" + key + "\": \"" + ValueText(value) + "\", ";
+    if (!m_parameters->empty()) text.resize(text.size() - 2);
+    return text + ")";
+}
+
+} // namespace Ostrel::Core::Platform::Analytics
