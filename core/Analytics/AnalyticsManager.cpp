@@ -5,8 +5,6 @@
 #include "engine/Core/Log.h"
 #include "services/Analytics/AnalyticsServiceClient.h"
 
-#include <nlohmann/json.hpp>
-
 namespace CustomPlugins::AdsAndAnalytics::Ads::Scripts {
 
 using Ostrel::Core::Platform::Analytics::AnalyticsStatusExtension;

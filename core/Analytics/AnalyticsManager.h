@@ -4,8 +4,6 @@
 #include "core/Platform/Analytics/AnalyticsType.h"
 #include "engine/Scene/Component.h"
 
-#include <nlohmann/json_fwd.hpp>
-
 #include <memory>
 #include <string>
 
@@ -51,7 +49,7 @@ protected:
     // The service client whose outbox rows hold this back-end's queue.
     virtual Services::Analytics::AnalyticsServiceClient& Client() const = 0;
     // The parameters in the form the service takes.
-    virtual nlohmann::ordered_json ConvertParameters(const AnalyticsParameters& parameters) const = 0;
+    virtual std::string ConvertParameters(const AnalyticsParameters& parameters) const = 0;
     bool MaySend() const;
 
     void Awake() override;

@@ -3,7 +3,6 @@
 #include "services/Analytics/AnalyticsOutbox.h"
 #include "services/Analytics/EventUploader.h"
 
-#include <nlohmann/json.hpp>
 
 namespace Services::Analytics {
 
@@ -25,8 +24,8 @@ void AmplitudeClient::Init(const std::string& serverUrl, const std::string& apiK
     m_uploader->Start();
 }
 
-void AmplitudeClient::LogEvent(std::string name, const nlohmann::ordered_json& params) {
-    Hold(std::move(name), params.is_object() ? params : nlohmann::ordered_json::object());
+void AmplitudeClient::LogEvent(std::string name, const std::string& params) {
+    Hold(std::move(name), params.empty() ? std::string("{}") : params);
 }
 
 void AmplitudeClient::SetUploadsHeld(bool held) {

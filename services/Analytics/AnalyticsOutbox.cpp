@@ -53,11 +53,23 @@ std::string UtcText(Engine::WallClock::TimePoint time) {
     using namespace std::chrono;
     const auto ms = duration_cast<milliseconds>(time.time_since_epoch()).count();
     const std::time_t seconds = static_cast<std::time_t>(ms >= 0 ? ms / 1000 : (ms - 999) / 1000);
-    std::tm tm{};
-    gmtime_r(&seconds, &tm);
-    char text[80];
-    std::snprintf(text, sizeof text, "%04d-%02d-%02dT%02d:%02d:%02d.%03dZ", tm.tm_year + 1900, tm.tm_mon + 1,
-                  tm.tm_mday, tm.tm_hour, tm.tm_min, tm.tm_sec, static_cast<int>(ms - seconds * 1000LL));
+    // Events come in bursts within one second: format its date and time once.
+    static std::time_t lastSeconds = -1;
+    static char lastText[64];
+    if (seconds != lastSeconds) {
+        std::tm tm{};
+        gmtime_r(&seconds, &tm);
+        std::snprintf(lastText, sizeof lastText, "%04d-%02d-%02dT%02d:%02d:%02d", tm.tm_year + 1900, tm.tm_mon + 1,
+                      tm.tm_mday, tm.tm_hour, tm.tm_min, tm.tm_sec);
+        lastSeconds = seconds;
+    }
+    const int millis = static_cast<int>(ms - seconds * 1000LL);
+    std::string text = lastText;
+    text += '.';
+    text += static_cast<char>('0' + millis / 100);
+    text += static_cast<char>('0' + millis / 10 % 10);
+    text += static_cast<char>('0' + millis % 10);
+    text += 'Z';
     return text;
 }
 
@@ -140,14 +152,37 @@ std::int64_t AnalyticsOutbox::Append(std::string_view backend, std::string name,
 }
 
 void AnalyticsOutbox::Trim() {
-    auto victim = std::find_if(_rows.begin(), _rows.end(),
-                               [](const OutboxRow& row) { return row.state == OutboxState::Sent; });
-    if (victim == _rows.end()) {
-        victim = _rows.begin();
-        Engine::Log::Warning("Analytics outbox full: dropping the undelivered event " + victim->name + " of " +
-                             victim->backend);
+    // Down to nine tenths in one pass, so a full outbox costs a pass per many events, not per event.
+    std::size_t need = _rows.size() - _maxRows * 9 / 10;
+    // Usually the oldest rows are the delivered ones.
+    while (need > 0 && _rows.front().state == OutboxState::Sent) {
+        EraseAt(0);
+        --need;
     }
-    EraseAt(static_cast<std::size_t>(victim - _rows.begin()));
+    if (need == 0) return;
+    const auto sent = static_cast<std::size_t>(
+        std::count_if(_rows.begin(), _rows.end(), [](const OutboxRow& row) { return row.state == OutboxState::Sent; }));
+    std::size_t sentToDrop = std::min(need, sent);
+    std::size_t pendingToDrop = need - sentToDrop;
+    if (pendingToDrop > 0)
+        Engine::Log::Warning("Analytics outbox full: dropping the " + std::to_string(pendingToDrop) +
+                             " oldest undelivered events");
+    std::deque<OutboxRow> kept;
+    for (auto& row : _rows) {
+        auto& budget = row.state == OutboxState::Sent ? sentToDrop : pendingToDrop;
+        if (budget == 0) {
+            kept.push_back(std::move(row));
+            continue;
+        }
+        --budget;
+        if (row.stored) {
+            _removed.push_back(row.id);
+            std::erase(_changed, row.id);
+        } else {
+            --_unstored;
+        }
+    }
+    _rows = std::move(kept);
 }
 
 std::optional<std::size_t> AnalyticsOutbox::Find(std::int64_t id) const {

@@ -1,8 +1,6 @@
 #pragma once
 #include "services/Analytics/OutboxRow.h"
 
-#include <nlohmann/json_fwd.hpp>
-
 #include <memory>
 #include <string>
 #include <vector>
@@ -22,8 +20,9 @@ public:
     const std::string& Backend() const { return m_backend; }
     AnalyticsOutbox& Outbox() const { return *m_outbox; }
 
+    // Parameters are the text of a JSON object in the service's form.
     // Keeps an event on the device until ReleaseHeld.
-    void Hold(std::string name, const nlohmann::ordered_json& params);
+    void Hold(std::string name, const std::string& params);
     // Hands the held events to the service, oldest first, and returns them.
     virtual std::vector<OutboxRow> ReleaseHeld();
     // Forgets the held events (data sharing was refused).
@@ -32,7 +31,7 @@ public:
 protected:
     const std::shared_ptr<AnalyticsOutbox>& SharedOutbox() const { return m_outbox; }
     // Records an event the service has received.
-    void Deliver(std::string name, const nlohmann::ordered_json& params);
+    void Deliver(std::string name, const std::string& params);
 
 private:
     std::shared_ptr<AnalyticsOutbox> m_outbox;

@@ -14,19 +14,20 @@ void AppsFlyerClient::InitSdk(std::string devKey, std::string appId) {
     m_appId = std::move(appId);
 }
 
-void AppsFlyerClient::SendEvent(std::string name, const nlohmann::ordered_json& textParams) {
-    Deliver(std::move(name), textParams.is_object() ? textParams : nlohmann::ordered_json::object());
+void AppsFlyerClient::SendEvent(std::string name, const std::string& textParams) {
+    Deliver(std::move(name), textParams.empty() ? std::string("{}") : textParams);
 }
 
 std::string AppsFlyerClient::GetAppsFlyerId() const { return "af-" + Outbox().DeviceId(); }
 
 void AppsFlyerClient::LogAdRevenue(const std::string& network, double revenue, const std::string& currency,
-                                   const nlohmann::ordered_json& textParams) {
+                                   const std::string& textParams) {
     nlohmann::ordered_json params = {{"network", network}, {"revenue", revenue}, {"currency", currency}};
-    if (textParams.is_object())
-        for (const auto& [key, value] : textParams.items())
+    const auto extra = nlohmann::ordered_json::parse(textParams, nullptr, false);
+    if (extra.is_object())
+        for (const auto& [key, value] : extra.items())
             params[key] = value;
-    Deliver("ad_revenue", params);
+    Deliver("ad_revenue", params.dump());
 }
 
 } // namespace Services::Analytics

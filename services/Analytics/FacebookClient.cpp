@@ -12,10 +12,15 @@ void FacebookClient::Init(std::function<void()> onInitialized) {
     if (onInitialized) onInitialized();
 }
 
-void FacebookClient::LogAppEvent(std::string name, double valueToSum, const nlohmann::ordered_json& params) {
-    nlohmann::ordered_json sent = params.is_object() ? params : nlohmann::ordered_json::object();
-    if (valueToSum != 0) sent["_valueToSum"] = valueToSum;
-    Deliver(std::move(name), sent);
+void FacebookClient::LogAppEvent(std::string name, double valueToSum, const std::string& params) {
+    if (valueToSum == 0) {
+        Deliver(std::move(name), params.empty() ? std::string("{}") : params);
+        return;
+    }
+    auto sent = nlohmann::ordered_json::parse(params, nullptr, false);
+    if (!sent.is_object()) sent = nlohmann::ordered_json::object();
+    sent["_valueToSum"] = valueToSum;
+    Deliver(std::move(name), sent.dump());
 }
 
 } // namespace Services::Analytics

@@ -1,7 +1,5 @@
 #include "services/Analytics/FirebaseAnalyticsClient.h"
 
-#include <nlohmann/json.hpp>
-
 namespace Services::Analytics {
 
 FirebaseAnalyticsClient::FirebaseAnalyticsClient(std::shared_ptr<AnalyticsOutbox> outbox)
@@ -13,7 +11,7 @@ void FirebaseAnalyticsClient::SetReady(bool ready) {
     ReadyChanged();
 }
 
-void FirebaseAnalyticsClient::LogEvent(std::string name, const nlohmann::ordered_json& params) {
+void FirebaseAnalyticsClient::LogEvent(std::string name, const std::string& params) {
     Deliver(std::move(name), params);
 }
 

@@ -2,8 +2,6 @@
 
 #include "core/Analytics/Backends/ParameterConversion.h"
 
-#include <nlohmann/json.hpp>
-
 namespace CustomPlugins::AdsAndAnalytics::Ads::Scripts {
 
 using Ostrel::Core::Platform::Analytics::AnalyticsStatusExtension;
@@ -36,7 +34,7 @@ void AmplitudeAnalyticsManager::ApplyDataSharing() {
     m_client->SetUploadsHeld(!MaySend());
 }
 
-nlohmann::ordered_json AmplitudeAnalyticsManager::ConvertParameters(const AnalyticsParameters& parameters) const {
+std::string AmplitudeAnalyticsManager::ConvertParameters(const AnalyticsParameters& parameters) const {
     return ParameterConversion::Raw(parameters);
 }
 

@@ -2,8 +2,6 @@
 
 #include "core/Analytics/Backends/ParameterConversion.h"
 
-#include <nlohmann/json.hpp>
-
 namespace CustomPlugins::AdsAndAnalytics::Ads::Scripts {
 
 using Ostrel::Core::Platform::Analytics::AnalyticsStatusExtension;
@@ -20,7 +18,7 @@ void AppsflyerAnalyticsManager::OnShareAnalyticsDataValueSet(AnalyticsStatus sta
     if (status == AnalyticsStatus::Disabled) m_client->AnonymizeUser(true);
 }
 
-nlohmann::ordered_json AppsflyerAnalyticsManager::ConvertParameters(const AnalyticsParameters& parameters) const {
+std::string AppsflyerAnalyticsManager::ConvertParameters(const AnalyticsParameters& parameters) const {
     return ParameterConversion::Text(parameters);
 }
 

@@ -2,8 +2,6 @@
 
 #include "core/Analytics/Backends/ParameterConversion.h"
 
-#include <nlohmann/json.hpp>
-
 namespace CustomPlugins::AdsAndAnalytics::Analytics::ByteBrew::Scripts {
 
 using CustomPlugins::AdsAndAnalytics::Ads::Scripts::ParameterConversion;
@@ -15,7 +13,7 @@ void ByteBrewAnalyticsManager::Awake() {
     m_client->InitializeByteBrew();
 }
 
-nlohmann::ordered_json ByteBrewAnalyticsManager::ConvertParameters(const AnalyticsParameters& parameters) const {
+std::string ByteBrewAnalyticsManager::ConvertParameters(const AnalyticsParameters& parameters) const {
     return ParameterConversion::Text(parameters);
 }
 

@@ -3,8 +3,6 @@
 #include "core/Analytics/Backends/ParameterConversion.h"
 #include "engine/Core/Log.h"
 
-#include <nlohmann/json.hpp>
-
 namespace CustomPlugins::AdsAndAnalytics::Ads::Scripts {
 
 using Ostrel::Core::Platform::Analytics::AnalyticsStatusExtension;
@@ -37,7 +35,7 @@ void FacebookAnalyticsManager::ApplyDataSharing(bool enabled) {
     m_client->SetAdvertiserIdCollectionEnabled(enabled);
 }
 
-nlohmann::ordered_json FacebookAnalyticsManager::ConvertParameters(const AnalyticsParameters& parameters) const {
+std::string FacebookAnalyticsManager::ConvertParameters(const AnalyticsParameters& parameters) const {
     return ParameterConversion::Raw(parameters);
 }
 

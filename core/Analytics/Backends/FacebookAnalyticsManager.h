@@ -26,7 +26,7 @@ private:
 
 protected:
     Services::Analytics::AnalyticsServiceClient& Client() const override { return *m_client; }
-    nlohmann::ordered_json ConvertParameters(const AnalyticsParameters& parameters) const override;
+    std::string ConvertParameters(const AnalyticsParameters& parameters) const override;
 
 private:
     std::shared_ptr<Services::Analytics::FacebookClient> m_client;

@@ -4,8 +4,6 @@
 #include "core/Analytics/Data/AnalyticsModel.h"
 #include "engine/Core/Log.h"
 
-#include <nlohmann/json.hpp>
-
 namespace CustomPlugins::AdsAndAnalytics::Ads::Scripts {
 
 using Ostrel::Core::Platform::Analytics::AnalyticsStatusExtension;
@@ -51,7 +49,7 @@ void FirebaseAnalyticsManager::OnShareAnalyticsDataValueSet(AnalyticsStatus stat
     if (m_client->IsReady()) m_client->SetAnalyticsCollectionEnabled(AnalyticsStatusExtension::IsEnabled(status));
 }
 
-nlohmann::ordered_json FirebaseAnalyticsManager::ConvertParameters(const AnalyticsParameters& parameters) const {
+std::string FirebaseAnalyticsManager::ConvertParameters(const AnalyticsParameters& parameters) const {
     return ParameterConversion::Typed(parameters);
 }
 

@@ -54,26 +54,31 @@ std::string ValueText(const AnalyticsValue& value) {
 }
 
 AnalyticsEvent::AnalyticsEvent(std::string name)
-    : m_name(std::move(name)), m_parameters(std::make_shared<AnalyticsParameters>()) {}
+    : m_name(std::move(name)), m_parameters(std::make_shared<Shared>()) {}
 
 AnalyticsEvent& AnalyticsEvent::AddParameter(std::string name, AnalyticsValue value) {
-    const auto present = std::find_if(m_parameters->begin(), m_parameters->end(),
+    auto& parameters = m_parameters->parameters;
+    const auto present = std::find_if(parameters.begin(), parameters.end(),
                                       [&](const auto& entry) { return entry.first == name; });
-    if (present != m_parameters->end()) {
+    if (present != parameters.end()) {
         Engine::Log::Error("Analytics event " + m_name + ": parameter \"" + name +
                            "\" given twice; the first value is kept");
         return *this;
     }
-    m_parameters->emplace_back(std::move(name), std::move(value));
+    parameters.emplace_back(std::move(name), std::move(value));
+    m_parameters->text.clear();
     return *this;
 }
 
 std::string AnalyticsEvent::ToString() const {
-    std::string text = m_name + " (";
-    for (const auto& [key, value] : *m_parameters)
+    auto& text = m_parameters->text;
+    if (!text.empty()) return text;
+    text = m_name + " (";
+    for (const auto& [key, value] : m_parameters->parameters)
         text += "\"" + key + "\": \"" + ValueText(value) + "\", ";
-    if (!m_parameters->empty()) text.resize(text.size() - 2);
-    return text + ")";
+    if (!m_parameters->parameters.empty()) text.resize(text.size() - 2);
+    text += ")";
+    return text;
 }
 
 } // namespace Ostrel::Core::Platform::Analytics

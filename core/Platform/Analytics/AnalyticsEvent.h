@@ -12,7 +12,7 @@ public:
     explicit AnalyticsEvent(std::string name);
 
     const std::string& Name() const { return m_name; }
-    const AnalyticsParameters& Parameters() const { return *m_parameters; }
+    const AnalyticsParameters& Parameters() const { return m_parameters->parameters; }
 
     // A name that is already there keeps the value it has: the mistake is logged and the event still
     // goes out, rather than losing it.
@@ -22,8 +22,12 @@ public:
     std::string ToString() const;
 
 private:
+    struct Shared {
+        AnalyticsParameters parameters;
+        mutable std::string text; // the text form, made once for all the back-ends' log lines
+    };
     std::string m_name;
-    std::shared_ptr<AnalyticsParameters> m_parameters;
+    std::shared_ptr<Shared> m_parameters;
 };
 
 } // namespace Ostrel::Core::Platform::Analytics

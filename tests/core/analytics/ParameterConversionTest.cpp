@@ -42,15 +42,18 @@ TEST_F(ParameterConversionTest, EachValueTypeInEachServicesForm) {
     };
     for (const auto& c : cases) {
         const AnalyticsParameters parameters{{"p", c.value}};
-        EXPECT_EQ(ParameterConversion::Text(parameters)["p"], c.text) << c.what;
-        EXPECT_EQ(ParameterConversion::Typed(parameters)["p"], c.typed) << c.what;
-        EXPECT_EQ(ParameterConversion::Raw(parameters)["p"], c.raw) << c.what;
+        EXPECT_EQ(Json::parse(ParameterConversion::Text(parameters))["p"], c.text) << c.what;
+        EXPECT_EQ(Json::parse(ParameterConversion::Typed(parameters))["p"], c.typed) << c.what;
+        EXPECT_EQ(Json::parse(ParameterConversion::Raw(parameters))["p"], c.raw) << c.what;
     }
 }
 
 TEST_F(ParameterConversionTest, KeepsTheMapOrder) {
     const AnalyticsParameters parameters{{"z", 1}, {"a", 2}, {"m", 3}};
-    EXPECT_EQ(ParameterConversion::Text(parameters).dump(), R"({"z":"1","a":"2","m":"3"})");
+    EXPECT_EQ(ParameterConversion::Text(parameters), R"({"z":"1","a":"2","m":"3"})");
+    // Names and texts are escaped.
+    const AnalyticsParameters odd{{"q\"", std::string("a\\b\n")}};
+    EXPECT_EQ(Json::parse(ParameterConversion::Raw(odd))["q\""], "a\\b\n");
 }
 
 TEST(AnalyticsEventTest, TextFormAndARepeatedNameKeepsTheFirstValue) {
