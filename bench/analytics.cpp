@@ -16,6 +16,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 
@@ -70,22 +71,22 @@ struct Rig {
     }
 };
 
+// Frames of 100 events each: the events are timed, the frame's flush (and the uploader's work) are
+// not; the figure is per event.
 void LogOneGameEventInFrame(benchmark::State& state) {
     Rig rig;
     const VxCore::Analytics::AnalyticsParameters pars{{"attempts_count", 1}};
-    int sinceFlush = 0;
+    constexpr int PerFrame = 100;
     for (auto _ : state) {
-        rig.sender->SendGameStart(pars, "game_start_level");
-        if (++sinceFlush == 100) {
-            // A frame's flush and the uploader's work, outside the measured part.
-            state.PauseTiming();
-            rig.prefs->Flush();
-            rig.Deliver();
-            sinceFlush = 0;
-            state.ResumeTiming();
-        }
+        const auto start = std::chrono::steady_clock::now();
+        for (int i = 0; i < PerFrame; ++i)
+            rig.sender->SendGameStart(pars, "game_start_level");
+        const std::chrono::duration<double> spent = std::chrono::steady_clock::now() - start;
+        state.SetIterationTime(spent.count() / PerFrame);
+        rig.prefs->Flush();
+        rig.Deliver();
     }
-    state.SetLabel("one event to 2 back-ends (2 rows)");
+    state.SetLabel("per event, to 2 back-ends (2 rows)");
 }
 
 void FlushHundredEvents(benchmark::State& state) {
@@ -103,6 +104,6 @@ void FlushHundredEvents(benchmark::State& state) {
 
 } // namespace
 
-BENCHMARK(LogOneGameEventInFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(LogOneGameEventInFrame)->UseManualTime()->Iterations(2000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(FlushHundredEvents)->Unit(benchmark::kMicrosecond);
 BENCHMARK_MAIN();

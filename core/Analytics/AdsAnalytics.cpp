@@ -31,7 +31,9 @@ void AdsAnalytics::CustomEvent(AnalyticsEvent analyticsEvent, AnalyticsType anal
             analyticsEvent.AddParameter(std::move(name), std::move(value));
     }
     int reached = 0;
-    for (auto* manager : std::vector<AnalyticsManager*>(m_managers)) {
+    // By index: a back-end may register or leave while it handles the event.
+    for (std::size_t i = 0; i < m_managers.size(); ++i) {
+        auto* manager = m_managers[i];
         manager->CustomEvent(analyticsEvent, analyticsType);
         reached |= static_cast<int>(manager->GetAnalyticsType());
     }

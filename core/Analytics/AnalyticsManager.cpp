@@ -51,7 +51,11 @@ void AnalyticsManager::SendAwaitingAnalyticsEvents() {
 }
 
 void AnalyticsManager::LogEvent(const AnalyticsEvent& analyticsEvent) const {
-    Engine::Log::Info(std::string("[event_") + LowerCaseName(GetAnalyticsType()) + "] " + analyticsEvent.ToString());
+    std::string line = "[event_";
+    line += LowerCaseName(GetAnalyticsType());
+    line += "] ";
+    line += analyticsEvent.ToString();
+    Engine::Log::Info(line);
 }
 
 void AnalyticsManager::OnShareAnalyticsDataValueSet(AnalyticsStatus status) {

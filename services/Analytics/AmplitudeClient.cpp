@@ -24,8 +24,8 @@ void AmplitudeClient::Init(const std::string& serverUrl, const std::string& apiK
     m_uploader->Start();
 }
 
-void AmplitudeClient::LogEvent(std::string name, const std::string& params) {
-    Hold(std::move(name), params.empty() ? std::string("{}") : params);
+void AmplitudeClient::LogEvent(std::string name, std::string params) {
+    Hold(std::move(name), params.empty() ? std::string("{}") : std::move(params));
 }
 
 void AmplitudeClient::SetUploadsHeld(bool held) {

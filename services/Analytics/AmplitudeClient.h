@@ -25,7 +25,7 @@ public:
     // Starts uploading to serverUrl (empty: events stay on the device).
     void Init(const std::string& serverUrl, const std::string& apiKey);
     // The event waits on the device until the uploader has delivered it.
-    void LogEvent(std::string name, const std::string& params);
+    void LogEvent(std::string name, std::string params);
     // While held, nothing is uploaded (consent is not given yet).
     void SetUploadsHeld(bool held);
     // Held events are the ones still to upload: they stay pending for the uploader.

@@ -22,7 +22,7 @@ public:
 
     // Parameters are the text of a JSON object in the service's form.
     // Keeps an event on the device until ReleaseHeld.
-    void Hold(std::string name, const std::string& params);
+    void Hold(std::string name, std::string params);
     // Hands the held events to the service, oldest first, and returns them.
     virtual std::vector<OutboxRow> ReleaseHeld();
     // Forgets the held events (data sharing was refused).
@@ -31,7 +31,7 @@ public:
 protected:
     const std::shared_ptr<AnalyticsOutbox>& SharedOutbox() const { return m_outbox; }
     // Records an event the service has received.
-    void Deliver(std::string name, const std::string& params);
+    void Deliver(std::string name, std::string params);
 
 private:
     std::shared_ptr<AnalyticsOutbox> m_outbox;

@@ -14,14 +14,14 @@ void AppsFlyerClient::InitSdk(std::string devKey, std::string appId) {
     m_appId = std::move(appId);
 }
 
-void AppsFlyerClient::SendEvent(std::string name, const std::string& textParams) {
-    Deliver(std::move(name), textParams.empty() ? std::string("{}") : textParams);
+void AppsFlyerClient::SendEvent(std::string name, std::string textParams) {
+    Deliver(std::move(name), textParams.empty() ? std::string("{}") : std::move(textParams));
 }
 
 std::string AppsFlyerClient::GetAppsFlyerId() const { return "af-" + Outbox().DeviceId(); }
 
 void AppsFlyerClient::LogAdRevenue(const std::string& network, double revenue, const std::string& currency,
-                                   const std::string& textParams) {
+                                   std::string textParams) {
     nlohmann::ordered_json params = {{"network", network}, {"revenue", revenue}, {"currency", currency}};
     const auto extra = nlohmann::ordered_json::parse(textParams, nullptr, false);
     if (extra.is_object())

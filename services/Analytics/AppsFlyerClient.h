@@ -16,13 +16,13 @@ public:
     void StartSdk() { m_started = true; }
     bool IsStarted() const { return m_started; }
     // Text parameters, as the service takes them.
-    void SendEvent(std::string name, const std::string& textParams);
+    void SendEvent(std::string name, std::string textParams);
     void AnonymizeUser(bool anonymize) { m_anonymized = anonymize; }
     bool IsAnonymized() const { return m_anonymized; }
     // Stable for the installation.
     std::string GetAppsFlyerId() const;
     void LogAdRevenue(const std::string& network, double revenue, const std::string& currency,
-                      const std::string& textParams);
+                      std::string textParams);
 
 private:
     std::string m_devKey, m_appId;

@@ -5,8 +5,8 @@ namespace Services::Analytics {
 ByteBrewClient::ByteBrewClient(std::shared_ptr<AnalyticsOutbox> outbox)
     : AnalyticsServiceClient(std::move(outbox), "bytebrew") {}
 
-void ByteBrewClient::NewCustomEvent(std::string name, const std::string& textParams) {
-    Deliver(std::move(name), textParams.empty() ? std::string("{}") : textParams);
+void ByteBrewClient::NewCustomEvent(std::string name, std::string textParams) {
+    Deliver(std::move(name), textParams.empty() ? std::string("{}") : std::move(textParams));
 }
 
 } // namespace Services::Analytics

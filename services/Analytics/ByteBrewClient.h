@@ -10,7 +10,7 @@ public:
 
     void InitializeByteBrew() { m_initialized = true; }
     bool IsInitialized() const { return m_initialized; }
-    void NewCustomEvent(std::string name, const std::string& textParams);
+    void NewCustomEvent(std::string name, std::string textParams);
 
 private:
     bool m_initialized = false;

@@ -12,9 +12,9 @@ void FacebookClient::Init(std::function<void()> onInitialized) {
     if (onInitialized) onInitialized();
 }
 
-void FacebookClient::LogAppEvent(std::string name, double valueToSum, const std::string& params) {
+void FacebookClient::LogAppEvent(std::string name, double valueToSum, std::string params) {
     if (valueToSum == 0) {
-        Deliver(std::move(name), params.empty() ? std::string("{}") : params);
+        Deliver(std::move(name), params.empty() ? std::string("{}") : std::move(params));
         return;
     }
     auto sent = nlohmann::ordered_json::parse(params, nullptr, false);

@@ -16,7 +16,7 @@ public:
     bool IsInitialized() const { return m_initialized; }
     void ActivateApp() { m_activated = true; }
     bool IsActivated() const { return m_activated; }
-    void LogAppEvent(std::string name, double valueToSum, const std::string& params);
+    void LogAppEvent(std::string name, double valueToSum, std::string params);
     void SetAutoLogAppEventsEnabled(bool enabled) { m_autoLog = enabled; }
     void SetAdvertiserIdCollectionEnabled(bool enabled) { m_advertiserId = enabled; }
     bool AutoLogAppEventsEnabled() const { return m_autoLog; }

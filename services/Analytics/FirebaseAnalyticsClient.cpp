@@ -11,8 +11,8 @@ void FirebaseAnalyticsClient::SetReady(bool ready) {
     ReadyChanged();
 }
 
-void FirebaseAnalyticsClient::LogEvent(std::string name, const std::string& params) {
-    Deliver(std::move(name), params);
+void FirebaseAnalyticsClient::LogEvent(std::string name, std::string params) {
+    Deliver(std::move(name), std::move(params));
 }
 
 void FirebaseAnalyticsClient::SetUserProperty(const std::string& name, const std::string& value) {

@@ -17,7 +17,7 @@ public:
     void SetReady(bool ready);
     Engine::Signal ReadyChanged;
 
-    void LogEvent(std::string name, const std::string& params);
+    void LogEvent(std::string name, std::string params);
     void SetUserProperty(const std::string& name, const std::string& value);
     std::string UserProperty(const std::string& name) const;
     void SetAnalyticsCollectionEnabled(bool enabled) { m_collectionEnabled = enabled; }

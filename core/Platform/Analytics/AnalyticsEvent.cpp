@@ -12,10 +12,10 @@
 namespace Ostrel::Core::Platform::Analytics {
 namespace {
 
-template <typename T> std::string Digits(T value) {
+template <typename T> void AppendDigits(std::string& out, T value) {
     std::array<char, 64> text{};
     const auto result = std::to_chars(text.data(), text.data() + text.size(), value);
-    return std::string(text.data(), result.ptr);
+    out.append(text.data(), result.ptr);
 }
 
 } // namespace
@@ -39,18 +39,24 @@ AnalyticsStatus AnalyticsStatusExtension::Parse(const char* text, AnalyticsStatu
     return fallback;
 }
 
-std::string ValueText(const AnalyticsValue& value) {
+void AppendValueText(std::string& out, const AnalyticsValue& value) {
     // to_chars is locale-independent: a point as decimal separator whatever the device language.
-    return std::visit(
-        [](const auto& v) -> std::string {
+    std::visit(
+        [&](const auto& v) {
             using T = std::decay_t<decltype(v)>;
-            if constexpr (std::is_same_v<T, std::monostate>) return "NULL";
-            else if constexpr (std::is_same_v<T, bool>) return v ? "True" : "False";
-            else if constexpr (std::is_same_v<T, std::string>) return v;
-            else if constexpr (std::is_same_v<T, Decimal>) return Digits(v.value);
-            else return Digits(v);
+            if constexpr (std::is_same_v<T, std::monostate>) out += "NULL";
+            else if constexpr (std::is_same_v<T, bool>) out += v ? "True" : "False";
+            else if constexpr (std::is_same_v<T, std::string>) out += v;
+            else if constexpr (std::is_same_v<T, Decimal>) AppendDigits(out, v.value);
+            else AppendDigits(out, v);
         },
         value);
+}
+
+std::string ValueText(const AnalyticsValue& value) {
+    std::string text;
+    AppendValueText(text, value);
+    return text;
 }
 
 AnalyticsEvent::AnalyticsEvent(std::string name)
@@ -73,9 +79,16 @@ AnalyticsEvent& AnalyticsEvent::AddParameter(std::string name, AnalyticsValue va
 std::string AnalyticsEvent::ToString() const {
     auto& text = m_parameters->text;
     if (!text.empty()) return text;
-    text = m_name + " (";
-    for (const auto& [key, value] : m_parameters->parameters)
-        text += "\"" + key + "\": \"" + ValueText(value) + "\", ";
+    text.reserve(m_name.size() + 2 + m_parameters->parameters.size() * 32);
+    text += m_name;
+    text += " (";
+    for (const auto& [key, value] : m_parameters->parameters) {
+        text += '"';
+        text += key;
+        text += "\": \"";
+        AppendValueText(text, value);
+        text += "\", ";
+    }
     if (!m_parameters->parameters.empty()) text.resize(text.size() - 2);
     text += ")";
     return text;

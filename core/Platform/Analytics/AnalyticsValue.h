@@ -20,5 +20,7 @@ using AnalyticsParameters = std::vector<std::pair<std::string, AnalyticsValue>>;
 
 // The value's own text: digits, a point as decimal separator, "True" / "False", "NULL".
 std::string ValueText(const AnalyticsValue& value);
+// The same text appended to `out` (no temporary).
+void AppendValueText(std::string& out, const AnalyticsValue& value);
 
 } // namespace Ostrel::Core::Platform::Analytics
