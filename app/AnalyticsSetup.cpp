@@ -8,6 +8,7 @@
 #include "core/Analytics/Backends/FirebaseAnalyticsManager.h"
 #include "core/Analytics/Data/AnalyticsModel.h"
 #include "core/Analytics/UA/UAEventsController.h"
+#include "core/Analytics/UA/UAEventsWaiter.h"
 #include "core/Storage/Storage.h"
 #include "engine/Core/Log.h"
 #include "engine/Io/Prefs.h"
@@ -44,6 +45,8 @@ struct AnalyticsRun {
     std::shared_ptr<AdsAnalytics> hub;
     std::shared_ptr<::Ads::Data::AnalyticsModel> model;
     std::unique_ptr<UAEventsController> uaEvents;
+    std::unique_ptr<Waiters::UAEventsWaiter> uaEventsWaiter;
+    std::unique_ptr<Modules::Core::Platform::Commands::AbstractCommand> uaEventsCommand;
 };
 
 std::unique_ptr<AnalyticsRun>& Run() {
@@ -108,7 +111,11 @@ void SetUpAnalytics() {
     run->uaEvents = std::make_unique<UAEventsController>(run->hub, run->model,
                                                          Configs::UAEventsConfig{},
                                                          [appsflyer = run->appsflyer] { return appsflyer->GetAppsFlyerId(); });
-    run->uaEvents->Init();
+    // No loader runs the start-up waiters on this platform yet: run the order-1 waiter at once.
+    run->uaEventsWaiter = std::make_unique<Waiters::UAEventsWaiter>();
+    run->uaEventsWaiter->UseController(*run->uaEvents);
+    run->uaEventsCommand = run->uaEventsWaiter->GetWaiter();
+    run->uaEventsCommand->Execute();
     Run() = std::move(run);
 }
 
