@@ -29,7 +29,8 @@ namespace App {
 namespace {
 
 using namespace CustomPlugins::AdsAndAnalytics::Ads::Scripts;
-using ByteBrewBackend = CustomPlugins::AdsAndAnalytics::Analytics::ByteBrew::Scripts::ByteBrewAnalyticsManager;
+using ByteBrewBackend =
+    CustomPlugins::AdsAndAnalytics::Analytics::ByteBrew::Scripts::ByteBrewAnalyticsManager;
 using Ostrel::Core::Platform::Analytics::AnalyticsStatus;
 using Ostrel::Core::Platform::Analytics::AnalyticsStatusExtension;
 namespace Stand = Services::Analytics;
@@ -92,12 +93,14 @@ void SetUpAnalytics() {
     VxCore::Analytics::VxAnalyticsManager::SetAnalytics(run->hub);
 
     auto& root = Engine::GameObject::Create("Analytics");
-    auto& firebase = AddBackend<FirebaseAnalyticsManager>(root, "FirebaseAnalyticsManager", *run, run->firebase);
+    auto& firebase =
+        AddBackend<FirebaseAnalyticsManager>(root, "FirebaseAnalyticsManager", *run, run->firebase);
     AddBackend<AppsflyerAnalyticsManager>(root, "AppsflyerAnalyticsManager", *run, run->appsflyer);
     AddBackend<FacebookAnalyticsManager>(root, "FacebookAnalyticsManager", *run, run->facebook);
     auto& inhouseObject = root.AddChild("AmplitudeAnalyticsManager");
     inhouseObject.SetActive(false);
-    auto& inhouse = inhouseObject.AddComponent<AmplitudeAnalyticsManager>(run->hub, run->model, run->amplitude);
+    auto& inhouse =
+        inhouseObject.AddComponent<AmplitudeAnalyticsManager>(run->hub, run->model, run->amplitude);
     inhouse.ProdUrl = settings.String("analytics_endpoint");
     inhouse.AmplitudeKey = settings.String("amplitude_api_key");
     inhouseObject.SetActive(true);
@@ -108,9 +111,9 @@ void SetUpAnalytics() {
     run->firebase->SetReady(true);
     firebase.Init();
 
-    run->uaEvents = std::make_unique<UAEventsController>(run->hub, run->model,
-                                                         Configs::UAEventsConfig{},
-                                                         [appsflyer = run->appsflyer] { return appsflyer->GetAppsFlyerId(); });
+    run->uaEvents = std::make_unique<UAEventsController>(
+        run->hub, run->model, Configs::UAEventsConfig{},
+        [appsflyer = run->appsflyer] { return appsflyer->GetAppsFlyerId(); });
     // No loader runs the start-up waiters on this platform yet: run the order-1 waiter at once.
     run->uaEventsWaiter = std::make_unique<Waiters::UAEventsWaiter>();
     run->uaEventsWaiter->UseController(*run->uaEvents);

@@ -287,7 +287,6 @@ bool Harness::Expect(const std::string& rest) {
     return true;
 }
 
-
 // Our addition: "events [BACKEND]" prints the analytics outbox as one line of JSON.
 bool Harness::Events(const std::string& backend) {
     if (!_hooks.eventsJson) return Fail("events is not available in this run");

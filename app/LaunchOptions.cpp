@@ -23,7 +23,8 @@ std::optional<std::chrono::system_clock::time_point> ParseUtcTime(const std::str
     }
     const year_month_day date{year{y}, month{static_cast<unsigned>(mo)}, day{static_cast<unsigned>(d)}};
     if (!date.ok() || h > 23 || mi > 59 || s > 59 || !(rest.empty() || rest == "Z")) return std::nullopt;
-    return system_clock::time_point{sys_days{date} + hours{h} + minutes{mi} + seconds{s} + milliseconds{millis}};
+    return system_clock::time_point{sys_days{date} + hours{h} + minutes{mi} + seconds{s} +
+                                    milliseconds{millis}};
 }
 
 std::optional<LaunchOptions> ParseLaunchOptions(const std::vector<std::string>& args, std::string& error) {
@@ -59,8 +60,7 @@ std::optional<LaunchOptions> ParseLaunchOptions(const std::vector<std::string>& 
                 error = "--clock needs a time like 2026-01-01T00:00:00Z: " + value;
                 return std::nullopt;
             }
-        }
-        else
+        } else
             options.script = value;
     }
     if (options.script && !options.headless) {

@@ -23,7 +23,8 @@
 namespace {
 
 using namespace CustomPlugins::AdsAndAnalytics::Ads::Scripts;
-using ByteBrewBackend = CustomPlugins::AdsAndAnalytics::Analytics::ByteBrew::Scripts::ByteBrewAnalyticsManager;
+using ByteBrewBackend =
+    CustomPlugins::AdsAndAnalytics::Analytics::ByteBrew::Scripts::ByteBrewAnalyticsManager;
 
 // A store, the outbox in it, the hub and the two back-ends of the game events (in-house, ByteBrew).
 struct Rig {
@@ -58,7 +59,8 @@ struct Rig {
     Engine::Runtime runtime{std::make_unique<Engine::ManualClock>()};
     Engine::Scene scene;
     std::unique_ptr<Engine::Prefs> prefs;
-    std::shared_ptr<Services::Analytics::AnalyticsOutbox> outbox = std::make_shared<Services::Analytics::AnalyticsOutbox>();
+    std::shared_ptr<Services::Analytics::AnalyticsOutbox> outbox =
+        std::make_shared<Services::Analytics::AnalyticsOutbox>();
     std::shared_ptr<AdsAnalytics> hub = std::make_shared<AdsAnalytics>();
     VxCore::Analytics::VxAnalyticsManager* sender = nullptr;
 

@@ -25,7 +25,8 @@ public:
     std::vector<Filler>& ParametersFiller() override { return m_parametersFiller; }
     void CustomEvent(const std::string& eventName, const Parameters& parameters, AnalyticsType analyticsType,
                      bool trackDefaultParams) override;
-    void CustomEvent(AnalyticsEvent analyticsEvent, AnalyticsType analyticsType, bool trackDefaultParams) override;
+    void CustomEvent(AnalyticsEvent analyticsEvent, AnalyticsType analyticsType,
+                     bool trackDefaultParams) override;
 
     void RegisterAnalyticsManager(AnalyticsManager& manager);
     void UnregisterAnalyticsManager(AnalyticsManager& manager);

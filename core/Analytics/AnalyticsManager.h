@@ -29,7 +29,8 @@ public:
     using AnalyticsStatus = Ostrel::Core::Platform::Analytics::AnalyticsStatus;
     using AnalyticsType = Ostrel::Core::Platform::Analytics::AnalyticsType;
 
-    AnalyticsManager(std::shared_ptr<AdsAnalytics> analytics, std::shared_ptr<::Ads::Data::AnalyticsModel> model);
+    AnalyticsManager(std::shared_ptr<AdsAnalytics> analytics,
+                     std::shared_ptr<::Ads::Data::AnalyticsModel> model);
 
     virtual AnalyticsType GetAnalyticsType() const = 0;
     virtual bool IsInitialized() const = 0;

@@ -49,8 +49,9 @@ AnalyticsParameters VxAnalyticsManager::GetDefaultParameters() const {
 void VxAnalyticsManager::SendWithDefaults(const AnalyticsParameters& pars, const std::string& eventName) {
     auto parameters = GetDefaultParameters();
     for (const auto& [key, value] : pars) {
-        const auto present = std::find_if(parameters.begin(), parameters.end(),
-                                          [&, &name = key](const auto& entry) { return entry.first == name; });
+        const auto present =
+            std::find_if(parameters.begin(), parameters.end(),
+                         [&, &name = key](const auto& entry) { return entry.first == name; });
         if (present == parameters.end()) {
             parameters.emplace_back(key, value);
             continue;

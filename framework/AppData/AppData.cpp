@@ -65,7 +65,8 @@ std::chrono::sys_seconds AppData::InstallDateTimeUtc() {
     const auto local = InstallDateTime();
     // The local text carries no zone: read it in the device's zone now.
     const auto utc = hadLocal ? LocalDateTime::ToUtc(local) : LocalDateTime::UtcNow();
-    Store().SetString(Keys::InstallDateTimeUtc, LocalDateTime::Format(local_seconds{utc.time_since_epoch()}) + "Z");
+    Store().SetString(Keys::InstallDateTimeUtc,
+                      LocalDateTime::Format(local_seconds{utc.time_since_epoch()}) + "Z");
     Flush();
     return utc;
 }

@@ -3,7 +3,6 @@
 #include "services/Analytics/AnalyticsOutbox.h"
 #include "services/Analytics/EventUploader.h"
 
-
 namespace Services::Analytics {
 
 AmplitudeClient::AmplitudeClient(std::shared_ptr<AnalyticsOutbox> outbox)

@@ -59,8 +59,8 @@ std::string UtcText(Engine::WallClock::TimePoint time) {
     if (seconds != lastSeconds) {
         std::tm tm{};
         gmtime_r(&seconds, &tm);
-        std::snprintf(lastText, sizeof lastText, "%04d-%02d-%02dT%02d:%02d:%02d", tm.tm_year + 1900, tm.tm_mon + 1,
-                      tm.tm_mday, tm.tm_hour, tm.tm_min, tm.tm_sec);
+        std::snprintf(lastText, sizeof lastText, "%04d-%02d-%02dT%02d:%02d:%02d", tm.tm_year + 1900,
+                      tm.tm_mon + 1, tm.tm_mday, tm.tm_hour, tm.tm_min, tm.tm_sec);
         lastSeconds = seconds;
     }
     const int millis = static_cast<int>(ms - seconds * 1000LL);
@@ -160,8 +160,8 @@ void AnalyticsOutbox::Trim() {
         --need;
     }
     if (need == 0) return;
-    const auto sent = static_cast<std::size_t>(
-        std::count_if(_rows.begin(), _rows.end(), [](const OutboxRow& row) { return row.state == OutboxState::Sent; }));
+    const auto sent = static_cast<std::size_t>(std::count_if(
+        _rows.begin(), _rows.end(), [](const OutboxRow& row) { return row.state == OutboxState::Sent; }));
     std::size_t sentToDrop = std::min(need, sent);
     std::size_t pendingToDrop = need - sentToDrop;
     if (pendingToDrop > 0)
@@ -299,8 +299,8 @@ void AnalyticsOutbox::Write(sqlite3& db) {
 
 void AnalyticsOutbox::Committed() {
     const bool wrote = HasPendingChanges();
-    for (auto it = _rows.end() - static_cast<std::ptrdiff_t>(std::min(_unstored, _rows.size())); it != _rows.end();
-         ++it)
+    for (auto it = _rows.end() - static_cast<std::ptrdiff_t>(std::min(_unstored, _rows.size()));
+         it != _rows.end(); ++it)
         it->stored = true;
     _unstored = 0;
     _changed.clear();

@@ -69,10 +69,10 @@ private:
 
     std::size_t _maxRows;
     Engine::Prefs* _prefs = nullptr;
-    std::deque<OutboxRow> _rows; // by id
+    std::deque<OutboxRow> _rows;        // by id
     std::vector<std::int64_t> _changed; // stored rows whose state changed
     std::vector<std::int64_t> _removed; // stored rows to delete
-    std::size_t _unstored = 0; // the newest rows, not yet on disk
+    std::size_t _unstored = 0;          // the newest rows, not yet on disk
     std::int64_t _nextId = 1;
     std::string _deviceId;
     std::string _newDeviceId; // written with the first flush

@@ -14,22 +14,25 @@ namespace {
 
 constexpr double RequestTimeoutSeconds = 15;
 
-std::string Body(const std::string& batchId, const std::string& deviceId, const std::vector<OutboxRow>& rows) {
+std::string Body(const std::string& batchId, const std::string& deviceId,
+                 const std::vector<OutboxRow>& rows) {
     nlohmann::ordered_json events = nlohmann::ordered_json::array();
     for (const auto& row : rows) {
         auto params = nlohmann::ordered_json::parse(row.params, nullptr, false);
         if (params.is_discarded()) params = nlohmann::ordered_json::object();
-        events.push_back({{"event_id", row.eventId}, {"name", row.name}, {"params", std::move(params)},
-                          {"utc", row.utc}});
+        events.push_back(
+            {{"event_id", row.eventId}, {"name", row.name}, {"params", std::move(params)}, {"utc", row.utc}});
     }
     // One line of plain JSON: a collector may append bodies to a JSON-lines file as they come.
-    return nlohmann::ordered_json{{"batch_id", batchId}, {"device_id", deviceId}, {"events", std::move(events)}}
+    return nlohmann::ordered_json{
+        {"batch_id", batchId}, {"device_id", deviceId}, {"events", std::move(events)}}
         .dump();
 }
 
 } // namespace
 
-EventUploader::EventUploader(std::shared_ptr<AnalyticsOutbox> outbox, std::string backend, std::string endpoint)
+EventUploader::EventUploader(std::shared_ptr<AnalyticsOutbox> outbox, std::string backend,
+                             std::string endpoint)
     : m_outbox(std::move(outbox)), m_backend(std::move(backend)), m_endpoint(std::move(endpoint)) {}
 
 EventUploader::~EventUploader() { Stop(); }
@@ -87,9 +90,10 @@ void EventUploader::Post() {
     const auto& batch = m_batches.front();
     m_request = Engine::Http::Post(m_endpoint, Body(batch.id, m_outbox->DeviceId(), batch.rows),
                                    {{"Content-Type", "application/json"}}, RequestTimeoutSeconds);
-    m_request->OnComplete([this, alive = std::weak_ptr<bool>(m_alive)](const Engine::Http::HttpResponse& response) {
-        if (alive.lock()) OnAnswer(response);
-    });
+    m_request->OnComplete(
+        [this, alive = std::weak_ptr<bool>(m_alive)](const Engine::Http::HttpResponse& response) {
+            if (alive.lock()) OnAnswer(response);
+        });
 }
 
 void EventUploader::OnAnswer(const Engine::Http::HttpResponse& response) {
@@ -118,10 +122,10 @@ void EventUploader::OnAnswer(const Engine::Http::HttpResponse& response) {
     case UploadOutcome::Retry: {
         ++m_failures;
         const double wait = UploadRules::BackoffSeconds(m_failures);
-        Engine::Log::Warning("Analytics batch " + m_batches.front().id + " not delivered (" +
-                             (response.error.empty() ? "status " + std::to_string(response.status)
-                                                     : response.error) +
-                             "); again in " + std::to_string(static_cast<int>(wait)) + " s");
+        Engine::Log::Warning(
+            "Analytics batch " + m_batches.front().id + " not delivered (" +
+            (response.error.empty() ? "status " + std::to_string(response.status) : response.error) +
+            "); again in " + std::to_string(static_cast<int>(wait)) + " s");
         m_waitingRetry = true;
         m_retry = Engine::Timer::After(wait, [this, alive = std::weak_ptr<bool>(m_alive)] {
             if (!alive.lock()) return;
@@ -137,8 +141,8 @@ void EventUploader::Split() {
     auto batch = std::move(m_batches.front());
     m_batches.pop_front();
     if (batch.rows.size() == 1) {
-        Engine::Log::Warning("Analytics event " + batch.rows.front().name + " (" + batch.rows.front().eventId +
-                             ") refused by the receiver; dropped");
+        Engine::Log::Warning("Analytics event " + batch.rows.front().name + " (" +
+                             batch.rows.front().eventId + ") refused by the receiver; dropped");
         m_outbox->Remove({batch.rows.front().id});
         return;
     }

@@ -79,7 +79,9 @@ void ContentServer::Route() {
     });
 }
 
-void ContentServer::ServeEvents(std::shared_ptr<EventIngest> ingest) { AddEventRoute(*_server, std::move(ingest)); }
+void ContentServer::ServeEvents(std::shared_ptr<EventIngest> ingest) {
+    AddEventRoute(*_server, std::move(ingest));
+}
 
 int ContentServer::Bind(int port) {
     if (port == 0) return _server->bind_to_any_port("127.0.0.1");

@@ -18,7 +18,9 @@ void Bind(sqlite3_stmt* s, int index, const std::string& text) {
     sqlite3_bind_text(s, index, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
 }
 
-std::string Text(const nlohmann::json& value) { return value.is_string() ? value.get<std::string>() : value.dump(); }
+std::string Text(const nlohmann::json& value) {
+    return value.is_string() ? value.get<std::string>() : value.dump();
+}
 
 } // namespace
 
@@ -43,7 +45,8 @@ std::optional<int> EventIngest::Store(const std::string& body) {
     if (!batch.is_object() || !batch.contains("events") || !batch["events"].is_array()) return std::nullopt;
     for (const auto& event : batch["events"])
         if (!event.is_object() || !event.contains("event_id") || !event["event_id"].is_string() ||
-            event["event_id"].get<std::string>().empty() || !event.contains("name") || !event["name"].is_string())
+            event["event_id"].get<std::string>().empty() || !event.contains("name") ||
+            !event["name"].is_string())
             return std::nullopt;
     const std::string batchId = batch.contains("batch_id") ? Text(batch["batch_id"]) : "";
     const std::string deviceId = batch.contains("device_id") ? Text(batch["device_id"]) : "";
@@ -81,7 +84,8 @@ std::size_t EventIngest::EventCount() {
     std::lock_guard lock(m_mutex);
     Statement count;
     sqlite3_prepare_v2(m_db, "SELECT COUNT(*) FROM events", -1, &count.s, nullptr);
-    return sqlite3_step(count.s) == SQLITE_ROW ? static_cast<std::size_t>(sqlite3_column_int64(count.s, 0)) : 0;
+    return sqlite3_step(count.s) == SQLITE_ROW ? static_cast<std::size_t>(sqlite3_column_int64(count.s, 0))
+                                               : 0;
 }
 
 std::size_t EventIngest::PostCount() {
@@ -130,8 +134,8 @@ void AddEventRoute(httplib::Server& server, std::shared_ptr<EventIngest> ingest)
         }
         if (fault == EventIngest::Fault::DropAfterStore) {
             // Announce a body and never send it: the sender sees a cut connection.
-            res.set_content_provider(
-                64, "application/json", [](std::size_t, std::size_t, httplib::DataSink&) { return false; });
+            res.set_content_provider(64, "application/json",
+                                     [](std::size_t, std::size_t, httplib::DataSink&) { return false; });
             return;
         }
         res.set_content("{\"new\": " + std::to_string(*fresh) + "}", "application/json");

@@ -38,7 +38,8 @@ std::string AmplitudeAnalyticsManager::ConvertParameters(const AnalyticsParamete
     return ParameterConversion::Raw(parameters);
 }
 
-void AmplitudeAnalyticsManager::SendEvent(const std::string& eventName, const AnalyticsParameters& parameters) {
+void AmplitudeAnalyticsManager::SendEvent(const std::string& eventName,
+                                          const AnalyticsParameters& parameters) {
     m_client->LogEvent(eventName, ConvertParameters(parameters));
 }
 

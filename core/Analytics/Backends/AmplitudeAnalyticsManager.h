@@ -4,13 +4,19 @@
 
 namespace CustomPlugins::AdsAndAnalytics::Ads::Scripts {
 
-// The in-house endpoint's back-end: always ready; parameters as given; the client uploads them once consent is given.
-class AmplitudeAnalyticsManager final : public CustomPlugins::AdsAndAnalytics::Ads::Scripts::AnalyticsManager {
+// The in-house endpoint's back-end: always ready; parameters as given; the client uploads them once consent
+// is given.
+class AmplitudeAnalyticsManager final
+    : public CustomPlugins::AdsAndAnalytics::Ads::Scripts::AnalyticsManager {
 public:
-    AmplitudeAnalyticsManager(std::shared_ptr<CustomPlugins::AdsAndAnalytics::Ads::Scripts::AdsAnalytics> analytics,
-       std::shared_ptr<::Ads::Data::AnalyticsModel> model, std::shared_ptr<Services::Analytics::AmplitudeClient> client)
+    AmplitudeAnalyticsManager(
+        std::shared_ptr<CustomPlugins::AdsAndAnalytics::Ads::Scripts::AdsAnalytics> analytics,
+        std::shared_ptr<::Ads::Data::AnalyticsModel> model,
+        std::shared_ptr<Services::Analytics::AmplitudeClient> client)
         : AnalyticsManager(std::move(analytics), std::move(model)), m_client(std::move(client)) {}
-    std::unique_ptr<Engine::Component> Clone() const override { return std::make_unique<AmplitudeAnalyticsManager>(*this); }
+    std::unique_ptr<Engine::Component> Clone() const override {
+        return std::make_unique<AmplitudeAnalyticsManager>(*this);
+    }
 
     AnalyticsType GetAnalyticsType() const override { return AnalyticsType::Inhouse; }
     bool IsInitialized() const override;

@@ -22,7 +22,8 @@ std::string AppsflyerAnalyticsManager::ConvertParameters(const AnalyticsParamete
     return ParameterConversion::Text(parameters);
 }
 
-void AppsflyerAnalyticsManager::SendEvent(const std::string& eventName, const AnalyticsParameters& parameters) {
+void AppsflyerAnalyticsManager::SendEvent(const std::string& eventName,
+                                          const AnalyticsParameters& parameters) {
     m_client->SendEvent(eventName, ConvertParameters(parameters));
 }
 

@@ -17,7 +17,8 @@ std::string ByteBrewAnalyticsManager::ConvertParameters(const AnalyticsParameter
     return ParameterConversion::Text(parameters);
 }
 
-void ByteBrewAnalyticsManager::SendEvent(const std::string& eventName, const AnalyticsParameters& parameters) {
+void ByteBrewAnalyticsManager::SendEvent(const std::string& eventName,
+                                         const AnalyticsParameters& parameters) {
     m_client->NewCustomEvent(eventName, ConvertParameters(parameters));
 }
 

@@ -39,7 +39,8 @@ std::string FacebookAnalyticsManager::ConvertParameters(const AnalyticsParameter
     return ParameterConversion::Raw(parameters);
 }
 
-void FacebookAnalyticsManager::SendEvent(const std::string& eventName, const AnalyticsParameters& parameters) {
+void FacebookAnalyticsManager::SendEvent(const std::string& eventName,
+                                         const AnalyticsParameters& parameters) {
     m_client->LogAppEvent(eventName, 0, ConvertParameters(parameters));
 }
 

@@ -4,13 +4,18 @@
 
 namespace CustomPlugins::AdsAndAnalytics::Ads::Scripts {
 
-// The social app-events back-end: ready once the service has initialised (FacebookManager); parameters as given.
+// The social app-events back-end: ready once the service has initialised (FacebookManager); parameters as
+// given.
 class FacebookAnalyticsManager final : public CustomPlugins::AdsAndAnalytics::Ads::Scripts::AnalyticsManager {
 public:
-    FacebookAnalyticsManager(std::shared_ptr<CustomPlugins::AdsAndAnalytics::Ads::Scripts::AdsAnalytics> analytics,
-       std::shared_ptr<::Ads::Data::AnalyticsModel> model, std::shared_ptr<Services::Analytics::FacebookClient> client)
+    FacebookAnalyticsManager(
+        std::shared_ptr<CustomPlugins::AdsAndAnalytics::Ads::Scripts::AdsAnalytics> analytics,
+        std::shared_ptr<::Ads::Data::AnalyticsModel> model,
+        std::shared_ptr<Services::Analytics::FacebookClient> client)
         : AnalyticsManager(std::move(analytics), std::move(model)), m_client(std::move(client)) {}
-    std::unique_ptr<Engine::Component> Clone() const override { return std::make_unique<FacebookAnalyticsManager>(*this); }
+    std::unique_ptr<Engine::Component> Clone() const override {
+        return std::make_unique<FacebookAnalyticsManager>(*this);
+    }
 
     AnalyticsType GetAnalyticsType() const override { return AnalyticsType::Facebook; }
     bool IsInitialized() const override;

@@ -38,7 +38,8 @@ void FirebaseAnalyticsManager::OnInitialized() {
 }
 
 void FirebaseAnalyticsManager::SetUserProperties() {
-    const auto seconds = m_analyticsModel ? m_analyticsModel->Data.m_firstLaunch.time_since_epoch().count() : 0;
+    const auto seconds =
+        m_analyticsModel ? m_analyticsModel->Data.m_firstLaunch.time_since_epoch().count() : 0;
     const auto value = std::to_string(seconds);
     m_client->SetUserProperty("install_dttm", value);
     Engine::Log::Info("Set user properties, install_dttm: " + value);
@@ -46,14 +47,16 @@ void FirebaseAnalyticsManager::SetUserProperties() {
 
 void FirebaseAnalyticsManager::OnShareAnalyticsDataValueSet(AnalyticsStatus status) {
     AnalyticsManager::OnShareAnalyticsDataValueSet(status);
-    if (m_client->IsReady()) m_client->SetAnalyticsCollectionEnabled(AnalyticsStatusExtension::IsEnabled(status));
+    if (m_client->IsReady())
+        m_client->SetAnalyticsCollectionEnabled(AnalyticsStatusExtension::IsEnabled(status));
 }
 
 std::string FirebaseAnalyticsManager::ConvertParameters(const AnalyticsParameters& parameters) const {
     return ParameterConversion::Typed(parameters);
 }
 
-void FirebaseAnalyticsManager::SendEvent(const std::string& eventName, const AnalyticsParameters& parameters) {
+void FirebaseAnalyticsManager::SendEvent(const std::string& eventName,
+                                         const AnalyticsParameters& parameters) {
     if (m_client->IsReady()) m_client->LogEvent(eventName, ConvertParameters(parameters));
 }
 

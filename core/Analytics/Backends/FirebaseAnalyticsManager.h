@@ -7,10 +7,14 @@ namespace CustomPlugins::AdsAndAnalytics::Ads::Scripts {
 // The cloud analytics service's back-end: ready with the cloud services; typed parameters.
 class FirebaseAnalyticsManager final : public CustomPlugins::AdsAndAnalytics::Ads::Scripts::AnalyticsManager {
 public:
-    FirebaseAnalyticsManager(std::shared_ptr<CustomPlugins::AdsAndAnalytics::Ads::Scripts::AdsAnalytics> analytics,
-       std::shared_ptr<::Ads::Data::AnalyticsModel> model, std::shared_ptr<Services::Analytics::FirebaseAnalyticsClient> client)
+    FirebaseAnalyticsManager(
+        std::shared_ptr<CustomPlugins::AdsAndAnalytics::Ads::Scripts::AdsAnalytics> analytics,
+        std::shared_ptr<::Ads::Data::AnalyticsModel> model,
+        std::shared_ptr<Services::Analytics::FirebaseAnalyticsClient> client)
         : AnalyticsManager(std::move(analytics), std::move(model)), m_client(std::move(client)) {}
-    std::unique_ptr<Engine::Component> Clone() const override { return std::make_unique<FirebaseAnalyticsManager>(*this); }
+    std::unique_ptr<Engine::Component> Clone() const override {
+        return std::make_unique<FirebaseAnalyticsManager>(*this);
+    }
 
     AnalyticsType GetAnalyticsType() const override { return AnalyticsType::Firebase; }
     bool IsInitialized() const override;

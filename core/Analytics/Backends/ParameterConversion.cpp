@@ -20,11 +20,21 @@ void AppendString(std::string& out, const std::string& text) {
         out.append(text, start, i - start);
         start = i + 1;
         switch (c) {
-        case '"': out += "\\\""; break;
-        case '\\': out += "\\\\"; break;
-        case '\n': out += "\\n"; break;
-        case '\r': out += "\\r"; break;
-        case '\t': out += "\\t"; break;
+        case '"':
+            out += "\\\"";
+            break;
+        case '\\':
+            out += "\\\\";
+            break;
+        case '\n':
+            out += "\\n";
+            break;
+        case '\r':
+            out += "\\r";
+            break;
+        case '\t':
+            out += "\\t";
+            break;
         default:
             char escaped[8];
             std::snprintf(escaped, sizeof escaped, "\\u%04x", static_cast<unsigned>(c));
@@ -80,9 +90,12 @@ std::string ParameterConversion::Typed(const AnalyticsParameters& parameters) {
                 using T = std::decay_t<decltype(v)>;
                 if constexpr (std::is_same_v<T, std::int32_t> || std::is_same_v<T, std::int64_t>)
                     AppendValueText(out, v);
-                else if constexpr (std::is_same_v<T, float> || std::is_same_v<T, double>) AppendNumber(out, v, v);
-                else if constexpr (std::is_same_v<T, Decimal>) AppendNumber(out, v, v.value);
-                else AppendTextValue(out, v);
+                else if constexpr (std::is_same_v<T, float> || std::is_same_v<T, double>)
+                    AppendNumber(out, v, v);
+                else if constexpr (std::is_same_v<T, Decimal>)
+                    AppendNumber(out, v, v.value);
+                else
+                    AppendTextValue(out, v);
             },
             value);
     });
@@ -93,12 +106,18 @@ std::string ParameterConversion::Raw(const AnalyticsParameters& parameters) {
         std::visit(
             [&](const auto& v) {
                 using T = std::decay_t<decltype(v)>;
-                if constexpr (std::is_same_v<T, std::monostate>) out += "null";
-                else if constexpr (std::is_same_v<T, bool>) out += v ? "true" : "false";
-                else if constexpr (std::is_same_v<T, std::string>) AppendString(out, v);
-                else if constexpr (std::is_same_v<T, float> || std::is_same_v<T, double>) AppendNumber(out, v, v);
-                else if constexpr (std::is_same_v<T, Decimal>) AppendNumber(out, v, v.value);
-                else AppendValueText(out, v);
+                if constexpr (std::is_same_v<T, std::monostate>)
+                    out += "null";
+                else if constexpr (std::is_same_v<T, bool>)
+                    out += v ? "true" : "false";
+                else if constexpr (std::is_same_v<T, std::string>)
+                    AppendString(out, v);
+                else if constexpr (std::is_same_v<T, float> || std::is_same_v<T, double>)
+                    AppendNumber(out, v, v);
+                else if constexpr (std::is_same_v<T, Decimal>)
+                    AppendNumber(out, v, v.value);
+                else
+                    AppendValueText(out, v);
             },
             value);
     });

@@ -71,7 +71,8 @@ void to_json(nlohmann::ordered_json& json, const AnalyticsData& data) {
 }
 
 void from_json(const nlohmann::ordered_json& json, AnalyticsData& data) {
-    if (!json.is_object()) throw nlohmann::json::type_error::create(302, "AnalyticsData is not an object", nullptr);
+    if (!json.is_object())
+        throw nlohmann::json::type_error::create(302, "AnalyticsData is not an object", nullptr);
     AnalyticsData read;
     read.m_firstLaunch = Utc(json, "m_firstLaunch", data.m_firstLaunch);
     read.m_lastLaunch = Local(json, "m_lastLaunch", data.m_lastLaunch);
@@ -81,7 +82,8 @@ void from_json(const nlohmann::ordered_json& json, AnalyticsData& data) {
     read.m_rewardVideoWatchCount = Int(json, "m_rewardVideoWatchCount", data.m_rewardVideoWatchCount);
     read.m_loggedRewardVideoWatchCount =
         Int(json, "m_loggedRewardVideoWatchCount", data.m_loggedRewardVideoWatchCount);
-    read.m_loggedSet_level_finished = Int(json, "m_loggedSet_level_finished", data.m_loggedSet_level_finished);
+    read.m_loggedSet_level_finished =
+        Int(json, "m_loggedSet_level_finished", data.m_loggedSet_level_finished);
     read.m_loggedSet_level_completed_N_d7 =
         Int(json, "m_loggedSet_level_completed_N_d7", data.m_loggedSet_level_completed_N_d7);
     data = read;

@@ -6,8 +6,8 @@ namespace Ads::Data {
 
 // The analytics record kept on the device (stored as JSON under the field names).
 struct AnalyticsData {
-    std::chrono::sys_seconds m_firstLaunch{};      // UTC
-    std::chrono::local_seconds m_lastLaunch{};     // local: one day before the first launch
+    std::chrono::sys_seconds m_firstLaunch{};  // UTC
+    std::chrono::local_seconds m_lastLaunch{}; // local: one day before the first launch
     int m_sessionsCount = 0;
     std::chrono::local_seconds m_sessionStartTime{}; // local
     std::chrono::local_seconds m_gameStartTime{};    // local

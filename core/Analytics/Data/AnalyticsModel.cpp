@@ -4,7 +4,8 @@
 
 namespace Ads::Data {
 
-AnalyticsModel::AnalyticsModel(std::shared_ptr<Ostrel::Storage::IStorage> storage) : m_storage(std::move(storage)) {}
+AnalyticsModel::AnalyticsModel(std::shared_ptr<Ostrel::Storage::IStorage> storage)
+    : m_storage(std::move(storage)) {}
 
 void AnalyticsModel::Init() {
     m_storage->HasProperty(SavePath).Subscribe([this](bool stored) {
@@ -22,6 +23,8 @@ void AnalyticsModel::SaveData() { m_storage->Save(*this, SavePath); }
 
 nlohmann::ordered_json AnalyticsModel::Persistence() const { return nlohmann::ordered_json(Data); }
 
-void AnalyticsModel::SetPersistence(const nlohmann::ordered_json& value) { Data = value.get<AnalyticsData>(); }
+void AnalyticsModel::SetPersistence(const nlohmann::ordered_json& value) {
+    Data = value.get<AnalyticsData>();
+}
 
 } // namespace Ads::Data

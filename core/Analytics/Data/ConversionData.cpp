@@ -11,7 +11,8 @@ void ConversionData::Init(Ostrel::Core::Platform::Analytics::AnalyticsParameters
     for (auto& [key, value] : m_conversionDataDictionary) {
         if (key != MediaSourceParam || ValueText(value) != "restricted") continue;
         value = std::string("facebook ads");
-        Engine::Log::Info("Appsflyer media_source param value set as \"facebook ads\" instead \"restricted\"");
+        Engine::Log::Info(
+            "Appsflyer media_source param value set as \"facebook ads\" instead \"restricted\"");
     }
 }
 

@@ -10,7 +10,9 @@ struct UAEventsConfig {
     std::vector<int> endLevelSetsFor_level_completed_n_d7{20, 30, 60};
 
     const std::vector<int>& AdImpressionRewardedValues() const { return ad_impression_rewarded_values; }
-    const std::vector<int>& EndLevelSetsFor_level_n_finished() const { return endLevelSetsFor_level_n_finished; }
+    const std::vector<int>& EndLevelSetsFor_level_n_finished() const {
+        return endLevelSetsFor_level_n_finished;
+    }
     const std::vector<int>& EndLevelSetsFor_level_completed_n_d7() const {
         return endLevelSetsFor_level_completed_n_d7;
     }

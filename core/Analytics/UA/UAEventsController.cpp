@@ -21,17 +21,19 @@ std::string StoredText(const char* key) {
 }
 } // namespace
 
-UAEventsController::UAEventsController(std::shared_ptr<Ostrel::Core::Platform::Interfaces::IAnalytics> analytics,
-                                       std::shared_ptr<::Ads::Data::AnalyticsModel> model,
-                                       Configs::UAEventsConfig config, DeviceId appsflyerDeviceId)
-    : m_analytics(std::move(analytics)), m_analyticsModel(std::move(model)), m_uaEventsConfig(std::move(config)),
-      m_appsflyerDeviceId(std::move(appsflyerDeviceId)) {}
+UAEventsController::UAEventsController(
+    std::shared_ptr<Ostrel::Core::Platform::Interfaces::IAnalytics> analytics,
+    std::shared_ptr<::Ads::Data::AnalyticsModel> model, Configs::UAEventsConfig config,
+    DeviceId appsflyerDeviceId)
+    : m_analytics(std::move(analytics)), m_analyticsModel(std::move(model)),
+      m_uaEventsConfig(std::move(config)), m_appsflyerDeviceId(std::move(appsflyerDeviceId)) {}
 
 UAEventsController::~UAEventsController() { m_pauseSubscription.Dispose(); }
 
 bool UAEventsController::IsFirstSession() const { return m_analyticsModel->Data.m_sessionsCount == 1; }
 
-void UAEventsController::Send(const std::string& name, const Parameters& parameters, int mask, bool trackDefaults) {
+void UAEventsController::Send(const std::string& name, const Parameters& parameters, int mask,
+                              bool trackDefaults) {
     m_analytics->CustomEvent(name, parameters, static_cast<AnalyticsType>(mask), trackDefaults);
 }
 
@@ -49,7 +51,8 @@ void UAEventsController::Init() {
              Default, false);
     m_analyticsModel->SaveData();
     m_pauseSubscription.Dispose();
-    m_pauseSubscription = Engine::Rx::ApplicationPause().Subscribe([this](bool paused) { OnApplicationPause(paused); });
+    m_pauseSubscription =
+        Engine::Rx::ApplicationPause().Subscribe([this](bool paused) { OnApplicationPause(paused); });
 }
 
 void UAEventsController::OnApplicationPause(bool pauseStatus) {
@@ -67,7 +70,8 @@ void UAEventsController::SendGameTimeSpend() {
     if (!m_visitStart) return;
     const double seconds = std::floor(Engine::Time::RealSinceStart() - *m_visitStart);
     m_visitStart.reset();
-    Send("game_time_spent", {{"seconds_count", static_cast<std::int64_t>(std::max(0.0, seconds))}}, Default, true);
+    Send("game_time_spent", {{"seconds_count", static_cast<std::int64_t>(std::max(0.0, seconds))}}, Default,
+         true);
 }
 
 void UAEventsController::OnRewardedVideoAdRewarded() {
@@ -99,7 +103,8 @@ void UAEventsController::LevelFinished(int uniqueLevelsCompletedCount) {
         const auto hours = (::Ads::Data::UtcNow() - data.m_firstLaunch).count() / 3600;
         // Its own name: "level_completed_{N}_d7" already names the day-7 window's milestone of the
         // game events, a different count.
-        if (hours >= 0 && hours <= 167) Send("level_" + std::to_string(value) + "_finished_week1", {}, All, false);
+        if (hours >= 0 && hours <= 167)
+            Send("level_" + std::to_string(value) + "_finished_week1", {}, All, false);
     }
     m_analyticsModel->SaveData();
 }
@@ -111,12 +116,13 @@ void UAEventsController::InAppPurchaseCompleted(Ostrel::Core::Platform::Analytic
 void UAEventsController::GameCompleteLoad() { Send("game_complete_load", {}, Default, true); }
 
 void UAEventsController::GameStartLevel(int attemptsCount, int subLevelNumber) {
-    Send("game_start_level", {{"attempts_count", attemptsCount}, {"sublevel_number", subLevelNumber}}, Default,
-         true);
+    Send("game_start_level", {{"attempts_count", attemptsCount}, {"sublevel_number", subLevelNumber}},
+         Default, true);
 }
 
 void UAEventsController::GameCompleteLevel(int coinsEarned, int attemptsCount) {
-    Send("game_complete_level", {{"attempts_count", attemptsCount}, {"coins_earned", coinsEarned}}, Default, true);
+    Send("game_complete_level", {{"attempts_count", attemptsCount}, {"coins_earned", coinsEarned}}, Default,
+         true);
 }
 
 void UAEventsController::GameFailLevel(int attemptsCount, int subLevelNumber) {

@@ -22,12 +22,18 @@ template <typename T> void AppendDigits(std::string& out, T value) {
 
 const char* LowerCaseName(AnalyticsType type) {
     switch (type) {
-    case AnalyticsType::Facebook: return "facebook";
-    case AnalyticsType::Firebase: return "firebase";
-    case AnalyticsType::Appsflyer: return "appsflyer";
-    case AnalyticsType::Inhouse: return "inhouse";
-    case AnalyticsType::ByteBrew: return "bytebrew";
-    default: return "";
+    case AnalyticsType::Facebook:
+        return "facebook";
+    case AnalyticsType::Firebase:
+        return "firebase";
+    case AnalyticsType::Appsflyer:
+        return "appsflyer";
+    case AnalyticsType::Inhouse:
+        return "inhouse";
+    case AnalyticsType::ByteBrew:
+        return "bytebrew";
+    default:
+        return "";
     }
 }
 
@@ -44,11 +50,16 @@ void AppendValueText(std::string& out, const AnalyticsValue& value) {
     std::visit(
         [&](const auto& v) {
             using T = std::decay_t<decltype(v)>;
-            if constexpr (std::is_same_v<T, std::monostate>) out += "NULL";
-            else if constexpr (std::is_same_v<T, bool>) out += v ? "True" : "False";
-            else if constexpr (std::is_same_v<T, std::string>) out += v;
-            else if constexpr (std::is_same_v<T, Decimal>) AppendDigits(out, v.value);
-            else AppendDigits(out, v);
+            if constexpr (std::is_same_v<T, std::monostate>)
+                out += "NULL";
+            else if constexpr (std::is_same_v<T, bool>)
+                out += v ? "True" : "False";
+            else if constexpr (std::is_same_v<T, std::string>)
+                out += v;
+            else if constexpr (std::is_same_v<T, Decimal>)
+                AppendDigits(out, v.value);
+            else
+                AppendDigits(out, v);
         },
         value);
 }

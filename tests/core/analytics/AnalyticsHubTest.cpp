@@ -5,14 +5,15 @@
 #include "core/Analytics/Backends/ByteBrewAnalyticsManager.h"
 #include "core/Analytics/Backends/FacebookAnalyticsManager.h"
 #include "core/Analytics/Backends/FirebaseAnalyticsManager.h"
-#include "services/Analytics/AnalyticsOutbox.h"
 #include "engine/Scene/GameObject.h"
+#include "services/Analytics/AnalyticsOutbox.h"
 
 #include <algorithm>
 
 using namespace CustomPlugins::AdsAndAnalytics::Ads::Scripts;
 using namespace Ostrel::Core::Platform::Analytics;
-using ByteBrewBackend = CustomPlugins::AdsAndAnalytics::Analytics::ByteBrew::Scripts::ByteBrewAnalyticsManager;
+using ByteBrewBackend =
+    CustomPlugins::AdsAndAnalytics::Analytics::ByteBrew::Scripts::ByteBrewAnalyticsManager;
 namespace Stand = Services::Analytics;
 
 namespace {
@@ -49,7 +50,8 @@ protected:
     }
 
     std::shared_ptr<Stand::AnalyticsOutbox> outbox = std::make_shared<Stand::AnalyticsOutbox>();
-    std::shared_ptr<Stand::FirebaseAnalyticsClient> firebase = std::make_shared<Stand::FirebaseAnalyticsClient>(outbox);
+    std::shared_ptr<Stand::FirebaseAnalyticsClient> firebase =
+        std::make_shared<Stand::FirebaseAnalyticsClient>(outbox);
     std::shared_ptr<Stand::AppsFlyerClient> appsflyer = std::make_shared<Stand::AppsFlyerClient>(outbox);
     std::shared_ptr<Stand::FacebookClient> facebook = std::make_shared<Stand::FacebookClient>(outbox);
     std::shared_ptr<Stand::AmplitudeClient> inhouse = std::make_shared<Stand::AmplitudeClient>(outbox);

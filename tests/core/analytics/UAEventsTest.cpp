@@ -18,7 +18,8 @@ namespace {
 // Records what the controller sends: "name mask" and the parameters' text.
 struct RecordingAnalytics final : Ostrel::Core::Platform::Interfaces::IAnalytics {
     std::vector<Filler>& ParametersFiller() override { return fillers; }
-    void CustomEvent(const std::string& name, const Parameters& parameters, AnalyticsType type, bool) override {
+    void CustomEvent(const std::string& name, const Parameters& parameters, AnalyticsType type,
+                     bool) override {
         AnalyticsEvent event(name);
         for (const auto& [key, value] : parameters)
             event.AddParameter(key, value);
@@ -70,9 +71,10 @@ TEST_F(UAEventsTest, TheWaiterOfOrderOneStartsTheControllerAndInstallIsSentOnce)
     auto command = waiter.GetWaiter();
     command->AddCompleted([&](auto&, bool ok) { done = ok; });
     command->Execute();
-    EXPECT_EQ(analytics->sent, (std::vector<std::string>{
-                                   R"(bi_install ("appsflyer_device_id": "af-1", "firebase_device_token": "", )"
-                                   R"("firebase_app_instance_id": "") 48)"}));
+    EXPECT_EQ(analytics->sent,
+              (std::vector<std::string>{
+                  R"(bi_install ("appsflyer_device_id": "af-1", "firebase_device_token": "", )"
+                  R"("firebase_app_instance_id": "") 48)"}));
     EXPECT_FALSE(done); // reported on the next frame
     Frames(1);
     EXPECT_TRUE(done);
@@ -114,8 +116,9 @@ TEST_F(UAEventsTest, FinishedLevelsAndTheFirstWeek) {
     Engine::WallClock::Move(6 * 24 * 3600);
     controller->LevelFinished(30);
     EXPECT_EQ(analytics->sent,
-              (std::vector<std::string>{"level_10_finished () 60", "level_14_finished () 60", "level_20_finished () 60",
-                                        "level_20_finished_week1 () 60", "level_30_finished () 60"}));
+              (std::vector<std::string>{"level_10_finished () 60", "level_14_finished () 60",
+                                        "level_20_finished () 60", "level_20_finished_week1 () 60",
+                                        "level_30_finished () 60"}));
     EXPECT_EQ(model->Data.m_loggedSet_level_completed_N_d7, 30); // marked though too late to send
 }
 

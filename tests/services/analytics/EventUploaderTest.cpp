@@ -1,3 +1,4 @@
+#include "services/Analytics/EventUploader.h"
 #include "../../engine/io/LoopbackServer.h"
 #include "../../support/TempDir.h"
 #include "engine/Core/Clock.h"
@@ -5,7 +6,6 @@
 #include "engine/Io/Http.h"
 #include "engine/Io/Prefs.h"
 #include "services/Analytics/AnalyticsOutbox.h"
-#include "services/Analytics/EventUploader.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>

@@ -11,7 +11,7 @@ TEST(UploadRulesTest, AnswerToOutcome) {
         long status;
         UploadOutcome outcome;
     } cases[] = {
-        {false, 0, UploadOutcome::Retry},     // refused, cut, timed out
+        {false, 0, UploadOutcome::Retry}, // refused, cut, timed out
         {true, 200, UploadOutcome::Delivered}, {true, 204, UploadOutcome::Delivered},
         {true, 400, UploadOutcome::Split},     {true, 413, UploadOutcome::Split},
         {true, 404, UploadOutcome::Retry},     {true, 429, UploadOutcome::Retry},

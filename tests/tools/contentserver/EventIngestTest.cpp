@@ -1,6 +1,6 @@
+#include "tools/content-server/EventIngest.h"
 #include "../../support/TempDir.h"
 #include "tools/content-server/ContentServer.h"
-#include "tools/content-server/EventIngest.h"
 
 #include <gtest/gtest.h>
 #include <httplib.h>
@@ -10,8 +10,9 @@ namespace {
 std::string Batch(const std::string& batchId, std::initializer_list<const char*> eventIds) {
     std::string events;
     for (const char* id : eventIds)
-        events += std::string(events.empty() ? "" : ",") + R"({"event_id":")" + id +
-                  R"(","name":"game_start_level","params":{"level_number":1},"utc":"2026-01-01T00:00:00.000Z"})";
+        events +=
+            std::string(events.empty() ? "" : ",") + R"({"event_id":")" + id +
+            R"(","name":"game_start_level","params":{"level_number":1},"utc":"2026-01-01T00:00:00.000Z"})";
     return R"({"batch_id":")" + batchId + R"(","device_id":"d1","events":[)" + events + "]}";
 }
 
