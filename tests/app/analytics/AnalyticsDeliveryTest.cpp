@@ -34,11 +34,11 @@ protected:
         Engine::Log::ResetSink();
     }
 
-    App::LaunchOptions Options(int endpointPort) {
+    App::LaunchOptions Options(int endpointPort, const std::string& status) {
         std::ofstream(dir / "settings.json")
             << R"({"content_server_url": "http://127.0.0.1:9/", "remote_config_url": "",
-                   "analytics_endpoint": "http://127.0.0.1:)"
-            << endpointPort << R"(/events"})";
+                   "analytics_default_status": ")"
+            << status << R"(", "analytics_endpoint": "http://127.0.0.1:)" << endpointPort << R"(/events"})";
         App::LaunchOptions options;
         options.headless = true;
         options.dataDir = dir / "data";
@@ -48,9 +48,9 @@ protected:
         return options;
     }
 
-    void Launch(int endpointPort) {
+    void Launch(int endpointPort, const std::string& status = "enabled") {
         app.reset();
-        app = std::make_unique<App::Application>(Options(endpointPort), App::SetUpGameScene);
+        app = std::make_unique<App::Application>(Options(endpointPort, status), App::SetUpGameScene);
     }
 
     // Game seconds on the manual clock; real transfers get real time to finish.
@@ -109,6 +109,17 @@ TEST_F(AnalyticsDeliveryTest, WithTheReceiverDownEventsStayPendingAcrossRestarts
     Run(1);
     EXPECT_GE(Count(Rows("inhouse"), "pending"), before); // nothing lost, nothing marked sent
     EXPECT_EQ(Count(Rows("inhouse"), "sent"), 0);
+}
+
+TEST_F(AnalyticsDeliveryTest, NothingLeavesWhileConsentIsAwaited) {
+    Launch(port, "awaiting");
+    Run(3);
+    App::UploadAnalyticsNow();
+    app->Pause(true);
+    Run(40);
+    EXPECT_EQ(ingest->PostCount(), 0u);
+    EXPECT_EQ(Count(Rows(), "sent"), 0); // no service has anything yet
+    EXPECT_GE(Count(Rows(), "pending"), 4);
 }
 
 } // namespace
