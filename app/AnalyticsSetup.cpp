@@ -130,7 +130,7 @@ std::string OutboxEventsJson(const std::string& backend) {
             events.push_back({{"backend", row.backend},
                               {"name", row.name},
                               {"params", params.is_discarded() ? nlohmann::ordered_json::object() : params},
-                              {"utc", row.utc},
+                              {"utc", row.Utc()},
                               {"state", Stand::StateName(row.state)}});
         }
     }

@@ -16,8 +16,8 @@
 
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 
 namespace {
@@ -25,6 +25,12 @@ namespace {
 using namespace CustomPlugins::AdsAndAnalytics::Ads::Scripts;
 using ByteBrewBackend =
     CustomPlugins::AdsAndAnalytics::Analytics::ByteBrew::Scripts::ByteBrewAnalyticsManager;
+
+double ThreadSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
 
 // A store, the outbox in it, the hub and the two back-ends of the game events (in-house, ByteBrew).
 struct Rig {
@@ -73,18 +79,18 @@ struct Rig {
     }
 };
 
-// Frames of 100 events each: the events are timed, the frame's flush (and the uploader's work) are
-// not; the figure is per event.
+// Frames of 100 events each: the events are timed (on the thread's CPU clock, so other processes on a
+// shared machine do not count), the frame's flush and the uploader's work are not; the figure is per
+// event.
 void LogOneGameEventInFrame(benchmark::State& state) {
     Rig rig;
     const VxCore::Analytics::AnalyticsParameters pars{{"attempts_count", 1}};
     constexpr int PerFrame = 100;
     for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
+        const double start = ThreadSeconds();
         for (int i = 0; i < PerFrame; ++i)
             rig.sender->SendGameStart(pars, "game_start_level");
-        const std::chrono::duration<double> spent = std::chrono::steady_clock::now() - start;
-        state.SetIterationTime(spent.count() / PerFrame);
+        state.SetIterationTime((ThreadSeconds() - start) / PerFrame);
         rig.prefs->Flush();
         rig.Deliver();
     }

@@ -49,33 +49,30 @@ std::string Column(sqlite3_stmt* s, int index) {
     return text ? std::string(text, static_cast<std::size_t>(sqlite3_column_bytes(s, index))) : std::string();
 }
 
-std::string UtcText(Engine::WallClock::TimePoint time) {
-    using namespace std::chrono;
-    const auto ms = duration_cast<milliseconds>(time.time_since_epoch()).count();
-    const std::time_t seconds = static_cast<std::time_t>(ms >= 0 ? ms / 1000 : (ms - 999) / 1000);
-    // Events come in bursts within one second: format its date and time once.
-    static std::time_t lastSeconds = -1;
-    static char lastText[64];
-    if (seconds != lastSeconds) {
-        std::tm tm{};
-        gmtime_r(&seconds, &tm);
-        std::snprintf(lastText, sizeof lastText, "%04d-%02d-%02dT%02d:%02d:%02d", tm.tm_year + 1900,
-                      tm.tm_mon + 1, tm.tm_mday, tm.tm_hour, tm.tm_min, tm.tm_sec);
-        lastSeconds = seconds;
-    }
-    const int millis = static_cast<int>(ms - seconds * 1000LL);
-    std::string text = lastText;
-    text += '.';
-    text += static_cast<char>('0' + millis / 100);
-    text += static_cast<char>('0' + millis / 10 % 10);
-    text += static_cast<char>('0' + millis % 10);
-    text += 'Z';
-    return text;
-}
-
 } // namespace
 
 const char* StateName(OutboxState state) { return state == OutboxState::Sent ? "sent" : "pending"; }
+
+std::string FormatUtc(std::int64_t millis) {
+    const std::time_t seconds = static_cast<std::time_t>(millis >= 0 ? millis / 1000 : (millis - 999) / 1000);
+    std::tm tm{};
+    gmtime_r(&seconds, &tm);
+    char text[80];
+    std::snprintf(text, sizeof text, "%04d-%02d-%02dT%02d:%02d:%02d.%03dZ", tm.tm_year + 1900, tm.tm_mon + 1,
+                  tm.tm_mday, tm.tm_hour, tm.tm_min, tm.tm_sec, static_cast<int>(millis - seconds * 1000LL));
+    return text;
+}
+
+std::int64_t ParseUtc(const std::string& text) {
+    using namespace std::chrono;
+    int y = 0, mo = 0, d = 0, h = 0, mi = 0, s = 0, ms = 0;
+    if (std::sscanf(text.c_str(), "%d-%d-%dT%d:%d:%d.%dZ", &y, &mo, &d, &h, &mi, &s, &ms) < 6) return 0;
+    const auto day = sys_days{year{y} / month{static_cast<unsigned>(mo)} / static_cast<unsigned>(d)};
+    return duration_cast<milliseconds>(day.time_since_epoch() + hours{h} + minutes{mi} + seconds{s}).count() +
+           ms;
+}
+
+std::string OutboxRow::Utc() const { return FormatUtc(utcMillis); }
 
 AnalyticsOutbox::AnalyticsOutbox(std::size_t maxRows) : _maxRows(std::max<std::size_t>(maxRows, 1)) {}
 
@@ -102,7 +99,7 @@ void AnalyticsOutbox::Attach(Engine::Prefs& prefs) {
         row.backend = Column(all.get(), 2);
         row.name = Column(all.get(), 3);
         row.params = Column(all.get(), 4);
-        row.utc = Column(all.get(), 5);
+        row.utcMillis = ParseUtc(Column(all.get(), 5));
         row.state = Column(all.get(), 6) == "sent" ? OutboxState::Sent : OutboxState::Pending;
         row.stored = true;
         _rows.push_back(std::move(row));
@@ -139,11 +136,12 @@ std::int64_t AnalyticsOutbox::Append(std::string_view backend, std::string name,
                                      OutboxState state) {
     OutboxRow row;
     row.id = _nextId++;
-    row.eventId = Engine::NewUuid();
     row.backend = backend;
     row.name = std::move(name);
     row.params = std::move(params);
-    row.utc = UtcText(Engine::WallClock::Now());
+    row.utcMillis =
+        std::chrono::duration_cast<std::chrono::milliseconds>(Engine::WallClock::Now().time_since_epoch())
+            .count();
     row.state = state;
     _rows.push_back(std::move(row));
     ++_unstored;
@@ -286,12 +284,15 @@ void AnalyticsOutbox::Write(sqlite3& db) {
     for (auto it = _rows.end() - static_cast<std::ptrdiff_t>(std::min(_unstored, _rows.size()));
          it != _rows.end(); ++it) {
         if (it->stored) continue;
+        // The id is made once, when the row first goes to disk; rows leave only from there.
+        if (it->eventId.empty()) it->eventId = Engine::NewUuid();
         sqlite3_bind_int64(insert.get(), 1, it->id);
         BindText(insert.get(), 2, it->eventId);
         BindText(insert.get(), 3, it->backend);
         BindText(insert.get(), 4, it->name);
         BindText(insert.get(), 5, it->params);
-        BindText(insert.get(), 6, it->utc);
+        const auto utc = it->Utc();
+        BindText(insert.get(), 6, utc);
         sqlite3_bind_text(insert.get(), 7, StateName(it->state), -1, SQLITE_STATIC);
         Step(db, insert.get(), "cannot add a row");
     }

@@ -35,7 +35,8 @@ public:
     // Commits what is waiting now, with the store's own changes (failures are logged).
     void Flush();
 
-    // Adds a row stamped with the wall clock's UTC time and a new event id; returns its id.
+    // Adds a row stamped with the wall clock's UTC time; returns its id. Its event id is made when it
+    // is first written.
     std::int64_t Append(std::string_view backend, std::string name, std::string params, OutboxState state);
     void MarkSent(const std::vector<std::int64_t>& ids);
     // Marks the back-end's pending rows sent and returns them, oldest first.

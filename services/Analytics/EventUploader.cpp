@@ -20,8 +20,10 @@ std::string Body(const std::string& batchId, const std::string& deviceId,
     for (const auto& row : rows) {
         auto params = nlohmann::ordered_json::parse(row.params, nullptr, false);
         if (params.is_discarded()) params = nlohmann::ordered_json::object();
-        events.push_back(
-            {{"event_id", row.eventId}, {"name", row.name}, {"params", std::move(params)}, {"utc", row.utc}});
+        events.push_back({{"event_id", row.eventId},
+                          {"name", row.name},
+                          {"params", std::move(params)},
+                          {"utc", row.Utc()}});
     }
     // One line of plain JSON: a collector may append bodies to a JSON-lines file as they come.
     return nlohmann::ordered_json{
