@@ -91,6 +91,16 @@ TEST_F(AnalyticsHubTest, ANotReadyServiceHoldsItsEventsUntilReadyInOrder) {
     EXPECT_EQ(firebase->UserProperty("install_dttm"), "0");
 }
 
+TEST_F(AnalyticsHubTest, AServiceAlreadyReadyAtInitStillSendsItsQueue) {
+    Install();
+    hub->CustomEvent("queued", {}, AnalyticsType::Firebase, false);
+    firebase->SetReady(true); // before Init subscribed to the change
+    firebase->SetAnalyticsCollectionEnabled(false);
+    firebaseBackend->Init();
+    EXPECT_EQ(Rows(), (std::vector<std::string>{"firebase:queued:sent"}));
+    EXPECT_TRUE(firebase->AnalyticsCollectionEnabled());
+}
+
 TEST_F(AnalyticsHubTest, DisabledDropsTheQueueAndNewEventsAndAnonymises) {
     Install();
     hub->CustomEvent("queued", {}, AnalyticsType::Firebase, false);
