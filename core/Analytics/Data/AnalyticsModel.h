@@ -17,7 +17,8 @@ public:
 
     // Loads the stored record, or creates and saves the first one.
     void Init();
-    // Writes the record to the store (it reaches the disk with the next flush).
+    // Writes the record to the store (it reaches the disk with the next flush); after the player's
+    // data was deleted it starts again from a fresh record.
     void SaveData();
 
     AnalyticsData Data;
@@ -29,8 +30,11 @@ public:
     std::string ToString() const override { return "Ads.Data.AnalyticsModel"; }
 
 private:
+    void StartFresh();
+
     std::shared_ptr<Ostrel::Storage::IStorage> m_storage;
     bool m_justCreate = false;
+    bool m_saved = false;
 };
 
 } // namespace Ads::Data

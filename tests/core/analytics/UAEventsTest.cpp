@@ -84,6 +84,21 @@ TEST_F(UAEventsTest, TheWaiterOfOrderOneStartsTheControllerAndInstallIsSentOnce)
     EXPECT_EQ(model->Data.m_sessionsCount, 2);
 }
 
+TEST_F(UAEventsTest, AfterThePlayersDataIsDeletedTheNextStartIsAFreshInstall) {
+    controller->Init();
+    for (int i = 0; i < 5; ++i)
+        controller->OnRewardedVideoAdRewarded();
+    prefs->DeleteAll(); // the settings window's delete, then an in-place restart
+    Engine::Rx::ApplicationPause().OnNext(true);
+    Engine::Rx::ApplicationPause().OnNext(false); // saves the record
+    EXPECT_EQ(model->Data.m_rewardVideoWatchCount, 0);
+    analytics->sent.clear();
+    Open();
+    controller->Init();
+    ASSERT_EQ(analytics->sent.size(), 1u);
+    EXPECT_EQ(analytics->sent.front().rfind("bi_install", 0), 0u);
+}
+
 TEST_F(UAEventsTest, TimeSpentCountsEngineTimeOncePerVisit) {
     controller->Init();
     analytics->sent.clear();
