@@ -3,6 +3,8 @@
 #include "engine/Core/Log.h"
 #include "engine/Core/Runtime.h"
 #include "engine/Core/WallClock.h"
+#include "engine/DI/Container.h"
+#include "engine/DI/ProjectContext.h"
 #include "engine/Device/DesktopDevice.h"
 #include "engine/Device/DesktopReachability.h"
 #include "engine/Device/DesktopUrlOpener.h"
@@ -66,6 +68,8 @@ Application::Application(const LaunchOptions& options, SceneSetup setup) {
         if (_prefs->HooksHavePendingChanges()) FlushPrefs();
     });
 
+    _container = std::make_unique<Engine::DI::Container>();
+    Engine::DI::ProjectContext::Set(_container.get());
     _scene = std::make_unique<Engine::Scene>();
     _scene->ApplicationPaused.Add([this](bool paused) {
         _paused = paused;
@@ -73,7 +77,7 @@ Application::Application(const LaunchOptions& options, SceneSetup setup) {
         // The system may end a backgrounded process without warning.
         if (paused) FlushPrefs();
     });
-    if (setup) setup();
+    if (setup) setup(*_container);
 }
 
 Application::~Application() {
@@ -82,6 +86,8 @@ Application::~Application() {
     if (!_paused) _scene->BroadcastApplicationPause(true);
     // Components may still write player data while they are torn down.
     _scene.reset();
+    Engine::DI::ProjectContext::Set(nullptr);
+    _container.reset();
     FlushPrefs();
     Engine::Prefs::SetCurrent(nullptr);
     _prefs.reset();

@@ -45,6 +45,7 @@ private:
     bool Events(const std::string& backend);
     bool Upload();
     bool Clock(const std::string& rest);
+    bool Setting(const std::string& rest);
     void Launch();
 
     Launcher _launcher;

@@ -104,15 +104,14 @@ public:
         return *this;
     }
     // An existing object the caller keeps alive for the container's life.
-    template <typename Concrete> BindingBuilder& FromInstance(Concrete& object) {
+    template <typename Concrete> BindingBuilder& FromReference(Concrete& object) {
         SetConcrete<Concrete>();
         _binding.instance = std::shared_ptr<Concrete>(&object, [](Concrete*) {});
         _binding.make = nullptr;
         return *this;
     }
-    // A value the container keeps (a flag, a number, a text).
-    template <typename Value>
-    requires(!std::is_lvalue_reference_v<Value>) BindingBuilder& FromInstance(Value&& value) {
+    // A copy the container keeps (a flag, a number, a text, a configuration).
+    template <typename Value> BindingBuilder& FromInstance(Value&& value) {
         using Concrete = std::remove_cvref_t<Value>;
         SetConcrete<Concrete>();
         _binding.instance = std::make_shared<Concrete>(std::forward<Value>(value));

@@ -7,6 +7,7 @@
 #include "framework/GameplayStrategy/IHintsView.h"
 #include "framework/GameplayStrategy/ILivesView.h"
 #include "framework/GameplayStrategy/ViewRef.h"
+#include "framework/RemoteConfig/RemoteValues.h"
 
 #include <cstdint>
 #include <memory>
@@ -19,10 +20,6 @@ namespace VxCore::GameplayStrategy {
 // The game's rules come from the subclass. GPD is built with the hearts of a fresh attempt.
 template <typename GT, typename LI, typename LD, typename GPD> class AGameplay : public Engine::Object {
 public:
-    static constexpr const char* CountLivesKey = "count_lives";
-    static constexpr const char* CountHintKey = "count_hint";
-    static constexpr const char* CountHintForRewardKey = "count_hint_for_reward";
-
     explicit AGameplay(std::shared_ptr<IGameplayEnvironment> environment)
         : _environment(environment ? std::move(environment)
                                    : std::make_shared<DefaultGameplayEnvironment>()) {}
@@ -57,7 +54,9 @@ public:
     }
 
     virtual void InitHintsView() {
-        if (!_environment->Hints()) _environment->SetHints(_environment->GetRemoteInt(CountHintKey));
+        if (!_environment->Hints())
+            _environment->SetHints(
+                _environment->GetRemoteInt(std::string(VxCore::RemoteValues::CountHint.Key())));
         if (auto* hints = _hintsView.Get()) {
             hints->SetButtonClickHandler([this, life = Life()] {
                 if (!life.expired()) HintClickHandler();
@@ -108,6 +107,9 @@ public:
     virtual void SendHintUsedEvent() = 0;
     virtual void SendGameExitEvent() = 0;
     virtual void Dispose() {}
+    // First step of leaving the level: whatever is still animating is settled now, so nothing
+    // of this level happens behind the screen the player went to.
+    virtual void SettleBeforeLeaving() {}
 
     // The hint button: a hint from the stock, else a rewarded video for more.
     void HintClickHandler() {
@@ -133,6 +135,7 @@ public:
     }
 
     void Exit() {
+        SettleBeforeLeaving();
         SaveProgress();
         SendGameExitEvent();
         Dispose();
@@ -145,7 +148,8 @@ public:
 
 protected:
     std::shared_ptr<GPD> CreateProgressData() const {
-        return std::make_shared<GPD>(_environment->GetRemoteInt(CountLivesKey));
+        return std::make_shared<GPD>(
+            _environment->GetRemoteInt(std::string(VxCore::RemoteValues::CountLives.Key())));
     }
 
     // A handler that does nothing once this gameplay is gone.
@@ -171,7 +175,8 @@ private:
     }
 
     void GrantRewardedHints() {
-        const std::int32_t n = _environment->GetRemoteInt(CountHintForRewardKey);
+        const std::int32_t n =
+            _environment->GetRemoteInt(std::string(VxCore::RemoteValues::CountHintForReward.Key()));
         if (const auto stock = _environment->Hints()) _environment->SetHints(*stock + n);
         ShowHintStock();
         if (auto* hints = _hintsView.Get()) hints->DoAddHintAnimation(n);

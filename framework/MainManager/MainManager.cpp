@@ -1,6 +1,7 @@
 #include "framework/MainManager/MainManager.h"
 
 #include "engine/Core/Log.h"
+#include "engine/Io/Prefs.h"
 #include "engine/Scene/CloneContext.h"
 #include "engine/Tween/Sequence.h"
 #include "framework/Ads/VxAdsManager.h"
@@ -14,6 +15,8 @@
 #include "framework/MainManager/AAppConfig.h"
 #include "framework/Notifications/NotificationsManager.h"
 #include "framework/RemoteConfig/RemoteConfigManager.h"
+#include "framework/RemoteConfig/RemoteValues.h"
+#include "framework/Windows/Menu/DamagedDataDialog.h"
 #include "framework/Windows/Menu/MainWindow.h"
 #include "framework/Windows/WindowManager.h"
 
@@ -62,13 +65,18 @@ void MainManager::Init() {
 }
 
 void MainManager::SendRemoteParametersToManagers() {
-    Ads::VxAdsManager::SetRemoteParameters(RemoteConfigManager::GetInt("ads_inter_start"),
-                                           RemoteConfigManager::GetInt("ads_inter_delay"),
-                                           RemoteConfigManager::GetString("ads_inter_ignore"));
-    GiftManager->SetConfig(RemoteConfigManager::GetString("gift_config"));
+    Ads::VxAdsManager::SetRemoteParameters(RemoteValues::AdsInterStart.Get(),
+                                           RemoteValues::AdsInterDelay.Get(),
+                                           RemoteValues::AdsInterIgnore.Get());
+    GiftManager->SetConfig(RemoteValues::GiftConfig.Get());
 }
 
 void MainManager::Start() { ShowFirstScreen(); }
+
+void MainManager::StartFreshPlayer() {
+    if (AnalyticsManager) AnalyticsManager->Init();
+    if (GiftManager) GiftManager->ForgetStage();
+}
 
 void MainManager::ShowFirstScreen() {
     auto sequence = Engine::Tween::Sequence::Create();
@@ -79,9 +87,16 @@ void MainManager::ShowFirstScreen() {
         else
             LevelsManager().StartTutor();
         Windows::WindowManager::HideSplashWindow();
+        ReportDamagedStore();
         AnalyticsManager->AppLoad();
     });
     sequence->SetOwner(*this);
+}
+
+void MainManager::ReportDamagedStore() {
+    if (_damageReported || !Engine::Prefs::HasCurrent() || !Engine::Prefs::Current().WasDamaged()) return;
+    _damageReported = true;
+    Windows::WindowManager::Show<Windows::DamagedDataDialog>();
 }
 
 void MainManager::OnDestroy() {

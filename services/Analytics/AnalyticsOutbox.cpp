@@ -49,6 +49,14 @@ std::string Column(sqlite3_stmt* s, int index) {
     return text ? std::string(text, static_cast<std::size_t>(sqlite3_column_bytes(s, index))) : std::string();
 }
 
+void CreateTables(sqlite3& db) {
+    Exec(db, "CREATE TABLE IF NOT EXISTS analytics_outbox(id INTEGER PRIMARY KEY, event_id TEXT NOT NULL, "
+             "backend TEXT NOT NULL, name TEXT NOT NULL, params TEXT NOT NULL, utc TEXT NOT NULL, "
+             "state TEXT NOT NULL);"
+             "CREATE TABLE IF NOT EXISTS analytics_meta(key TEXT PRIMARY KEY NOT NULL, value TEXT) "
+             "WITHOUT ROWID;");
+}
+
 } // namespace
 
 const char* StateName(OutboxState state) { return state == OutboxState::Sent ? "sent" : "pending"; }
@@ -81,11 +89,7 @@ AnalyticsOutbox::~AnalyticsOutbox() { Detach(); }
 void AnalyticsOutbox::Attach(Engine::Prefs& prefs) {
     Detach();
     auto& db = prefs.Connection();
-    Exec(db, "CREATE TABLE IF NOT EXISTS analytics_outbox(id INTEGER PRIMARY KEY, event_id TEXT NOT NULL, "
-             "backend TEXT NOT NULL, name TEXT NOT NULL, params TEXT NOT NULL, utc TEXT NOT NULL, "
-             "state TEXT NOT NULL);"
-             "CREATE TABLE IF NOT EXISTS analytics_meta(key TEXT PRIMARY KEY NOT NULL, value TEXT) "
-             "WITHOUT ROWID;");
+    CreateTables(db);
     _rows.clear();
     _changed.clear();
     _removed.clear();
@@ -120,6 +124,16 @@ void AnalyticsOutbox::Detach() {
 void AnalyticsOutbox::Detached() {
     _prefs = nullptr;
     Closed();
+}
+
+void AnalyticsOutbox::StoreRewritten(sqlite3& db) {
+    CreateTables(db);
+    for (auto& row : _rows)
+        row.stored = false;
+    _unstored = _rows.size();
+    _changed.clear();
+    _removed.clear();
+    _newDeviceId = _deviceId;
 }
 
 void AnalyticsOutbox::Flush() {

@@ -62,6 +62,7 @@ public:
     void Write(sqlite3& db) override;
     void Committed() override;
     void Detached() override;
+    void StoreRewritten(sqlite3& db) override;
 
 private:
     std::optional<std::size_t> Find(std::int64_t id) const;

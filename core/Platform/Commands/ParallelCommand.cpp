@@ -9,16 +9,18 @@ void ParallelCommand::Add(std::unique_ptr<ICommand> command) {
 }
 
 void ParallelCommand::Execute() {
-    _running = _commands.size();
-    if (_commands.empty()) {
+    const std::size_t count = _commands.size();
+    _running = count;
+    if (count == 0) {
         OnCompleted(true);
         return;
     }
-    // Children are only added before Execute, so the vector no longer moves.
-    for (auto& child : _commands) {
-        child.handler = child.command->AddCompleted(
-            [this, &child](ICommand&, bool success) { OnChildCompleted(child, success); });
-        child.command->Execute();
+    // By index, and over the children there were at the start: a child may complete (and so
+    // count down _running) inside its own Execute.
+    for (std::size_t i = 0; i < count; ++i) {
+        _commands[i].handler = _commands[i].command->AddCompleted(
+            [this, i](ICommand&, bool success) { OnChildCompleted(_commands[i], success); });
+        _commands[i].command->Execute();
     }
 }
 

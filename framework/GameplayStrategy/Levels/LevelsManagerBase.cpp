@@ -1,5 +1,6 @@
 #include "framework/GameplayStrategy/Levels/LevelsManagerBase.h"
 
+#include "engine/Core/Log.h"
 #include "engine/Scene/Button.h"
 #include "framework/AppData/AppData.h"
 #include "framework/Localization/LocaleTool.h"
@@ -14,11 +15,14 @@ namespace VxCore::GameplayStrategy::Levels {
 LevelsManagerBase::LevelsManagerBase(Engine::Ref<ADataManager> content) : _content(content) {}
 
 void LevelsManagerBase::IncreaseLevel() {
+    // The new index without the old level's saved state, or neither: a crash in between must
+    // not restore one level's words onto the next.
+    AppData::WriteBatch batch;
     auto indices = AppData::LangLevelIndices();
     ++indices[GetContentLanguage()];
     AppData::SetLangLevelIndices(indices);
-    AppData::SetTotalLevelIndex(AppData::TotalLevelIndex() + 1);
     AppData::SetCurrentLevelProgress(std::nullopt);
+    AppData::SetTotalLevelIndex(AppData::TotalLevelIndex() + 1);
 }
 
 int LevelsManagerBase::GetCurrentLangLevelIndex() {
@@ -56,11 +60,47 @@ void LevelsManagerBase::ShowLoadingDialog() {
     if (auto* dialog = Windows::WindowManager::Show<Windows::LoadingDialog>()) dialog->Init({});
 }
 
+void LevelsManagerBase::AwaitLevel(const std::string& lang, int index, bool tutor) {
+    auto* dialog = Windows::WindowManager::Show<Windows::LoadingDialog>();
+    if (!dialog) return;
+    dialog->Init({});
+    _loadingDialog = dialog;
+    _awaited = AwaitedLevel{lang, index, tutor};
+}
+
+void LevelsManagerBase::LevelsArrived(const std::string& lang, int first, int count) {
+    if (!_awaited || _awaited->lang != lang || _awaited->index < first || _awaited->index >= first + count)
+        return;
+    const bool tutor = _awaited->tutor;
+    _awaited.reset();
+    auto* dialog = _loadingDialog.Get();
+    auto* windows = Windows::WindowManager::Instance();
+    if (!dialog || !windows) return;
+    const auto& open = windows->OpenedWindows();
+    // Closed by the player: they chose not to wait.
+    if (std::none_of(open.begin(), open.end(), [dialog](const auto& w) { return w.Get() == dialog; })) return;
+    Windows::WindowManager::CloseMe(dialog);
+    if (tutor)
+        StartTutor();
+    else
+        StartLevel();
+}
+
 void LevelsManagerBase::ShowEndOfLevelsDialog() {
     if (auto* dialog = Windows::WindowManager::Show<Windows::EndOfLevelsDialog>()) dialog->Init({});
 }
 
-void LevelsManagerBase::StoreCurrentLevelId(const std::string& key) { AppData::SetCurrentLevelId(key); }
+bool LevelsManagerBase::StoreCurrentLevelId(const std::string& key) {
+    AppData::WriteBatch batch;
+    const bool sameLevel = AppData::CurrentLevelId() == key;
+    if (!sameLevel && !AppData::CurrentLevelProgress().empty()) {
+        Engine::Log::Warning("levels: the saved state of level '" + AppData::CurrentLevelId() +
+                             "' is not restored on level '" + key + "'");
+        AppData::SetCurrentLevelProgress(std::nullopt);
+    }
+    AppData::SetCurrentLevelId(key);
+    return sameLevel;
+}
 
 std::string LevelsManagerBase::CurrentLevelProgress() { return AppData::CurrentLevelProgress(); }
 

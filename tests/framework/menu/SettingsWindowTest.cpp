@@ -1,4 +1,5 @@
 #include "engine/Core/Log.h"
+#include "engine/Io/Settings.h"
 #include "engine/Scene/Input.h"
 #include "framework/RemoteConfig/RemoteConfigManager.h"
 #include "framework/Windows/Menu/SupportMail.h"
@@ -84,12 +85,26 @@ TEST_F(SettingsWindowTest, VibrationIsInvertedStoredAndShown) {
     EXPECT_FLOAT_EQ(KnobX(*window, "_vibrationSwitcher"), -10);
 }
 
+// The window is reused: deleting the player data (vibration back on) shows on its next opening.
+TEST_F(SettingsWindowTest, VibrationSwitchShowsTheStoredValueEachTimeTheWindowIsShown) {
+    auto* window = Open();
+    Tap(*window, "_vibrationButton");
+    Frames(20);
+    WindowManager::CloseMe(window);
+    store->DeleteAll();
+    Open();
+    Frames(20);
+    EXPECT_FLOAT_EQ(KnobX(*window, "_vibrationSwitcher"), 10);
+}
+
 TEST_F(SettingsWindowTest, TermsAndPrivacyOpenTheirRemoteLinksOnlyWhenSet) {
+    Engine::Settings::SetCurrent(Engine::Settings::FromText(R"({"remote_url_hosts": "127.0.0.1"})", "test"));
     RemoteValues({{"terms_link", std::string("http://127.0.0.1/terms")}, {"privacy_link", std::string("")}});
     auto* window = Open();
     Tap(*window, "_termsButton");
     Tap(*window, "_privacyButton");
     EXPECT_THAT(urls->opened, ElementsAre("http://127.0.0.1/terms"));
+    Engine::Settings::SetCurrent(Engine::Settings());
 }
 
 TEST_F(SettingsWindowTest, SupportMailCarriesTheSystemUserAndVersion) {

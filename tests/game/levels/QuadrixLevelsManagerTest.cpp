@@ -3,6 +3,7 @@
 #include "engine/Device/DeviceServices.h"
 #include "engine/Device/ScriptedDevice.h"
 #include "engine/Io/Prefs.h"
+#include "engine/Io/Settings.h"
 #include "engine/Scene/Button.h"
 #include "engine/Scene/GameObject.h"
 #include "engine/Scene/Image.h"
@@ -257,9 +258,9 @@ TEST_F(LevelsManagerTest, ShortPackIsTreatedAsMissingAndAskedAgain) {
 TEST_F(LevelsManagerTest, StartingLevel97AsksAheadForPackTwoTwiceWhenItIsNotCached) {
     Cache(1, "p1_", 100);
     _manager->SetCurrentLangLevelIndex(97);
+    // Pack 1 is read from the cache during the first lookup; the second finds it: no dialog.
     _manager->StartLevel();
-    EXPECT_EQ(OpenWindows(), std::vector<std::string>{"LoadingDialog"});
-    _manager->StartLevel();
+    EXPECT_EQ(OpenWindows(), std::vector<std::string>{});
     ASSERT_EQ(_windows->opened.size(), 1u);
     EXPECT_EQ(_windows->opened[0].key, "p1_97");
     ASSERT_TRUE(TickUntil([&] { return RequestsFor("/QX//EN/1.0/2.json") == 2; }));
@@ -283,6 +284,7 @@ TEST_F(LevelsManagerTest, StartingLevel97AsksAheadOnceWhenPackTwoIsCached) {
 TEST_F(LevelsManagerTest, StartLevelStoresTheKeyAndOpensTheGameWindowAfterTheInterstitial) {
     Cache(1, "p1_", 100);
     _manager->SetCurrentLangLevelIndex(5);
+    AppData::SetCurrentLevelId(std::string("p1_5"));
     AppData::SetCurrentLevelProgress(std::string(R"({"ac":2,"hs":1})"));
     _manager->GetLevelByIndex("en", 5);
     _windows->holdInterstitial = true;
@@ -304,11 +306,13 @@ TEST_F(LevelsManagerTest, StartLevelPastTheLastLevelShowsTheEndOfLevelsDialog) {
     EXPECT_TRUE(_windows->opened.empty());
 }
 
-TEST_F(LevelsManagerTest, StartTutorOpensTheTutorialOrWaitsForThePack) {
+TEST_F(LevelsManagerTest, StartTutorWaitsForThePackAndOpensTheTutorialWhenItArrives) {
     _manager->StartTutor();
     EXPECT_EQ(OpenWindows(), std::vector<std::string>{"LoadingDialog"});
+    // The pack comes from the server: the dialog closes and the tutorial opens by itself.
     ASSERT_TRUE(TickUntil([&] { return HasPack(1); }));
-    _manager->StartTutor();
+    TickFor(0.5);
+    EXPECT_EQ(OpenWindows(), std::vector<std::string>{});
     ASSERT_EQ(_windows->opened.size(), 1u);
     EXPECT_EQ(_windows->opened[0].window, "tutorial");
     EXPECT_EQ(_windows->opened[0].key, "p1_0");
@@ -323,6 +327,45 @@ TEST_F(LevelsManagerTest, IncreaseLevelMovesTheLanguageIndexAndTheTotalAndDropsT
     EXPECT_EQ(AppData::TotalLevelIndex(), 1);
     EXPECT_EQ(AppData::CurrentLevelProgress(), "");
     EXPECT_EQ(_manager->GetCurrentLangLevelIndex(), 1);
+}
+
+// The saved state carries no level key of its own: the key stored when its level started says
+// whose it is, and another level's state is dropped instead of being laid over this level.
+TEST_F(LevelsManagerTest, SavedStateIsRestoredOnlyOnTheLevelItWasSavedOn) {
+    Cache(1, "p1_", 100);
+    _manager->GetLevelByIndex("en", 0);
+    struct Case {
+        const char* storedId;
+        bool restored;
+    };
+    for (const Case& c : {Case{"p1_3", true}, Case{"p1_2", false}, Case{"", false}}) {
+        SCOPED_TRACE(c.storedId);
+        _windows->opened.clear();
+        _manager->SetCurrentLangLevelIndex(3);
+        AppData::SetCurrentLevelId(std::string(c.storedId));
+        AppData::SetCurrentLevelProgress(std::string(R"({"ac":2,"hs":1})"));
+        _manager->StartLevel();
+        ASSERT_EQ(_windows->opened.size(), 1u);
+        EXPECT_EQ(_windows->opened[0].key, "p1_3");
+        EXPECT_EQ(_windows->opened[0].hasData, c.restored);
+        EXPECT_EQ(AppData::CurrentLevelProgress().empty(), !c.restored);
+        EXPECT_FALSE(_prefs->HasPendingChanges()) << "the key and the dropped state reach disk together";
+    }
+}
+
+// Finishing a level is one flush: the next index, the total, the dropped saved state and, from
+// the level that moves the index past 1, the end of the tutorial.
+TEST_F(LevelsManagerTest, IncreaseLevelWritesEverythingInOneFlush) {
+    for (const auto& [before, tutorFinished] : {std::pair{0, false}, std::pair{1, true}}) {
+        SCOPED_TRACE(before);
+        _manager->SetCurrentLangLevelIndex(before);
+        AppData::SetCurrentLevelProgress(std::string(R"({"ac":1,"hs":3})"));
+        _manager->IncreaseLevel();
+        EXPECT_FALSE(_prefs->HasPendingChanges());
+        EXPECT_EQ(_manager->GetCurrentLangLevelIndex(), before + 1);
+        EXPECT_EQ(AppData::CurrentLevelProgress(), "");
+        EXPECT_EQ(AppData::TutorFinished(), tutorFinished);
+    }
 }
 
 TEST_F(LevelsManagerTest, UnreadableSavedProgressGivesNoLevelData) {
@@ -357,6 +400,62 @@ TEST_F(LevelsManagerTest, ChangingContentLanguageKeepsEachLanguagesIndexAndDrops
     EXPECT_TRUE(TickUntil([&] { return RequestsFor("/QX//RU/1.0/1.json") == 1; }));
     _manager->SetContentLanguage("en");
     EXPECT_EQ(_manager->GetCurrentLangLevelIndex(), 7);
+}
+
+TEST_F(LevelsManagerTest, ContentLanguagesComeFromTheSettingsAndARussianDeviceStartsInRussian) {
+    const struct {
+        const char* settings;
+        std::vector<std::string> languages;
+        const char* russianDevice;
+    } cases[] = {{"{}", {"en"}, "en"},
+                 {R"({"content_languages": "en,ru"})", {"en", "ru"}, "ru"},
+                 {R"({"content_languages": " en , ru "})", {"en", "ru"}, "ru"},
+                 {R"({"content_languages": ""})", {"en"}, "en"}};
+    for (const auto& c : cases) {
+        Engine::Settings::SetCurrent(Engine::Settings::FromText(c.settings, "test"));
+        AppData::SetContentLanguage("");
+        _device->locale = "ru_RU";
+        VxCore::Tools::LocaleTool::Reset();
+        EXPECT_EQ(_manager->GetAvailableContentLanguages(), c.languages) << c.settings;
+        EXPECT_EQ(_manager->GetContentLanguage(), c.russianDevice) << c.settings;
+    }
+    Engine::Settings::SetCurrent(Engine::Settings());
+}
+
+TEST_F(LevelsManagerTest, EachLanguagePlaysItsOwnSeriesAtItsOwnIndex) {
+    Serve(1, "ru1_", 100, "RU");
+    _manager->SetCurrentLangLevelIndex(4);
+    _manager->SetContentLanguage("ru");
+    _manager->SetCurrentLangLevelIndex(9);
+    EXPECT_EQ(Lookup(_manager->GetCurrentLangLevelIndex(), "ru").LevelInfo->Key(), "ru1_9");
+    _manager->IncreaseLevel();
+    _manager->SetContentLanguage("en");
+    EXPECT_EQ(Lookup(_manager->GetCurrentLangLevelIndex()).LevelInfo->Key(), "p1_4");
+    EXPECT_EQ(AppData::LangLevelIndices(), (std::map<std::string, int>{{"en", 4}, {"ru", 10}}));
+}
+
+TEST_F(LevelsManagerTest, AClosedLoadingDialogLeavesTheArrivingPackAlone) {
+    _manager->SetCurrentLangLevelIndex(150);
+    _manager->StartLevel();
+    ASSERT_EQ(OpenWindows(), std::vector<std::string>{"LoadingDialog"});
+    static_cast<VxCore::Windows::LoadingDialog*>(WindowManager::Instance()->TopWindow())->CloseButtonClick();
+    TickFor(0.5);
+    ASSERT_TRUE(TickUntil([&] { return HasPack(2); }));
+    TickFor(0.5);
+    EXPECT_TRUE(_windows->opened.empty());
+    EXPECT_EQ(OpenWindows(), std::vector<std::string>{});
+}
+
+TEST_F(LevelsManagerTest, ALevelWaitingBehindTheLoadingDialogStartsWhenItsPackArrives) {
+    _manager->SetCurrentLangLevelIndex(150);
+    _manager->StartLevel();
+    ASSERT_EQ(OpenWindows(), std::vector<std::string>{"LoadingDialog"});
+    ASSERT_TRUE(TickUntil([&] { return HasPack(2); }));
+    TickFor(0.5);
+    EXPECT_EQ(OpenWindows(), std::vector<std::string>{});
+    ASSERT_EQ(_windows->opened.size(), 1u);
+    EXPECT_EQ(_windows->opened[0].window, "game");
+    EXPECT_EQ(_windows->opened[0].key, "p2_50");
 }
 
 } // namespace

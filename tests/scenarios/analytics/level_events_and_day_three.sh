@@ -14,13 +14,13 @@ clock +180000
 advance 2.1
 tap _playButton
 advance 1
-tap-cell 8
+tap-cell 2
 advance 0.5
-tap-cell 1
-advance 0.9
 tap-cell 5
 advance 0.9
-tap-cell 5
+tap-cell 4
+advance 0.9
+tap-cell 6
 advance 3
 pause
 resume
