@@ -11,6 +11,7 @@
 #include "core/Analytics/UA/UAEventsWaiter.h"
 #include "core/Storage/Storage.h"
 #include "engine/Core/Log.h"
+#include "engine/DI/Container.h"
 #include "engine/Io/Prefs.h"
 #include "engine/Io/Settings.h"
 #include "engine/Scene/GameObject.h"
@@ -46,8 +47,6 @@ struct AnalyticsRun {
     std::shared_ptr<AdsAnalytics> hub;
     std::shared_ptr<::Ads::Data::AnalyticsModel> model;
     std::unique_ptr<UAEventsController> uaEvents;
-    std::unique_ptr<Waiters::UAEventsWaiter> uaEventsWaiter;
-    std::unique_ptr<Modules::Core::Platform::Commands::AbstractCommand> uaEventsCommand;
 };
 
 std::unique_ptr<AnalyticsRun>& Run() {
@@ -114,12 +113,29 @@ void SetUpAnalytics() {
     run->uaEvents = std::make_unique<UAEventsController>(
         run->hub, run->model, Configs::UAEventsConfig{},
         [appsflyer = run->appsflyer] { return appsflyer->GetAppsFlyerId(); });
-    // No loader runs the start-up waiters on this platform yet: run the order-1 waiter at once.
-    run->uaEventsWaiter = std::make_unique<Waiters::UAEventsWaiter>();
-    run->uaEventsWaiter->UseController(*run->uaEvents);
-    run->uaEventsCommand = run->uaEventsWaiter->GetWaiter();
-    run->uaEventsCommand->Execute();
     Run() = std::move(run);
+}
+
+namespace {
+
+class AnalyticsInstaller final : public Engine::DI::Installer {
+public:
+    void InstallBindings(Engine::DI::Container& container) override {
+        auto& run = *Run();
+        container.Bind<Ostrel::Core::Platform::Interfaces::IAnalytics, AdsAnalytics>().FromReference(
+            *run.hub);
+        container.Bind<::Ads::Data::AnalyticsModel>().FromReference(*run.model);
+        container.Bind<UAEventsController>().FromReference(*run.uaEvents);
+        container.Bind<Modules::Core::Platform::Interfaces::IWaiter>()
+            .To<Waiters::UAEventsWaiter>()
+            .AsCached();
+    }
+};
+
+} // namespace
+
+std::unique_ptr<Engine::DI::Installer> MakeAnalyticsInstaller() {
+    return std::make_unique<AnalyticsInstaller>();
 }
 
 std::string OutboxEventsJson(const std::string& backend) {

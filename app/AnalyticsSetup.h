@@ -1,4 +1,7 @@
 #pragma once
+#include "engine/DI/Installer.h"
+
+#include <memory>
 #include <string>
 
 namespace App {
@@ -7,6 +10,10 @@ namespace App {
 // the hub, the back-ends (under a root object "Analytics") and the user-acquisition events, and
 // binds the hub for the game's senders. A new run replaces the previous one's.
 void SetUpAnalytics();
+// Binds the run's analytics in the application's container, one binding each: the hub as IAnalytics,
+// the analytics record, the user-acquisition events and their start-up waiter (order 1), which the
+// loader then runs after the cloud services' waiter. Call after SetUpAnalytics.
+std::unique_ptr<Engine::DI::Installer> MakeAnalyticsInstaller();
 // Forgets the previous run's analytics (the next SetUpAnalytics builds new ones).
 void ResetAnalytics();
 

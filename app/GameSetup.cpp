@@ -110,6 +110,7 @@ std::vector<std::unique_ptr<Engine::DI::Installer>> ProjectInstallers() {
         std::make_unique<Modules::Core::Loading::Scripts::Installers::CoreLoadingInstaller>());
     installers.push_back(
         std::make_unique<CustomPlugins::AdsAndAnalytics::Firebase::Scripts::Installers::FirebaseInstaller>());
+    installers.push_back(MakeAnalyticsInstaller());
     return installers;
 }
 

@@ -41,6 +41,7 @@ expect_count "$inhouse" '"name":"level_completed_1_d3"' 1
 expect_count "$inhouse" '"name":"level_completed_[0-9]*_d1"' 0
 expect_count "$appsflyer" '"name":"level_completed_1_d3","params":{"level_number":"1"' 1
 expect_count "$bytebrew" '"name":"game_complete_level","params":{"level_number":"1","level_id":"en_0000","is_online_session":"[A-Za-z]*","attempts_count":"1"}' 1
-# The relaunch ends one visit, then two pauses around one resume: three visits, not four.
-expect_count "$inhouse" '"name":"game_time_spent"' 3
+# Two pauses around one resume: two visits, not three (the first run ended before the
+# user-acquisition events started).
+expect_count "$inhouse" '"name":"game_time_spent"' 2
 expect_count "$inhouse" '"name":"bi_install"' 1
