@@ -16,6 +16,7 @@
 #include "engine/Io/Settings.h"
 #include "engine/Scene/GameObject.h"
 #include "framework/Analytics/VxAnalyticsManager.h"
+#include "framework/Firebase/FirebaseManager.h"
 #include "services/Analytics/AmplitudeClient.h"
 #include "services/Analytics/AnalyticsOutbox.h"
 #include "services/Analytics/AppsFlyerClient.h"
@@ -47,6 +48,8 @@ struct AnalyticsRun {
     std::shared_ptr<AdsAnalytics> hub;
     std::shared_ptr<::Ads::Data::AnalyticsModel> model;
     std::unique_ptr<UAEventsController> uaEvents;
+    FirebaseAnalyticsManager* firebaseBackend = nullptr; // owned by the scene
+    Engine::Rx::Disposable cloudReady;
 };
 
 std::unique_ptr<AnalyticsRun>& Run() {
@@ -106,14 +109,23 @@ void SetUpAnalytics() {
     AddBackend<ByteBrewBackend>(root, "ByteBrewAnalyticsManager", *run, run->bytebrew);
     run->hub->CloseRegistration();
 
-    // This platform has no cloud bootstrap to wait for: the cloud analytics service is ready at once.
-    run->firebase->SetReady(true);
-    firebase.Init();
+    run->firebaseBackend = &firebase;
 
     run->uaEvents = std::make_unique<UAEventsController>(
         run->hub, run->model, Configs::UAEventsConfig{},
         [appsflyer = run->appsflyer] { return appsflyer->GetAppsFlyerId(); });
     Run() = std::move(run);
+}
+
+void FollowCloudServices() {
+    auto& run = *Run();
+    if (auto* cloud = CustomPlugins::AdsAndAnalytics::Firebase::Scripts::FirebaseManager::Instance())
+        run.cloudReady =
+            cloud->IsReady.Subscribe([firebase = run.firebase](bool ready) { firebase->SetReady(ready); });
+    else
+        run.firebase->SetReady(true); // no cloud bootstrap in this run: nothing to wait for
+    // Sends its queue now if the services are up, else as soon as they are.
+    run.firebaseBackend->Init();
 }
 
 namespace {

@@ -14,6 +14,8 @@ void SetUpAnalytics();
 // the analytics record, the user-acquisition events and their start-up waiter (order 1), which the
 // loader then runs after the cloud services' waiter. Call after SetUpAnalytics.
 std::unique_ptr<Engine::DI::Installer> MakeAnalyticsInstaller();
+// The cloud analytics service is ready while the cloud services are; call once the container is built.
+void FollowCloudServices();
 // Forgets the previous run's analytics (the next SetUpAnalytics builds new ones).
 void ResetAnalytics();
 

@@ -124,6 +124,7 @@ void SetUpGameScene(Engine::DI::Container& container) {
     for (const auto& installer : ProjectInstallers())
         installer->InstallBindings(container);
     container.Build();
+    FollowCloudServices();
 
     auto& canvas = Engine::GameObject::Create("Canvas");
     canvas.transform().Stretch();
