@@ -1,6 +1,7 @@
 #include "app/Harness.h"
 
 #include "app/Application.h"
+#include "app/HarnessAds.h"
 #include "engine/Core/Runtime.h"
 #include "engine/Core/WallClock.h"
 #include "engine/Device/ScriptedReachability.h"
@@ -172,6 +173,7 @@ bool Harness::Execute(const std::string& rawLine) {
     }
     if (command == "expect") return Expect(arg);
     if (command == "pref") return Pref(arg);
+    if (command == "ads") return Ads(arg);
     if (command == "setting") return Setting(arg);
     return Fail("unknown command: " + command);
 }
@@ -201,7 +203,11 @@ bool Harness::TapObject(Engine::GameObject* object, const std::string& what) {
 
 bool Harness::TapName(const std::string& name) {
     if (!_hooks.openWindows) return Fail("tap " + name + ": no window framework");
-    const auto windows = _hooks.openWindows();
+    auto windows = _hooks.openWindows();
+    // Whatever is drawn above every window is searched first, as it is what a finger reaches.
+    if (_hooks.overlayRoots)
+        for (auto* root : _hooks.overlayRoots())
+            windows.push_back({"", root});
     bool seen = false;
     for (auto it = windows.rbegin(); it != windows.rend(); ++it) {
         if (!it->root) continue;
@@ -259,6 +265,7 @@ std::string Harness::Dump() const {
     const auto level = _hooks.levelJson ? _hooks.levelJson() : std::nullopt;
     dump["level"] = level ? Json::parse(*level) : Json(nullptr);
     dump["texts"] = std::move(texts);
+    dump["ads"] = AdsJson(_hooks.mediation ? _hooks.mediation() : nullptr);
     if (_hooks.dumpMembers)
         for (const auto& [name, value] : _hooks.dumpMembers())
             dump[name] = Json::parse(value);

@@ -45,6 +45,9 @@ private:
     bool Events(const std::string& backend);
     bool Upload();
     bool Clock(const std::string& rest);
+    bool Ads(const std::string& rest);
+    bool AdsFill(const std::string& rest);
+    bool AdsLatency(const std::string& rest);
     bool Setting(const std::string& rest);
     void Launch();
 

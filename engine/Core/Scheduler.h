@@ -102,12 +102,14 @@ private:
         double due = 0;
     };
     bool IsMet(Waiting& w) const;
+    double SecondsUntilDue() const;
     void RunStage();
     void Finish(RoutineState& state);
     void SweepRoutines();
 
     Runtime& _runtime;
     std::uint64_t _hook = 0;
+    std::uint64_t _probe = 0;
     std::vector<Waiting> _waits;
     std::vector<std::function<void()>> _posted;
     std::vector<std::shared_ptr<RoutineState>> _routines;

@@ -180,7 +180,7 @@ TutorialController& BuildTutorialOverlay(Engine::GameObject& parent) {
 
     // The messages stand in the free band between the words list and the hint button, clear of
     // the grid and the list that the steps point at.
-    const Vector2 below{0, 132}, size{343, 72};
+    const Vector2 below{0, 148}, size{343, 72};
     parts.tutorStep1Text = &Bubble(overlay, "_tutorStep1Obj", "_tutorStep1Text", "tutor_step1_text", below,
                                    size, Anchor::Bottom);
     parts.tutorStep1Obj = parts.tutorStep1Text->gameObject().Parent();
@@ -191,7 +191,7 @@ TutorialController& BuildTutorialOverlay(Engine::GameObject& parent) {
         Bubble(overlay, "_tutorStep3Obj", "_tutorStep3Text", "tutor_step3_text", below, size, Anchor::Bottom)
             .gameObject()
             .Parent();
-    auto& step4Text = Bubble(overlay, "_tutorStep4Obj", "_tutorStep4Text", "tutor_step4_text", {0, 100},
+    auto& step4Text = Bubble(overlay, "_tutorStep4Obj", "_tutorStep4Text", "tutor_step4_text", {0, 123},
                              {343, 144}, Anchor::Bottom);
     step4Text.transform().SetSizeDelta({275, 64});
     parts.tutorStep4Obj = step4Text.gameObject().Parent();
