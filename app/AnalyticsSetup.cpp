@@ -9,6 +9,7 @@
 #include "core/Analytics/Data/AnalyticsModel.h"
 #include "core/Analytics/UA/UAEventsController.h"
 #include "core/Analytics/UA/UAEventsWaiter.h"
+#include "core/Platform/Interfaces/IAds.h"
 #include "core/Storage/Storage.h"
 #include "engine/Core/Log.h"
 #include "engine/DI/Container.h"
@@ -117,8 +118,11 @@ void SetUpAnalytics() {
     Run() = std::move(run);
 }
 
-void FollowCloudServices() {
+void ConnectAnalytics(Engine::DI::Container& container) {
     auto& run = *Run();
+    if (auto* ads = container.TryResolve<Ostrel::Core::Platform::Interfaces::IAds>())
+        ads->EventRewardedVideoAdRewarded().Add(
+            [ua = run.uaEvents.get()] { ua->OnRewardedVideoAdRewarded(); });
     if (auto* cloud = CustomPlugins::AdsAndAnalytics::Firebase::Scripts::FirebaseManager::Instance())
         run.cloudReady =
             cloud->IsReady.Subscribe([firebase = run.firebase](bool ready) { firebase->SetReady(ready); });

@@ -14,8 +14,10 @@ void SetUpAnalytics();
 // the analytics record, the user-acquisition events and their start-up waiter (order 1), which the
 // loader then runs after the cloud services' waiter. Call after SetUpAnalytics.
 std::unique_ptr<Engine::DI::Installer> MakeAnalyticsInstaller();
-// The cloud analytics service is ready while the cloud services are; call once the container is built.
-void FollowCloudServices();
+// Connects the run's analytics to the services the container built: the cloud analytics service is
+// ready while the cloud services are, and each granted rewarded video counts for the user-acquisition
+// milestones. Call once the container is built.
+void ConnectAnalytics(Engine::DI::Container& container);
 // Forgets the previous run's analytics (the next SetUpAnalytics builds new ones).
 void ResetAnalytics();
 

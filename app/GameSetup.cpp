@@ -129,7 +129,7 @@ void SetUpGameScene(Engine::DI::Container& container) {
     for (const auto& installer : ProjectInstallers())
         installer->InstallBindings(container);
     container.Build();
-    FollowCloudServices();
+    ConnectAnalytics(container);
 
     auto& canvas = Engine::GameObject::Create("Canvas");
     canvas.transform().Stretch();
