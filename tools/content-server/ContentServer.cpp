@@ -48,6 +48,10 @@ ContentServer::ContentServer(std::filesystem::path root, std::string remoteConfi
     // Idle keep-alive connections would hold Stop() back; one request a connection is plenty here.
     _server->set_keep_alive_timeout(1);
     _server->set_keep_alive_max_count(1);
+    _server->set_read_timeout(ReadTimeoutSeconds);
+    _server->set_write_timeout(ReadTimeoutSeconds);
+    // The server owns the queue it is handed.
+    _server->new_task_queue = [] { return new httplib::ThreadPool(Workers); };
     Route();
 }
 

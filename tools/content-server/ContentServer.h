@@ -1,6 +1,7 @@
 #pragma once
 #include "tools/content-server/PackGenerator.h"
 
+#include <cstddef>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -28,6 +29,10 @@ class EventIngest;
 class ContentServer {
 public:
     static constexpr const char* DefaultRemoteConfigPath = "/remote-config.json";
+    // A few slow or silent clients must not hold every worker: each read waits at most this long,
+    // and there are workers enough for many such clients at once.
+    static constexpr int ReadTimeoutSeconds = 3;
+    static constexpr std::size_t Workers = 48;
 
     explicit ContentServer(std::filesystem::path root,
                            std::string remoteConfigPath = DefaultRemoteConfigPath);
