@@ -1,5 +1,7 @@
 #include "tools/content-server/ContentServer.h"
 
+#include "tools/content-server/EventIngest.h"
+
 #include <httplib.h>
 #include <nlohmann/json.hpp>
 
@@ -84,6 +86,10 @@ void ContentServer::Route() {
         if (_generator) return ServeRemoteValues(res);
         ServeFile(_root, "remote-config.json", "application/json", res);
     });
+}
+
+void ContentServer::ServeEvents(std::shared_ptr<EventIngest> ingest) {
+    AddEventRoute(*_server, std::move(ingest));
 }
 
 void ContentServer::EnableGeneration(PackGenerator::Options options) {

@@ -14,6 +14,8 @@ struct Response;
 
 namespace Tools {
 
+class EventIngest;
+
 // Serves the content server's addresses from files under a root folder, on
 // 127.0.0.1 only:
 //   /QX/{LANG}/{version}/{n}.json   -> ROOT/QX/{LANG}/{version}/{n}.json
@@ -50,6 +52,8 @@ public:
     bool Run(int port);
     void Stop();
     int Port() const { return _port; }
+    // Also receives analytics batches at POST /events (before Start).
+    void ServeEvents(std::shared_ptr<EventIngest> ingest);
 
 private:
     void Route();
