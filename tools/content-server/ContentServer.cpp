@@ -1,4 +1,5 @@
 #include "tools/content-server/ContentServer.h"
+#include "tools/content-server/Dashboard.h"
 
 #include "tools/content-server/EventIngest.h"
 
@@ -79,7 +80,10 @@ void ContentServer::Route() {
     });
 }
 
-void ContentServer::ServeEvents(std::shared_ptr<EventIngest> ingest) { AddEventRoute(*_server, std::move(ingest)); }
+void ContentServer::ServeEvents(std::shared_ptr<EventIngest> ingest) {
+    AddDashboardRoutes(*_server, ingest->File());
+    AddEventRoute(*_server, std::move(ingest));
+}
 
 int ContentServer::Bind(int port) {
     if (port == 0) return _server->bind_to_any_port("127.0.0.1");

@@ -1,5 +1,7 @@
 #include "tools/content-server/EventIngest.h"
 
+#include "tools/content-server/DashboardSchema.h"
+
 #include <httplib.h>
 #include <nlohmann/json.hpp>
 #include <sqlite3.h>
@@ -18,22 +20,43 @@ void Bind(sqlite3_stmt* s, int index, const std::string& text) {
     sqlite3_bind_text(s, index, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
 }
 
-std::string Text(const nlohmann::json& value) { return value.is_string() ? value.get<std::string>() : value.dump(); }
+std::string Text(const nlohmann::json& value) {
+    return value.is_string() ? value.get<std::string>() : value.dump();
+}
 
 } // namespace
 
-EventIngest::EventIngest(const std::filesystem::path& file) {
+EventIngest::EventIngest(const std::filesystem::path& file) : m_file(file) {
     if (sqlite3_open(file.c_str(), &m_db) != SQLITE_OK ||
         sqlite3_exec(m_db,
                      "PRAGMA journal_mode=WAL;"
                      "CREATE TABLE IF NOT EXISTS events(event_id TEXT PRIMARY KEY NOT NULL, batch_id TEXT, "
                      "device_id TEXT, name TEXT NOT NULL, params TEXT, utc TEXT, "
                      "received TEXT DEFAULT (strftime('%Y-%m-%dT%H:%M:%fZ','now')));",
-                     nullptr, nullptr, nullptr) != SQLITE_OK) {
+                     nullptr, nullptr, nullptr) != SQLITE_OK ||
+        !PrepareDashboard()) {
         const std::string error = m_db ? sqlite3_errmsg(m_db) : "out of memory";
         sqlite3_close(m_db);
         throw std::runtime_error("events store " + file.string() + ": " + error);
     }
+}
+
+// The dashboard's tables, filled from the events already there when the store predates them.
+bool EventIngest::PrepareDashboard() {
+    if (sqlite3_exec(m_db, DashboardSchemaSql, nullptr, nullptr, nullptr) != SQLITE_OK) return false;
+    bool filled = false;
+    {
+        Statement version;
+        sqlite3_prepare_v2(m_db, "SELECT COUNT(*) FROM dashboard_meta", -1, &version.s, nullptr);
+        filled = sqlite3_step(version.s) == SQLITE_ROW && sqlite3_column_int(version.s, 0) > 0;
+    }
+    if (filled) return true;
+    if (sqlite3_exec(m_db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK) return false;
+    if (sqlite3_exec(m_db, DashboardRebuildSql, nullptr, nullptr, nullptr) == SQLITE_OK &&
+        sqlite3_exec(m_db, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK)
+        return true;
+    sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
+    return false;
 }
 
 EventIngest::~EventIngest() { sqlite3_close(m_db); }
@@ -43,7 +66,8 @@ std::optional<int> EventIngest::Store(const std::string& body) {
     if (!batch.is_object() || !batch.contains("events") || !batch["events"].is_array()) return std::nullopt;
     for (const auto& event : batch["events"])
         if (!event.is_object() || !event.contains("event_id") || !event["event_id"].is_string() ||
-            event["event_id"].get<std::string>().empty() || !event.contains("name") || !event["name"].is_string())
+            event["event_id"].get<std::string>().empty() || !event.contains("name") ||
+            !event["name"].is_string())
             return std::nullopt;
     const std::string batchId = batch.contains("batch_id") ? Text(batch["batch_id"]) : "";
     const std::string deviceId = batch.contains("device_id") ? Text(batch["device_id"]) : "";
@@ -81,7 +105,8 @@ std::size_t EventIngest::EventCount() {
     std::lock_guard lock(m_mutex);
     Statement count;
     sqlite3_prepare_v2(m_db, "SELECT COUNT(*) FROM events", -1, &count.s, nullptr);
-    return sqlite3_step(count.s) == SQLITE_ROW ? static_cast<std::size_t>(sqlite3_column_int64(count.s, 0)) : 0;
+    return sqlite3_step(count.s) == SQLITE_ROW ? static_cast<std::size_t>(sqlite3_column_int64(count.s, 0))
+                                               : 0;
 }
 
 std::size_t EventIngest::PostCount() {
@@ -130,8 +155,8 @@ void AddEventRoute(httplib::Server& server, std::shared_ptr<EventIngest> ingest)
         }
         if (fault == EventIngest::Fault::DropAfterStore) {
             // Announce a body and never send it: the sender sees a cut connection.
-            res.set_content_provider(
-                64, "application/json", [](std::size_t, std::size_t, httplib::DataSink&) { return false; });
+            res.set_content_provider(64, "application/json",
+                                     [](std::size_t, std::size_t, httplib::DataSink&) { return false; });
             return;
         }
         res.set_content("{\"new\": " + std::to_string(*fresh) + "}", "application/json");
