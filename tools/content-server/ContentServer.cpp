@@ -1,4 +1,5 @@
 #include "tools/content-server/ContentServer.h"
+#include "tools/content-server/Dashboard.h"
 
 #include "tools/content-server/EventIngest.h"
 
@@ -89,6 +90,7 @@ void ContentServer::Route() {
 }
 
 void ContentServer::ServeEvents(std::shared_ptr<EventIngest> ingest) {
+    AddDashboardRoutes(*_server, ingest->File());
     AddEventRoute(*_server, std::move(ingest));
 }
 

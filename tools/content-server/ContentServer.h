@@ -52,7 +52,8 @@ public:
     bool Run(int port);
     void Stop();
     int Port() const { return _port; }
-    // Also receives analytics batches at POST /events (before Start).
+    // Also receives analytics batches at POST /events and shows what they say at GET /dashboard
+    // and /dashboard.json (before Start).
     void ServeEvents(std::shared_ptr<EventIngest> ingest);
 
 private:

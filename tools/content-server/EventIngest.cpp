@@ -1,5 +1,7 @@
 #include "tools/content-server/EventIngest.h"
 
+#include "tools/content-server/DashboardSchema.h"
+
 #include <httplib.h>
 #include <nlohmann/json.hpp>
 #include <sqlite3.h>
@@ -24,18 +26,37 @@ std::string Text(const nlohmann::json& value) {
 
 } // namespace
 
-EventIngest::EventIngest(const std::filesystem::path& file) {
+EventIngest::EventIngest(const std::filesystem::path& file) : m_file(file) {
     if (sqlite3_open(file.c_str(), &m_db) != SQLITE_OK ||
         sqlite3_exec(m_db,
                      "PRAGMA journal_mode=WAL;"
                      "CREATE TABLE IF NOT EXISTS events(event_id TEXT PRIMARY KEY NOT NULL, batch_id TEXT, "
                      "device_id TEXT, name TEXT NOT NULL, params TEXT, utc TEXT, "
                      "received TEXT DEFAULT (strftime('%Y-%m-%dT%H:%M:%fZ','now')));",
-                     nullptr, nullptr, nullptr) != SQLITE_OK) {
+                     nullptr, nullptr, nullptr) != SQLITE_OK ||
+        !PrepareDashboard()) {
         const std::string error = m_db ? sqlite3_errmsg(m_db) : "out of memory";
         sqlite3_close(m_db);
         throw std::runtime_error("events store " + file.string() + ": " + error);
     }
+}
+
+// The dashboard's tables, filled from the events already there when the store predates them.
+bool EventIngest::PrepareDashboard() {
+    if (sqlite3_exec(m_db, DashboardSchemaSql, nullptr, nullptr, nullptr) != SQLITE_OK) return false;
+    bool filled = false;
+    {
+        Statement version;
+        sqlite3_prepare_v2(m_db, "SELECT COUNT(*) FROM dashboard_meta", -1, &version.s, nullptr);
+        filled = sqlite3_step(version.s) == SQLITE_ROW && sqlite3_column_int(version.s, 0) > 0;
+    }
+    if (filled) return true;
+    if (sqlite3_exec(m_db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK) return false;
+    if (sqlite3_exec(m_db, DashboardRebuildSql, nullptr, nullptr, nullptr) == SQLITE_OK &&
+        sqlite3_exec(m_db, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK)
+        return true;
+    sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
+    return false;
 }
 
 EventIngest::~EventIngest() { sqlite3_close(m_db); }

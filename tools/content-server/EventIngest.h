@@ -15,7 +15,8 @@ class Server;
 namespace Tools {
 
 // The analytics receiver behind POST /events: keeps every event of a batch once, by its event_id, in
-// an SQLite file (table events: event_id, batch_id, device_id, name, params, utc, received).
+// an SQLite file (table events: event_id, batch_id, device_id, name, params, utc, received), with
+// the dashboard's tables kept up to date beside it.
 class EventIngest {
 public:
     static constexpr std::size_t MaxBodyBytes = 1 << 20;
@@ -36,11 +37,15 @@ public:
     std::optional<int> Store(const std::string& body);
     std::size_t EventCount();
     std::size_t PostCount();
+    const std::filesystem::path& File() const { return m_file; }
 
     void PlanFault(Fault fault);
     std::optional<Fault> NextFault();
 
 private:
+    bool PrepareDashboard();
+
+    std::filesystem::path m_file;
     std::mutex m_mutex;
     sqlite3* m_db = nullptr;
     std::deque<Fault> m_faults;
