@@ -1,6 +1,7 @@
 #include "app/GameSetup.h"
 
 #include "app/AdsContext.h"
+#include "app/AnalyticsSetup.h"
 #include "app/Application.h"
 #include "app/WindowStack.h"
 #include "core/Installers/CoreInstaller.h"
@@ -102,6 +103,7 @@ void ResetProcessState() {
     VxCore::Localization::LocalizationManager::Reset();
     VxCore::Tools::ConnectionChecker::Reset();
     Services::Cloud::RemoteConfigClient::SetDefaultInstance(nullptr);
+    ResetAnalytics();
 }
 
 // The application-wide context: each module's bindings, in the order they are installed. A new
@@ -113,6 +115,7 @@ std::vector<std::unique_ptr<Engine::DI::Installer>> ProjectInstallers() {
         std::make_unique<Modules::Core::Loading::Scripts::Installers::CoreLoadingInstaller>());
     installers.push_back(
         std::make_unique<CustomPlugins::AdsAndAnalytics::Firebase::Scripts::Installers::FirebaseInstaller>());
+    installers.push_back(MakeAnalyticsInstaller());
     installers.push_back(std::make_unique<VxCore::Ads::AdsInstaller>());
     installers.push_back(std::make_unique<VxCore::DebugPanel::DebugPanelInstaller>());
     return installers;
@@ -123,9 +126,12 @@ std::vector<std::unique_ptr<Engine::DI::Installer>> ProjectInstallers() {
 void SetUpGameScene(Engine::DI::Container& container) {
     ResetProcessState();
     Quadrix::RegisterGameTemplates();
+    // Analytics first, so the main manager's start already has somewhere to send.
+    SetUpAnalytics();
     for (const auto& installer : ProjectInstallers())
         installer->InstallBindings(container);
     container.Build();
+    ConnectAnalytics(container);
 
     auto& canvas = Engine::GameObject::Create("Canvas");
     canvas.transform().Stretch();
@@ -152,6 +158,8 @@ HarnessHooks GameHarnessHooks(Application& app) {
     hooks.levelJson = LevelJson;
     hooks.cellObject = CellObject;
     hooks.wordObject = WordObject;
+    hooks.eventsJson = OutboxEventsJson;
+    hooks.upload = UploadAnalyticsNow;
     hooks.dumpMembers = [&app] { return StartUpMembers(app.Container()); };
     hooks.mediation = AdsContext::Mediation;
     hooks.overlayRoots = [] {
