@@ -88,7 +88,7 @@ void SetUpAnalytics() {
     run->facebook = std::make_shared<Stand::FacebookClient>(run->outbox);
     run->amplitude = std::make_shared<Stand::AmplitudeClient>(run->outbox);
     run->bytebrew = std::make_shared<Stand::ByteBrewClient>(run->outbox);
-    // Until the consent dialog exists, the configured status stands for the player's answer.
+    // The status of the first events, until the consent manager applies the player's (or awaits it).
     const auto status = AnalyticsStatusExtension::Parse(
         settings.String("analytics_default_status", "enabled").c_str(), AnalyticsStatus::Enabled);
     run->hub = std::make_shared<AdsAnalytics>(status);

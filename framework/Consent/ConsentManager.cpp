@@ -1,5 +1,6 @@
 #include "framework/Consent/ConsentManager.h"
 
+#include "core/Analytics/AdsAnalytics.h"
 #include "core/Platform/Interfaces/IAds.h"
 #include "engine/Core/Awaitables.h"
 #include "engine/Core/Log.h"
@@ -88,9 +89,12 @@ void ConsentManager::SetState(State state) {
     _state = state;
     const auto status = ToAnalyticsStatus(state);
     auto* container = Engine::DI::ProjectContext::Get();
-    if (auto* ads = container ? container->TryResolve<Ostrel::Core::Platform::Interfaces::IAds>() : nullptr)
+    if (!container) return;
+    if (auto* ads = container->TryResolve<Ostrel::Core::Platform::Interfaces::IAds>())
         ads->OnShareAdsDataValueSet(status);
-    StatusChanged.Raise(status);
+    // The back-ends hold uploads while the status is awaited and stop collecting once it is refused.
+    if (auto* hub = container->TryResolve<CustomPlugins::AdsAndAnalytics::Ads::Scripts::AdsAnalytics>())
+        hub->OnShareAnalyticsDataValueSet(status);
 }
 
 Engine::Routine ConsentManager::ConsentRoutine() {

@@ -2,7 +2,6 @@
 #include "core/Platform/Analytics/AnalyticsStatus.h"
 #include "engine/Core/Routine.h"
 #include "engine/Core/RoutineHandle.h"
-#include "engine/Core/Signal.h"
 #include "engine/Scene/Component.h"
 
 #include <memory>
@@ -41,8 +40,6 @@ public:
     static const char* StateName(State state);
     // The status the adverts and analytics are given for a consent state.
     static AnalyticsStatus ToAnalyticsStatus(State state);
-    // Raised with the new status whenever it changes (the analytics wiring listens).
-    static inline Engine::Event<AnalyticsStatus> StatusChanged;
 
     Services::Consent::ConsentService& Service() { return *_service; }
 

@@ -1,13 +1,17 @@
 #include "framework/DebugPanel/DebugPanelOptions.h"
 
 #include "core/Platform/Interfaces/IAds.h"
+#include "core/Platform/Interfaces/IAnalytics.h"
 #include "engine/DI/Injector.h"
 
 namespace VxCore::DebugPanel {
 
 using Ostrel::Core::Platform::Interfaces::IAds;
 
-void DebugPanelOptions::Inject(Engine::DI::Injector& injector) { Ads = injector.TryGet<IAds>(); }
+void DebugPanelOptions::Inject(Engine::DI::Injector& injector) {
+    Ads = injector.TryGet<IAds>();
+    Analytics = injector.TryGet<Ostrel::Core::Platform::Interfaces::IAnalytics>();
+}
 
 bool DebugPanelOptions::IsSkipRewardedVideo() const { return Ads && Ads->IsSkipRewardedVideo(); }
 
@@ -46,6 +50,11 @@ void DebugPanelOptions::ClearInterstitialTimer() {
     if (Ads) Ads->ClearCooldowns(IAds::AdType::Inter);
 }
 
+void DebugPanelOptions::TestEvent() {
+    if (Analytics)
+        Analytics->CustomEvent("test_event", {}, Ostrel::Core::Platform::Analytics::AnalyticsType::All, true);
+}
+
 std::vector<Services::DebugConsole::DebugOption> DebugPanelOptions::Describe() {
     using Option = Services::DebugConsole::DebugOption;
     auto toggle = [](const char* name, auto get, auto set) {
@@ -64,7 +73,8 @@ std::vector<Services::DebugConsole::DebugOption> DebugPanelOptions::Describe() {
             button("Ads", "DisplayBanner", [this] { DisplayBanner(); }),
             button("Ads", "HideBanner", [this] { HideBanner(); }),
             button("Ads", "ShowInterstitial", [this] { ShowInterstitial(); }),
-            button("Ads", "ClearInterstitialTimer", [this] { ClearInterstitialTimer(); })};
+            button("Ads", "ClearInterstitialTimer", [this] { ClearInterstitialTimer(); }),
+            button("Analytics", "TestEvent", [this] { TestEvent(); })};
 }
 
 } // namespace VxCore::DebugPanel

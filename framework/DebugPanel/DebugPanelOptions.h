@@ -8,7 +8,8 @@
 
 namespace Ostrel::Core::Platform::Interfaces {
 class IAds;
-}
+class IAnalytics;
+} // namespace Ostrel::Core::Platform::Interfaces
 
 namespace VxCore::DebugPanel {
 
@@ -17,6 +18,7 @@ namespace VxCore::DebugPanel {
 class DebugPanelOptions final : public Engine::DI::IInjectable {
 public:
     Ostrel::Core::Platform::Interfaces::IAds* Ads = nullptr;
+    Ostrel::Core::Platform::Interfaces::IAnalytics* Analytics = nullptr;
 
     void Inject(Engine::DI::Injector& injector) override;
 
@@ -33,6 +35,7 @@ public:
     void HideBanner();
     void ShowInterstitial();
     void ClearInterstitialTimer();
+    void TestEvent();
 
     // The options in declaration order, as the console lists them.
     std::vector<Services::DebugConsole::DebugOption> Describe();

@@ -38,7 +38,11 @@ protected:
         std::ofstream(dir / "settings.json")
             << R"({"content_server_url": "http://127.0.0.1:9/", "remote_config_url": "",
                    "analytics_default_status": ")"
-            << status << R"(", "analytics_endpoint": "http://127.0.0.1:)" << endpointPort << R"(/events"})";
+            << status << R"(", "analytics_endpoint": "http://127.0.0.1:)" << endpointPort
+            << R"(/events",
+                   "consent_form_required": )"
+            // Awaited consent: the consent form is up and the player has not answered it.
+            << (status == "awaiting" ? "true" : "false") << "}";
         App::LaunchOptions options;
         options.headless = true;
         options.dataDir = dir / "data";

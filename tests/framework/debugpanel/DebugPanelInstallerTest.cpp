@@ -55,7 +55,8 @@ TEST_F(DebugPanelInstallerTest, DevelopmentListsEveryOptionInOrderAndToleratesMi
     }
     EXPECT_EQ(names, (std::vector<std::string>{"Ads/IsSkipRewardedVideo", "Ads/IsSkipInterstitial",
                                                "Ads/ShowRewardedVideo", "Ads/DisplayBanner", "Ads/HideBanner",
-                                               "Ads/ShowInterstitial", "Ads/ClearInterstitialTimer"}));
+                                               "Ads/ShowInterstitial", "Ads/ClearInterstitialTimer",
+                                               "Analytics/TestEvent"}));
 }
 
 } // namespace
