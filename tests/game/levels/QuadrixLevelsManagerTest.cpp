@@ -20,6 +20,7 @@
 #include <nlohmann/json.hpp>
 
 #include <mutex>
+#include <utility>
 
 namespace {
 
@@ -290,7 +291,8 @@ TEST_F(LevelsManagerTest, StartLevelStoresTheKeyAndOpensTheGameWindowAfterTheInt
     EXPECT_EQ(AppData::CurrentLevelId(), "p1_5");
     EXPECT_EQ(_windows->interstitials, 1);
     EXPECT_TRUE(_windows->opened.empty());
-    _windows->pendingClose();
+    // Called once and let go, as the advert service does (the callback holds the windows binder).
+    std::exchange(_windows->pendingClose, {})();
     ASSERT_EQ(_windows->opened.size(), 1u);
     EXPECT_EQ(_windows->opened[0].window, "game");
     EXPECT_EQ(_windows->opened[0].index, 5);
