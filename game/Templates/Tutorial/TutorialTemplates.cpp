@@ -30,6 +30,10 @@ using Engine::Vector2;
 constexpr Color Dim{0.078f, 0.071f, 0.157f, 0.45f};
 constexpr Color Ink{0.184f, 0.212f, 0.271f};
 constexpr int HandSortingOrder = TutorialController::TargetSortingOrder + 1;
+constexpr float Step4Height = 80;
+constexpr float Step4ButtonWidth = 104;
+// Between the grid's card and the words list of the game window's layout.
+constexpr float BadgeFromTop = 452;
 
 // A label whose text is a localization key, translated when the copy is created.
 Engine::Text& Translated(Engine::GameObject& object, const std::string& key, LabelStyle style) {
@@ -52,6 +56,16 @@ Engine::Text& Bubble(Engine::GameObject& parent, const char* name, const char* t
     bubble.SetActive(false);
     return Translated(text, key,
                       {Theme::BodySize - 1, Theme::Text, true, Engine::HorizontalAlign::Left, true});
+}
+
+// The decoration of the guided steps: a "tutorial" tag in the free band under the grid.
+Engine::GameObject& TutorBadge(Engine::GameObject& overlay) {
+    auto& badge = Node(overlay, "_tutorBadge", Anchor::Top, {0, -BadgeFromTop}, {132, 26});
+    Panel(badge, Theme::Accent.WithAlpha(0.16f), 13).SetRaycastTarget(false);
+    Translated(Fill(badge, "_tutorBadgeText"), "tutor_badge",
+               {Theme::SmallSize - 1, Theme::AccentDark, true});
+    badge.SetActive(false);
+    return badge;
 }
 
 // A pointing hand drawn from rounded shapes: an ink silhouette grown by the outline width,
@@ -185,13 +199,19 @@ TutorialController& BuildTutorialOverlay(Engine::GameObject& parent) {
         Bubble(overlay, "_tutorStep3Obj", "_tutorStep3Text", "tutor_step3_text", below, size, Anchor::Bottom)
             .gameObject()
             .Parent();
-    auto& step4Text = Bubble(overlay, "_tutorStep4Obj", "_tutorStep4Text", "tutor_step4_text", {0, 100},
-                             {343, 144}, Anchor::Bottom);
-    step4Text.transform().SetSizeDelta({275, 64});
+    // The closing message keeps to the same band, its button beside the text: free play needs
+    // the grid, both word rows and the hint button in sight.
+    auto& step4Text = Bubble(overlay, "_tutorStep4Obj", "_tutorStep4Text", "tutor_step4_text", below,
+                             {size.x, Step4Height}, Anchor::Bottom);
+    step4Text.transform().SetSizeDelta({size.x - 68 - Step4ButtonWidth - 8, Step4Height - 16});
+    step4Text.SetFontSize(Theme::SmallSize);
     parts.tutorStep4Obj = step4Text.gameObject().Parent();
-    auto& step4Button = Node(*parts.tutorStep4Obj, "_tutorStep4Button", Anchor::Bottom, {0, 16}, {200, 48});
-    parts.tutorStep4Button = &MakeButton(step4Button, "tutor_step4_button", ButtonKind::Accent);
+    auto& step4Button =
+        Node(*parts.tutorStep4Obj, "_tutorStep4Button", Anchor::Right, {-12, 0}, {Step4ButtonWidth, 44});
+    parts.tutorStep4Button =
+        &MakeButton(step4Button, "tutor_step4_button", ButtonKind::Accent, Theme::BodySize);
     step4Button.FindChild("Label")->AddComponent<VxCore::Localization::TranslatableText>();
+    parts.tutorMessageObjects.emplace_back(&TutorBadge(overlay));
 
     parts.tutorialQuadrixInfoPage = &BuildInfoPage(overlay);
     parts.tutorialHand = &Hand(overlay);
