@@ -7,6 +7,7 @@
 #include <curl/curl.h>
 
 #include <map>
+#include <utility>
 
 namespace Engine::Http {
 namespace {
@@ -70,7 +71,8 @@ public:
     RequestPtr Start(std::string url, const std::string* postBody, const Headers& headers,
                      double timeoutSeconds);
     void Poll();
-    std::size_t Pending() const { return _transfers.size(); }
+    std::size_t Pending() const { return _transfers.size() + _offline.size(); }
+    void SetNetworkGate(std::function<bool()> gate) { _networkGate = std::move(gate); }
 
 private:
     Client() {
@@ -89,6 +91,9 @@ private:
 
     CURLM* _multi = nullptr;
     std::map<CURL*, std::unique_ptr<Transfer>> _transfers;
+    // Refused for want of a network; completed at the next poll, like any failure.
+    std::vector<RequestPtr> _offline;
+    std::function<bool()> _networkGate;
     // The hook's lambda owns a token; an expired token means its runtime is gone.
     std::weak_ptr<void> _hookToken;
     Runtime* _hookRuntime = nullptr;
@@ -114,6 +119,11 @@ void Client::Configure(Transfer& t, const std::string& url, double timeoutSecond
 RequestPtr Client::Start(std::string url, const std::string* postBody, const Headers& headers,
                          double timeoutSeconds) {
     auto request = std::make_shared<Request>(std::move(url));
+    if (_networkGate && !request->Url().starts_with("file:") && !_networkGate()) {
+        _offline.push_back(request);
+        EnsureHook();
+        return request;
+    }
     auto transfer = std::make_unique<Transfer>();
     transfer->request = request;
     transfer->easy = curl_easy_init();
@@ -152,6 +162,8 @@ void Client::EnsureHook() {
 }
 
 void Client::Poll() {
+    for (auto& request : std::exchange(_offline, {}))
+        request->Complete({HttpResult::ConnectionError, 0, {}, "no network"});
     if (_transfers.empty()) return;
     int running = 0;
     curl_multi_perform(_multi, &running);
@@ -229,6 +241,8 @@ Task<HttpResponse> GetAsync(std::string url, double timeoutSeconds) {
 Task<HttpResponse> PostAsync(std::string url, std::string body, Headers headers, double timeoutSeconds) {
     return AsTask(Post(std::move(url), std::move(body), std::move(headers), timeoutSeconds));
 }
+
+void SetNetworkGate(std::function<bool()> gate) { Client::Instance().SetNetworkGate(std::move(gate)); }
 
 void Poll() { Client::Instance().Poll(); }
 
