@@ -5,11 +5,21 @@
 #include "framework/Localization/LocaleTool.h"
 #include "framework/Windows/LoadingDialog.h"
 #include "framework/Windows/Menu/EndOfLevelsDialog.h"
+#include "framework/Windows/Menu/MainWindow.h"
 #include "framework/Windows/WindowManager.h"
 
 #include <algorithm>
 
 namespace VxCore::GameplayStrategy::Levels {
+namespace {
+// The dialogs may open over no window at all (the tutorial asked for at start): closing one
+// then leaves the main window, never a blank screen.
+void ShowMainWindowIfNoneIsLeft() {
+    const auto* manager = Windows::WindowManager::Instance();
+    if (!manager || !manager->OpenedWindows().empty()) return;
+    if (auto* main = Windows::WindowManager::Show<Windows::MainWindow>(false)) main->Init();
+}
+} // namespace
 
 LevelsManagerBase::LevelsManagerBase(Engine::Ref<ADataManager> content) : _content(content) {}
 
@@ -53,11 +63,13 @@ void LevelsManagerBase::SetContentLanguage(const std::string& lang) {
 }
 
 void LevelsManagerBase::ShowLoadingDialog() {
-    if (auto* dialog = Windows::WindowManager::Show<Windows::LoadingDialog>()) dialog->Init({});
+    if (auto* dialog = Windows::WindowManager::Show<Windows::LoadingDialog>())
+        dialog->Init(ShowMainWindowIfNoneIsLeft);
 }
 
 void LevelsManagerBase::ShowEndOfLevelsDialog() {
-    if (auto* dialog = Windows::WindowManager::Show<Windows::EndOfLevelsDialog>()) dialog->Init({});
+    if (auto* dialog = Windows::WindowManager::Show<Windows::EndOfLevelsDialog>())
+        dialog->Init(ShowMainWindowIfNoneIsLeft);
 }
 
 void LevelsManagerBase::StoreCurrentLevelId(const std::string& key) { AppData::SetCurrentLevelId(key); }
