@@ -217,6 +217,7 @@ bool Harness::Execute(const std::string& rawLine) {
         return true;
     }
     if (command == "online") return Online(arg);
+    if (command == "key") return PressKey(arg);
     if (command == "dump") {
         _out << Dump() << std::endl;
         return true;
@@ -332,6 +333,19 @@ bool Harness::Online(const std::string& arg) {
     _online = arg == "on";
     _app->Reachability()->online = *_online;
     return true;
+}
+
+// A desktop key: the frame that sees it, then the one where the tap it stands for lands.
+bool Harness::PressKey(const std::string& name) {
+    using Engine::Input::Key;
+    static const std::pair<const char*, Key> keys[] = {
+        {"left", Key::Left}, {"right", Key::Right}, {"up", Key::Up}, {"down", Key::Down}, {"h", Key::H}};
+    for (const auto& [keyName, key] : keys) {
+        if (name != keyName) continue;
+        Engine::Input::PressKey(key);
+        return Frames(2);
+    }
+    return Fail("key needs left, right, up, down or h: " + name);
 }
 
 std::string Harness::Dump() const {

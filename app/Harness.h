@@ -43,6 +43,7 @@ private:
     bool TapIndexed(const std::function<Engine::GameObject*(int)>& lookup, const std::string& arg,
                     const std::string& command);
     bool Online(const std::string& arg);
+    bool PressKey(const std::string& name);
     bool Expect(const std::string& rest);
     bool Pref(const std::string& rest);
     void Launch();

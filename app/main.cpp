@@ -32,6 +32,7 @@ int RunDesktop(const App::LaunchOptions& options) {
     App::Application app(options, App::SetUpGameScene);
     Engine::Desktop::WindowOptions window;
     window.assetsDir = Engine::Files::AssetsDir().string();
+    window.geometryFile = (Engine::Files::DataDir() / "window.json").string();
     return Engine::Desktop::RunWindow(app.Runtime(), app.Scene(), window);
 }
 

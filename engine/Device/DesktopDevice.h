@@ -17,6 +17,7 @@ public:
     std::string ProductName() const override;
     std::string Version() const override;
     std::string BundleId() const override;
+    bool HasKeyboard() const override { return true; }
 
     // The window calls these when it opens or is resized.
     void SetScreen(Vector2 size, float dpi);

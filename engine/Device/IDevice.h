@@ -20,6 +20,8 @@ public:
     virtual std::string ProductName() const = 0;
     virtual std::string Version() const = 0;
     virtual std::string BundleId() const = 0;
+    // A physical keyboard the player can use for shortcuts.
+    virtual bool HasKeyboard() const = 0;
 };
 
 } // namespace Engine

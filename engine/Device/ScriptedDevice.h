@@ -13,6 +13,8 @@ public:
     std::string productName = "Quadrix";
     std::string version = "1.0";
     std::string bundleId;
+    // The harness takes key commands, as the desktop window takes keys.
+    bool keyboard = true;
 
     std::string Locale() const override { return locale; }
     Vector2 ScreenSize() const override { return screen; }
@@ -21,6 +23,7 @@ public:
     std::string ProductName() const override { return productName; }
     std::string Version() const override { return version; }
     std::string BundleId() const override { return bundleId; }
+    bool HasKeyboard() const override { return keyboard; }
 };
 
 } // namespace Engine

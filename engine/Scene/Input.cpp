@@ -17,4 +17,13 @@ void PressBack() {
 
 bool BackPressedThisFrame() { return Scene::HasCurrent() && Scene::Current().BackPressedThisFrame(); }
 
+void PressKey(Key key) {
+    if (!Scene::HasCurrent()) return Log::Error("Key press with no scene running");
+    Scene::Current().QueueKey(static_cast<unsigned>(key));
+}
+
+bool KeyPressedThisFrame(Key key) {
+    return Scene::HasCurrent() && Scene::Current().KeyPressedThisFrame(static_cast<unsigned>(key));
+}
+
 } // namespace Engine::Input

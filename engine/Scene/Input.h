@@ -3,11 +3,17 @@
 
 namespace Engine::Input {
 
+// Keyboard keys the game gives a meaning to (a desktop player's shortcuts).
+enum class Key : unsigned { Left, Right, Up, Down, H };
+
 // A tap at a screen point (origin top-left, logical units), delivered at the next frame's
 // Input stage to whatever is front-most under it.
 void Tap(Vector2 screenPoint);
 // The device back key: BackPressedThisFrame() is true during the next frame only.
 void PressBack();
 bool BackPressedThisFrame();
+// A key press: KeyPressedThisFrame(key) is true during the next frame only.
+void PressKey(Key key);
+bool KeyPressedThisFrame(Key key);
 
 } // namespace Engine::Input

@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <utility>
 
 namespace Engine {
 namespace {
@@ -96,6 +97,7 @@ void Scene::QueueDestroy(GameObject& obj) { _destroyQueue.emplace_back(&obj); }
 void Scene::RunInput() {
     _backThisFrame = _backPending;
     _backPending = false;
+    _keysThisFrame = std::exchange(_keysPending, 0u);
     const auto taps = std::move(_taps);
     _taps.clear();
     for (const Vector2 point : taps)

@@ -71,6 +71,9 @@ public:
     void QueueTap(Vector2 screenPoint) { _taps.push_back(screenPoint); }
     void QueueBack() { _backPending = true; }
     bool BackPressedThisFrame() const { return _backThisFrame; }
+    // Keys by their number in Engine::Input::Key.
+    void QueueKey(unsigned key) { _keysPending |= 1u << key; }
+    bool KeyPressedThisFrame(unsigned key) const { return (_keysThisFrame >> key) & 1u; }
 
     // Deferred destruction (see Engine::Destroy).
     void QueueDestroy(GameObject& obj);
@@ -94,6 +97,7 @@ private:
     std::vector<Vector2> _taps;
     bool _backPending = false;
     bool _backThisFrame = false;
+    unsigned _keysPending = 0, _keysThisFrame = 0;
     std::vector<Ref<GameObject>> _destroyQueue;
     std::vector<Ref<HorizontalLayoutGroup>> _layouts;
     std::vector<Runtime::HookId> _hooks;

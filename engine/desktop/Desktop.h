@@ -33,8 +33,11 @@ struct WindowOptions {
     // Folder that relative sprite paths are read from; empty: the engine's assets folder.
     std::string assetsDir;
     Color background = Color::White();
-    // Initial window size in pixels; 0 picks 750 x 1624, shrunk to fit the display.
+    // Initial window size in pixels; 0 picks the largest phone-shaped window that fits the
+    // screen's work area (or the place saved in geometryFile).
     int width = 0, height = 0;
+    // Where the window's size and place are kept between runs; empty: not kept.
+    std::string geometryFile;
     // Called when the window is closed, before RunWindow returns (flush what must survive).
     std::function<void()> onQuit;
     // Called once the first frame is on screen (start-up timing).
@@ -44,7 +47,8 @@ struct WindowOptions {
 };
 
 // Opens the desktop window and runs the frame loop until it is closed: window events
-// become taps (in logical screen points), the back key and pause / resume; each frame
+// become taps (in logical screen points), the back key, the game's keys (arrows, H) and
+// pause / resume; F11 toggles full screen; each frame
 // ticks the runtime and draws what changed. Returns the process exit code; 1 with a
 // message on stderr when there is no display or the font is missing.
 int RunWindow(Runtime& runtime, Scene& scene, const WindowOptions& options = {});

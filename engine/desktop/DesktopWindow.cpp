@@ -8,6 +8,7 @@
 #include "engine/desktop/Desktop.h"
 #include "engine/desktop/FrameRenderer.h"
 #include "engine/desktop/SceneRenderer.h"
+#include "engine/desktop/WindowGeometry.h"
 
 #include <SDL.h>
 #include <cairo.h>
@@ -16,6 +17,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <iostream>
+#include <optional>
 
 namespace Engine::Desktop {
 namespace {
@@ -39,19 +41,42 @@ Viewport Fit(Vector2 logical, int outW, int outH) {
     return v;
 }
 
-// Scale 2 like a phone, unless the display is too short for that.
-void InitialSize(Vector2 logical, const WindowOptions& options, int& w, int& h) {
+WindowRect WorkArea() {
+    SDL_Rect usable{0, 0, DefaultWidth, DefaultHeight};
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0 || usable.w <= 0 || usable.h <= 0)
+        usable = {0, 0, DefaultWidth, DefaultHeight};
+    return {usable.x, usable.y, usable.w, usable.h};
+}
+
+// The size asked for, else the place of the last run when it is still on screen, else the
+// largest window that fits.
+WindowRect InitialPlace(Vector2 logical, const WindowOptions& options, int bordersWide, int bordersHigh) {
+    const WindowRect work = WorkArea();
     if (options.width > 0 && options.height > 0) {
-        w = options.width, h = options.height;
-        return;
+        WindowRect r{0, 0, options.width, options.height};
+        r.x = work.x + (work.w - r.w) / 2, r.y = work.y + (work.h - r.h) / 2;
+        return r;
     }
-    double scale = 2;
-    SDL_Rect usable;
-    if (SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.h > 0)
-        scale = std::min(scale, (usable.h - 48) / double(logical.y));
-    scale = std::max(scale, 0.25);
-    w = static_cast<int>(std::lround(logical.x * scale));
-    h = static_cast<int>(std::lround(logical.y * scale));
+    if (const auto saved = LoadWindowRect(options.geometryFile); saved && MostlyVisible(*saved, work))
+        return KeepProportions(logical, *saved);
+    return FitToWorkArea(logical, work, bordersWide, bordersHigh);
+}
+
+std::optional<Input::Key> GameKey(SDL_Keycode key) {
+    switch (key) {
+    case SDLK_LEFT:
+        return Input::Key::Left;
+    case SDLK_RIGHT:
+        return Input::Key::Right;
+    case SDLK_UP:
+        return Input::Key::Up;
+    case SDLK_DOWN:
+        return Input::Key::Down;
+    case SDLK_h:
+        return Input::Key::H;
+    default:
+        return std::nullopt;
+    }
 }
 
 std::string Title(const WindowOptions& options) {
@@ -72,11 +97,18 @@ public:
     }
 
     bool Open() {
-        int w = 0, h = 0;
-        InitialSize(_scene.ScreenSize(), _options, w, h);
-        _window = SDL_CreateWindow(Title(_options).c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w,
-                                   h, SDL_WINDOW_RESIZABLE);
+        // Hidden first: the borders the window manager adds are known only once it exists.
+        _window = SDL_CreateWindow(Title(_options).c_str(), SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED,
+                                   DefaultWidth / 2, DefaultHeight / 2,
+                                   SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN);
         if (!_window) return Fail("window");
+        int top = 0, left = 0, bottom = 0, right = 0;
+        if (SDL_GetWindowBordersSize(_window, &top, &left, &bottom, &right) != 0)
+            top = left = bottom = right = 0;
+        const WindowRect place = InitialPlace(_scene.ScreenSize(), _options, left + right, top + bottom);
+        SDL_SetWindowSize(_window, place.w, place.h);
+        SDL_SetWindowPosition(_window, place.x, place.y);
+        SDL_ShowWindow(_window);
         _sdlRenderer = SDL_CreateRenderer(_window, -1, SDL_RENDERER_SOFTWARE);
         if (!_sdlRenderer) return Fail("renderer");
         return Resize();
@@ -92,6 +124,7 @@ public:
             if (_options.maxFrames && frame + 1 >= _options.maxFrames) break;
             Pace(start);
         }
+        SavePlace();
         if (_options.onQuit) _options.onQuit();
         return 0;
     }
@@ -126,8 +159,7 @@ private:
                 _quit = true;
                 break;
             case SDL_KEYDOWN:
-                if (!e.key.repeat && (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK))
-                    Input::PressBack();
+                if (!e.key.repeat) OnKey(e.key.keysym.sym);
                 break;
             // Touches arrive here too, as SDL turns them into mouse events.
             case SDL_MOUSEBUTTONUP:
@@ -142,6 +174,46 @@ private:
         }
     }
 
+    void OnKey(SDL_Keycode key) {
+        if (key == SDLK_ESCAPE || key == SDLK_AC_BACK)
+            Input::PressBack();
+        else if (key == SDLK_F11)
+            ToggleFullScreen();
+        else if (const auto game = GameKey(key))
+            Input::PressKey(*game);
+    }
+
+    void ToggleFullScreen() {
+        const bool full = SDL_GetWindowFlags(_window) & SDL_WINDOW_FULLSCREEN_DESKTOP;
+        if (!full) _windowed = CurrentPlace();
+        SDL_SetWindowFullscreen(_window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    }
+
+    bool FullScreen() const { return SDL_GetWindowFlags(_window) & SDL_WINDOW_FULLSCREEN_DESKTOP; }
+
+    WindowRect CurrentPlace() const {
+        WindowRect r;
+        SDL_GetWindowPosition(_window, &r.x, &r.y);
+        SDL_GetWindowSize(_window, &r.w, &r.h);
+        return r;
+    }
+
+    // The player's resize keeps the phone's proportions: the other side follows.
+    void KeepPortrait() {
+        if (FullScreen() || (SDL_GetWindowFlags(_window) & SDL_WINDOW_MAXIMIZED)) return;
+        const WindowRect now = CurrentPlace(), kept = KeepProportions(_scene.ScreenSize(), now);
+        if (std::abs(kept.w - now.w) > 1 || std::abs(kept.h - now.h) > 1)
+            SDL_SetWindowSize(_window, kept.w, kept.h);
+    }
+
+    // A full-screen or maximised window keeps the windowed place it came from.
+    void SavePlace() {
+        if (_options.geometryFile.empty()) return;
+        const bool windowed = !FullScreen() && !(SDL_GetWindowFlags(_window) & SDL_WINDOW_MAXIMIZED);
+        if (windowed) _windowed = CurrentPlace();
+        if (_windowed) SaveWindowRect(_options.geometryFile, *_windowed);
+    }
+
     void OnWindowEvent(Uint8 event) {
         switch (event) {
         case SDL_WINDOWEVENT_FOCUS_LOST:
@@ -151,6 +223,9 @@ private:
         case SDL_WINDOWEVENT_FOCUS_GAINED:
         case SDL_WINDOWEVENT_RESTORED:
             SetPaused(false);
+            break;
+        case SDL_WINDOWEVENT_RESIZED:
+            KeepPortrait();
             break;
         case SDL_WINDOWEVENT_SIZE_CHANGED:
             if (!Resize()) _quit = true;
@@ -221,6 +296,7 @@ private:
     SDL_Renderer* _sdlRenderer = nullptr;
     SDL_Texture* _texture = nullptr;
     Viewport _viewport;
+    std::optional<WindowRect> _windowed;
     bool _quit = false, _paused = false, _redraw = true, _present = true, _presentedOnce = false;
 };
 

@@ -52,6 +52,8 @@ public:
 
     void SetHints(std::int32_t count) override;
     void DoAddHintAnimation(std::int32_t count) override;
+    // The hint button (the desktop's H key taps it).
+    Engine::Button* HintButton() const { return _button.Get(); }
     void SetButtonClickHandler(std::function<void()> handler) override {
         _buttonClickHandler = std::move(handler);
     }

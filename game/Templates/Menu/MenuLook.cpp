@@ -102,23 +102,28 @@ std::string UpperProductName() {
     return name;
 }
 
+LogoTile LogoTileAt(int row, int column) {
+    static const char* const Letters[LogoSide][LogoSide] = {
+        {"Q", "U", "A"}, {"W", "O", "R"}, {"D", "S", "X"}};
+    // The found word runs down the diagonal, its first letter in the accent colour.
+    const bool found = row == column;
+    const Color fill = row == 0 && column == 0 ? Theme::Accent : found ? Theme::Primary : Theme::Surface;
+    return {Letters[row][column], fill, found ? Theme::TextOnPrimary : Theme::Text, !found};
+}
+
 Engine::GameObject& TileLogo(Engine::GameObject& parent, const std::string& name, Anchor anchor,
                              Engine::Vector2 offset, float tile) {
-    static const char* const Letters[3][3] = {{"Q", "U", "A"}, {"W", "O", "R"}, {"D", "S", "X"}};
-    const float gap = tile * 0.12f;
-    const float side = 3 * tile + 2 * gap;
+    const float gap = tile * LogoGap;
+    const float side = LogoSide * tile + (LogoSide - 1) * gap;
     auto& logo = Node(parent, name, anchor, offset, {side, side});
-    for (int r = 0; r < 3; ++r)
-        for (int c = 0; c < 3; ++c) {
-            // The found word runs down the diagonal, its first letter in the accent colour.
-            const bool found = r == c;
-            const Color fill = r == 0 && c == 0 ? Theme::Accent : found ? Theme::Primary : Theme::Surface;
-            auto& cell = Node(logo, std::string("Tile") + Letters[r][c], Anchor::TopLeft,
+    for (int r = 0; r < LogoSide; ++r)
+        for (int c = 0; c < LogoSide; ++c) {
+            const LogoTile t = LogoTileAt(r, c);
+            auto& cell = Node(logo, std::string("Tile") + t.letter, Anchor::TopLeft,
                               {c * (tile + gap), -r * (tile + gap)}, {tile, tile});
-            Shape(cell, fill, tile * 0.22f);
-            if (!found) cell.GetComponent<Engine::Image>()->SetBorder(2, Theme::Border);
-            LabelChild(cell, "Letter", Letters[r][c],
-                       {tile * 0.5f, found ? Theme::TextOnPrimary : Theme::Text, true});
+            Shape(cell, t.fill, tile * LogoCorner);
+            if (t.bordered) cell.GetComponent<Engine::Image>()->SetBorder(2, Theme::Border);
+            LabelChild(cell, "Letter", t.letter, {tile * 0.5f, t.ink, true});
         }
     return logo;
 }

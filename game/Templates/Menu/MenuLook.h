@@ -43,6 +43,17 @@ VxCore::UI::Switcher& Switch(Engine::GameObject& row, const std::string& name);
 // The product name in capitals, as the title screens show it.
 std::string UpperProductName();
 
+// One tile of the game's mark (a 3 x 3 grid): its letter and colours.
+struct LogoTile {
+    const char* letter;
+    Engine::Color fill, ink;
+    bool bordered;
+};
+constexpr int LogoSide = 3;
+LogoTile LogoTileAt(int row, int column);
+// Gap between tiles, and corner radius, as parts of a tile's side.
+constexpr float LogoGap = 0.12f, LogoCorner = 0.22f;
+
 // The game's mark: a small grid of letter tiles with one word found across it.
 Engine::GameObject& TileLogo(Engine::GameObject& parent, const std::string& name, Ui::Anchor anchor,
                              Engine::Vector2 offset, float tile);

@@ -1,5 +1,6 @@
 #include "game/Templates/Tutorial/TutorialTemplates.h"
 
+#include "engine/Device/DeviceServices.h"
 #include "engine/Scene/Button.h"
 #include "engine/Scene/Canvas.h"
 #include "engine/Scene/CanvasGroup.h"
@@ -159,18 +160,23 @@ Engine::CanvasGroup& InfoPart(Engine::GameObject& card, int index, float top) {
 
 } // namespace
 
-TutorialQuadrixInfoPage& BuildInfoPage(Engine::GameObject& parent) {
+TutorialQuadrixInfoPage& BuildInfoPage(Engine::GameObject& parent, bool withKeys) {
+    constexpr float KeysHeight = 44;
+    const float extra = withKeys ? KeysHeight : 0;
     auto& page = Fill(parent, "_tutorialQuadrixInfoPage");
     Panel(page, Dim);
     auto& info = page.AddComponent<TutorialQuadrixInfoPage>();
-    auto& card = Node(page, "card", Anchor::Center, {0, 0}, {343, 600});
+    auto& card = Node(page, "card", Anchor::Center, {0, 0}, {343, 600 + extra});
     Panel(card, Theme::Surface, Theme::CornerLarge);
     DropShadow(card, 12, 6);
     Translated(Row(card, "title", 20, 40), "tutor_info_title", {Theme::TitleSize - 4, Theme::Primary, true});
     std::vector<Engine::Ref<Engine::CanvasGroup>> parts;
     for (int i = 0; i < 3; ++i)
         parts.emplace_back(&InfoPart(card, i, 74 + 140.f * static_cast<float>(i)));
-    auto& button = Row(card, "_button", 520, Theme::ButtonHeight, 24);
+    if (withKeys)
+        Translated(Row(card, "_keysText", 486, KeysHeight, 24), "desktop_keys",
+                   {Theme::SmallSize - 2, Theme::TextMuted, false, Engine::HorizontalAlign::Center, true});
+    auto& button = Row(card, "_button", 520 + extra, Theme::ButtonHeight, 24);
     info.SetParts(std::move(parts), MakeButton(button, "tutor_info_button"));
     button.FindChild("Label")->AddComponent<VxCore::Localization::TranslatableText>();
     page.SetActive(false);
@@ -236,7 +242,8 @@ std::unique_ptr<Engine::GameObject> BuildHowToPlayWindow() {
     root->transform().Stretch();
     auto& window = root->AddComponent<QuadrixHowToPlayWindow>();
     auto& group = root->AddComponent<Engine::CanvasGroup>();
-    window.SetParts(group, TutorialTemplates::BuildInfoPage(*root));
+    const auto& device = Engine::DeviceServices::Current().device;
+    window.SetParts(group, TutorialTemplates::BuildInfoPage(*root, device && device->HasKeyboard()));
     return root;
 }
 

@@ -17,7 +17,8 @@ namespace TutorialTemplates {
 // step messages, info page and hand. Object names follow the controller's fields.
 TutorialController& BuildTutorialOverlay(Engine::GameObject& parent);
 // The explanation page under parent (full screen, inactive), named "_tutorialQuadrixInfoPage".
-TutorialQuadrixInfoPage& BuildInfoPage(Engine::GameObject& parent);
+// withKeys adds the desktop's keyboard shortcuts under the rules (the menu's rules screen).
+TutorialQuadrixInfoPage& BuildInfoPage(Engine::GameObject& parent, bool withKeys = false);
 } // namespace TutorialTemplates
 
 } // namespace Quadrix

@@ -39,6 +39,9 @@ public:
 
     // The row shown at position i (harness taps), none beyond the words shown.
     QuadrixWordView* Row(std::size_t i) const;
+    std::size_t RowCount() const { return _shown; }
+    Engine::Button* LeftButton() const { return _leftButton.Get(); }
+    Engine::Button* RightButton() const { return _rightButton.Get(); }
 
 protected:
     void Awake() override;

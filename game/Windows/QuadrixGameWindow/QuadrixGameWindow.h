@@ -48,12 +48,18 @@ public:
 
 protected:
     void Awake() override;
+    void Update() override;
 
     Engine::Ref<QuadrixFieldView> _fieldView;
     Engine::Ref<QuadrixWordsView> _wordsView;
     Engine::Ref<QuadrixLevelComplexityIndicator> _levelComplexityIndicator;
 
 private:
+    // What the key pressed this frame stands for on screen: the arrows move between first
+    // letters and words, H is the hint button. None when no such key was pressed.
+    Engine::GameObject* KeyTarget() const;
+    Engine::GameObject* WordRowNextTo(int step) const;
+
     std::shared_ptr<IQuadrixGameplayServices> _services;
 };
 

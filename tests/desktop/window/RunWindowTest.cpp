@@ -6,13 +6,17 @@
 #include "engine/Scene/RectTransform.h"
 #include "engine/Scene/Scene.h"
 #include "engine/desktop/Desktop.h"
+#include "engine/desktop/WindowGeometry.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <functional>
 #include <map>
+
+#include <unistd.h>
 
 using namespace Engine;
 
@@ -44,7 +48,7 @@ protected:
         runtime.AddHook(Stage::Update, [this] {
             if (auto it = script.find(runtime.FrameCount()); it != script.end()) it->second();
         });
-        if (!options.width) options.width = 750, options.height = 1624;
+        if (!options.width && options.geometryFile.empty()) options.width = 750, options.height = 1624;
         options.maxFrames = 100;
         return Desktop::RunWindow(runtime, scene, options);
     }
@@ -127,4 +131,69 @@ TEST_F(RunWindowTest, ResizedWindowIsLetterboxedAndTinyWindowKeepsRunning) {
     EXPECT_EQ(Run(), 0);
     EXPECT_EQ(clicks, 1);
     EXPECT_EQ(runtime.FrameCount(), 9u);
+}
+
+TEST_F(RunWindowTest, GameKeysAreSeenOnTheNextFrameAndF11TogglesFullScreen) {
+    const std::pair<SDL_Keycode, Input::Key> keys[] = {{SDLK_LEFT, Input::Key::Left},
+                                                       {SDLK_RIGHT, Input::Key::Right},
+                                                       {SDLK_UP, Input::Key::Up},
+                                                       {SDLK_DOWN, Input::Key::Down},
+                                                       {SDLK_h, Input::Key::H}};
+    std::map<int, std::vector<std::uint64_t>> seen; // key number -> frames
+    runtime.AddHook(Stage::Update, [&] {
+        for (const auto& [sdl, key] : keys)
+            if (Input::KeyPressedThisFrame(key)) seen[static_cast<int>(key)].push_back(runtime.FrameCount());
+    });
+    for (std::uint64_t i = 0; i < std::size(keys); ++i)
+        script[1 + 2 * i] = [sdl = keys[i].first] { Key(sdl); };
+    std::vector<bool> fullScreen;
+    const auto full = [] {
+        return (SDL_GetWindowFlags(SDL_GetWindowFromID(1)) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+    };
+    script[20] = [] { Key(SDLK_F11); };
+    script[22] = [&] {
+        fullScreen.push_back(full());
+        Key(SDLK_F11);
+    };
+    script[24] = [&] {
+        fullScreen.push_back(full());
+        Quit();
+    };
+    EXPECT_EQ(Run(), 0);
+    for (std::size_t i = 0; i < std::size(keys); ++i)
+        EXPECT_EQ(seen[static_cast<int>(keys[i].second)], (std::vector<std::uint64_t>{2 + 2 * i}))
+            << "key " << i;
+    EXPECT_EQ(fullScreen, (std::vector<bool>{true, false}));
+}
+
+// The one window of the run (ids go up with every window SDL has made).
+SDL_Window* TheWindow() {
+    for (Uint32 id = 1; id < 64; ++id)
+        if (SDL_Window* w = SDL_GetWindowFromID(id)) return w;
+    return nullptr;
+}
+
+TEST_F(RunWindowTest, WindowPlaceIsKeptBetweenRunsInPortraitProportions) {
+    const auto dir = std::filesystem::temp_directory_path() / ("quadrix-window-" + std::to_string(getpid()));
+    const std::string file = (dir / "window.json").string();
+    Desktop::WindowOptions options;
+    options.geometryFile = file;
+    int w = 0, h = 0;
+    script[1] = [&] { SDL_GetWindowSize(TheWindow(), &w, &h); };
+    script[2] = [] { SDL_SetWindowSize(TheWindow(), 300, 650); };
+    script[3] = Quit;
+    Run(options);
+    EXPECT_NEAR(double(w) / h, 375.0 / 812, 0.01) << "the first window is phone-shaped";
+    const auto saved = Desktop::LoadWindowRect(file);
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(std::pair(saved->w, saved->h), std::pair(300, 650));
+
+    script.clear();
+    const auto next = runtime.FrameCount();
+    script[next + 1] = [&] { SDL_GetWindowSize(TheWindow(), &w, &h); };
+    script[next + 2] = Quit;
+    Run(options);
+    // The saved size comes back with the proportions kept: the width follows the height.
+    EXPECT_EQ(std::pair(w, h), std::pair(300, 650));
+    std::filesystem::remove_all(dir);
 }
