@@ -62,7 +62,8 @@ Engine::Text& Bubble(Engine::GameObject& parent, const char* name, const char* t
 // The decoration of the guided steps: a "tutorial" tag in the free band under the grid.
 Engine::GameObject& TutorBadge(Engine::GameObject& overlay) {
     auto& badge = Node(overlay, "_tutorBadge", Anchor::Top, {0, -BadgeFromTop}, {132, 26});
-    Panel(badge, Theme::Accent.WithAlpha(0.16f), 13).SetRaycastTarget(false);
+    // Opaque, so it stays as bright as the messages over the block plane's dimming.
+    Panel(badge, {1, 0.95f, 0.88f}, 13).SetRaycastTarget(false);
     Translated(Fill(badge, "_tutorBadgeText"), "tutor_badge",
                {Theme::SmallSize - 1, Theme::AccentDark, true});
     badge.SetActive(false);
