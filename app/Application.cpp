@@ -2,6 +2,8 @@
 
 #include "engine/Core/Log.h"
 #include "engine/Core/Runtime.h"
+#include "engine/DI/Container.h"
+#include "engine/DI/ProjectContext.h"
 #include "engine/Device/DesktopDevice.h"
 #include "engine/Device/DesktopReachability.h"
 #include "engine/Device/DesktopUrlOpener.h"
@@ -59,6 +61,8 @@ Application::Application(const LaunchOptions& options, SceneSetup setup) {
     _prefs = std::make_unique<Engine::Prefs>(Engine::Files::DataDir() / "prefs.db");
     Engine::Prefs::SetCurrent(_prefs.get());
 
+    _container = std::make_unique<Engine::DI::Container>();
+    Engine::DI::ProjectContext::Set(_container.get());
     _scene = std::make_unique<Engine::Scene>();
     _scene->ApplicationPaused.Add([this](bool paused) {
         _paused = paused;
@@ -66,7 +70,7 @@ Application::Application(const LaunchOptions& options, SceneSetup setup) {
         // The system may end a backgrounded process without warning.
         if (paused) FlushPrefs();
     });
-    if (setup) setup();
+    if (setup) setup(*_container);
 }
 
 Application::~Application() {
@@ -75,6 +79,8 @@ Application::~Application() {
     if (!_paused) _scene->BroadcastApplicationPause(true);
     // Components may still write player data while they are torn down.
     _scene.reset();
+    Engine::DI::ProjectContext::Set(nullptr);
+    _container.reset();
     FlushPrefs();
     Engine::Prefs::SetCurrent(nullptr);
     _prefs.reset();

@@ -11,6 +11,9 @@ class Prefs;
 class ScriptedDevice;
 class ScriptedReachability;
 class RecordingUrlOpener;
+namespace DI {
+class Container;
+}
 } // namespace Engine
 
 namespace App {
@@ -20,8 +23,9 @@ namespace App {
 // would: the application goes to the background, the scene goes, the store is flushed.
 class Application {
 public:
-    // Fills the freshly created scene with the first screen's content.
-    using SceneSetup = std::function<void()>;
+    // Binds the application's services in its container and fills the freshly created scene with
+    // the first screen's content.
+    using SceneSetup = std::function<void(Engine::DI::Container&)>;
 
     Application(const LaunchOptions& options, SceneSetup setup);
     ~Application();
@@ -35,6 +39,8 @@ public:
     Engine::Runtime& Runtime() const { return *_runtime; }
     Engine::Scene& Scene() const { return *_scene; }
     Engine::Prefs& Prefs() const { return *_prefs; }
+    // The application-wide dependency-injection container.
+    Engine::DI::Container& Container() const { return *_container; }
 
     // Present in headless runs, where the harness steers them.
     Engine::ScriptedReachability* Reachability() const { return _reachability.get(); }
@@ -48,6 +54,7 @@ private:
     std::shared_ptr<Engine::RecordingUrlOpener> _urlOpener;
     std::unique_ptr<Engine::Runtime> _runtime;
     std::unique_ptr<Engine::Prefs> _prefs;
+    std::unique_ptr<Engine::DI::Container> _container;
     std::unique_ptr<Engine::Scene> _scene;
     bool _paused = false;
 };

@@ -2,6 +2,11 @@
 
 #include "app/Application.h"
 #include "app/WindowStack.h"
+#include "core/Installers/CoreInstaller.h"
+#include "core/Loading/Installers/CoreLoadingInstaller.h"
+#include "core/Loading/Loading/CoreLoader.h"
+#include "core/Loading/Waiting/WaitersController.h"
+#include "engine/DI/Container.h"
 #include "engine/Io/Files.h"
 #include "engine/Scene/GameObject.h"
 #include "engine/Scene/Instantiate.h"
@@ -9,6 +14,8 @@
 #include "engine/Scene/Resources.h"
 #include "engine/Scene/Scene.h"
 #include "engine/desktop/Desktop.h"
+#include "framework/Firebase/FirebaseInstaller.h"
+#include "framework/Firebase/FirebaseManager.h"
 #include "framework/Localization/LocalizationManager.h"
 #include "framework/MainManager/MainManagerInstaller.h"
 #include "framework/RemoteConfig/RemoteConfigManager.h"
@@ -22,6 +29,7 @@
 #include "game/Windows/GameWindow/QuadrixWordView.h"
 #include "game/Windows/GameWindow/QuadrixWordsView.h"
 #include "game/Windows/QuadrixGameWindow/QuadrixGameWindow.h"
+#include "services/Cloud/CloudServices.h"
 #include "services/Cloud/RemoteConfigClient.h"
 
 #include <nlohmann/json.hpp>
@@ -61,6 +69,27 @@ Engine::GameObject* WordObject(int index) {
     return row ? &row->gameObject() : nullptr;
 }
 
+// "loading" and "cloud" of the dump.
+std::vector<std::pair<std::string, std::string>> StartUpMembers(Engine::DI::Container& container) {
+    using Modules::Core::Loading::Scripts::Loading::CoreLoader;
+    using Modules::Core::Loading::Scripts::Waiting::WaitersController;
+    nlohmann::json loading = {
+        {"done", CoreLoader::Instance() && CoreLoader::Instance()->IsLoadingCompleted()},
+        {"waiters", nlohmann::json::array()}};
+    auto* controller = dynamic_cast<WaitersController*>(
+        container.TryResolve<Modules::Core::Platform::Interfaces::IWaitersController>());
+    if (controller) loading["waiters"] = controller->CompletedWaiters();
+
+    const auto* firebase = CustomPlugins::AdsAndAnalytics::Firebase::Scripts::FirebaseManager::Instance();
+    const auto* services = firebase ? firebase->Cloud() : nullptr;
+    const nlohmann::json cloud = {{"ready", firebase && firebase->IsReady.Value()},
+                                  {"group_id", firebase ? firebase->GroupID() : std::string()},
+                                  {"fetched", firebase && firebase->IsFetched.Value()},
+                                  {"crash_collection", services && services->CrashCollectionEnabled()},
+                                  {"errors_only_log", services && services->LogLevelErrorsOnly()}};
+    return {{"loading", loading.dump()}, {"cloud", cloud.dump()}};
+}
+
 // What a process keeps in memory starts empty in every run, as after a real start.
 void ResetProcessState() {
     Quadrix::QuadrixLevelsManager::ResetLevels();
@@ -70,14 +99,26 @@ void ResetProcessState() {
     Services::Cloud::RemoteConfigClient::SetDefaultInstance(nullptr);
 }
 
+// The application-wide context: each module's bindings, in the order they are installed. A new
+// service is one installer here (or one binding inside its module's installer).
+std::vector<std::unique_ptr<Engine::DI::Installer>> ProjectInstallers() {
+    std::vector<std::unique_ptr<Engine::DI::Installer>> installers;
+    installers.push_back(std::make_unique<Ostrel::Core::Installers::CoreInstaller>());
+    installers.push_back(
+        std::make_unique<Modules::Core::Loading::Scripts::Installers::CoreLoadingInstaller>());
+    installers.push_back(
+        std::make_unique<CustomPlugins::AdsAndAnalytics::Firebase::Scripts::Installers::FirebaseInstaller>());
+    return installers;
+}
+
 } // namespace
 
-void SetUpGameScene() {
+void SetUpGameScene(Engine::DI::Container& container) {
     ResetProcessState();
-    // This platform has no cloud bootstrap to wait for: the remote-config client is ready at once
-    // and fetches from the configured address.
-    Services::Cloud::RemoteConfigClient::DefaultInstance().SetReady(true);
     Quadrix::RegisterGameTemplates();
+    for (const auto& installer : ProjectInstallers())
+        installer->InstallBindings(container);
+    container.Build();
 
     auto& canvas = Engine::GameObject::Create("Canvas");
     canvas.transform().Stretch();
@@ -99,6 +140,7 @@ HarnessHooks GameHarnessHooks(Application& app) {
     hooks.levelJson = LevelJson;
     hooks.cellObject = CellObject;
     hooks.wordObject = WordObject;
+    hooks.dumpMembers = [&app] { return StartUpMembers(app.Container()); };
     hooks.screenshot = [&app](const std::string& file, std::string& error) {
         if (Engine::Desktop::RenderSceneToPng(app.Scene(), file, Engine::Desktop::DefaultWidth,
                                               Engine::Desktop::DefaultHeight,

@@ -6,6 +6,7 @@
 #include "engine/Device/ScriptedReachability.h"
 #include "engine/Io/Http.h"
 #include "engine/Io/Prefs.h"
+#include "engine/Io/Settings.h"
 #include "engine/Scene/GameObject.h"
 #include "engine/Scene/Input.h"
 #include "engine/Scene/RectTransform.h"
@@ -238,6 +239,7 @@ bool Harness::Execute(const std::string& rawLine) {
     }
     if (command == "expect") return Expect(arg);
     if (command == "pref") return Pref(arg);
+    if (command == "setting") return Setting(arg);
     return Fail("unknown command: " + command);
 }
 
@@ -368,7 +370,24 @@ std::string Harness::Dump() const {
     dump["online"] = VxCore::Tools::ConnectionChecker::IsOnline();
     // Addresses handed to the system this run: the support mail, the terms and privacy pages.
     dump["opened_urls"] = _app->UrlOpener() ? Json(_app->UrlOpener()->opened) : Json::array();
+    if (_hooks.dumpMembers)
+        for (const auto& [name, value] : _hooks.dumpMembers())
+            dump[name] = Json::parse(value);
     return dump.dump();
+}
+
+// "setting KEY VALUE" sets one run setting (a JSON value) for the launches that follow: it takes
+// effect at the next relaunch, as an edited settings file would.
+bool Harness::Setting(const std::string& rest) {
+    const auto space = rest.find(' ');
+    if (space == std::string::npos) return Fail("setting needs a key and a value: " + rest);
+    try {
+        Engine::Settings::SetCurrent(
+            Engine::Settings::Current().With(rest.substr(0, space), rest.substr(space + 1)));
+    } catch (const Engine::SettingsError& e) {
+        return Fail(e.what());
+    }
+    return true;
 }
 
 // Our addition for scenario files: "pref KEY VALUE" stores a player value (a JSON integer or

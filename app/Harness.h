@@ -46,6 +46,7 @@ private:
     bool PressKey(const std::string& name);
     bool Expect(const std::string& rest);
     bool Pref(const std::string& rest);
+    bool Setting(const std::string& rest);
     void Launch();
 
     Launcher _launcher;

@@ -2,6 +2,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace Engine {
@@ -26,6 +27,8 @@ struct HarnessHooks {
     std::function<Engine::GameObject*(int)> wordObject;
     // Renders the current frame to a PNG; false with error filled on failure.
     std::function<bool(const std::string& file, std::string& error)> screenshot;
+    // Further top-level members of dump: name and compact JSON value.
+    std::function<std::vector<std::pair<std::string, std::string>>()> dumpMembers;
 };
 
 } // namespace App

@@ -57,6 +57,9 @@ int main(int argc, char** argv) {
         std::cerr << "quadrix: " << e.what() << "\n";
     } catch (const Engine::PrefsError& e) {
         std::cerr << "quadrix: " << e.what() << "\n";
+    } catch (const std::exception& e) {
+        // Any other fault while starting (a template or binding missing) ends the run the same way.
+        std::cerr << "quadrix: " << e.what() << "\n";
     }
     return 2;
 }

@@ -12,7 +12,13 @@ class TypeExtension;
 // the most basic type's fields come first.
 class RemoteConfig {
 public:
-    virtual ~RemoteConfig() = default;
+    RemoteConfig();
+    RemoteConfig(const RemoteConfig&);
+    RemoteConfig& operator=(const RemoteConfig&) = default;
+    virtual ~RemoteConfig();
+
+    // Every asset alive now, in the order they were made: what a remote update maps.
+    static const std::vector<RemoteConfig*>& Loaded();
 
 protected:
     virtual void AppendInstanceMembers(std::vector<InstanceMember>& members) { (void)members; }

@@ -1,8 +1,6 @@
 #include "core/Storage/IPersistenceExtensions.h"
 
-#include <cstdlib>
-#include <cxxabi.h>
-#include <memory>
+#include "engine/Core/TypeName.h"
 
 namespace Ostrel::Storage {
 
@@ -13,14 +11,7 @@ std::string IPersistenceExtensions::GetDefaultSaveKey(const IPersistence& persis
 }
 
 std::string IPersistenceExtensions::FullTypeName(const std::type_info& type) {
-    int status = 0;
-    const std::unique_ptr<char, decltype(&std::free)> demangled(
-        abi::__cxa_demangle(type.name(), nullptr, nullptr, &status), &std::free);
-    std::string name = status == 0 && demangled ? demangled.get() : type.name();
-    // Keys use the dotted namespace form.
-    for (auto pos = name.find("::"); pos != std::string::npos; pos = name.find("::", pos + 1))
-        name.replace(pos, 2, ".");
-    return name;
+    return Engine::DottedTypeName(type);
 }
 
 } // namespace Ostrel::Storage

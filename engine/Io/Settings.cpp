@@ -57,6 +57,16 @@ double Settings::Double(std::string_view key, double defaultValue) const {
 
 bool Settings::Has(std::string_view key) const { return _data->root.contains(std::string(key)); }
 
+Settings Settings::With(std::string_view key, std::string_view jsonValue) const {
+    auto parsed = Json::Parse(jsonValue);
+    if (!parsed) throw SettingsError("setting " + std::string(key) + ": " + parsed.Error().message);
+    auto root = _data->root;
+    root[std::string(key)] = std::move(parsed).Value();
+    Settings settings = *this;
+    settings._data = std::make_shared<const Data>(Data{std::move(root)});
+    return settings;
+}
+
 const Settings& Settings::Current() { return CurrentSlot(); }
 
 void Settings::SetCurrent(Settings settings) { CurrentSlot() = std::move(settings); }

@@ -30,6 +30,8 @@ public:
     bool Bool(std::string_view key, bool defaultValue = false) const;
     double Double(std::string_view key, double defaultValue = 0) const;
     bool Has(std::string_view key) const;
+    // A copy with one member set to a JSON value; SettingsError when the value is not JSON.
+    Settings With(std::string_view key, std::string_view jsonValue) const;
     const std::string& Source() const { return _source; }
 
     // Process-wide settings; empty until the application sets them.

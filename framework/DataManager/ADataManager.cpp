@@ -5,7 +5,7 @@
 #include "engine/Io/Http.h"
 #include "framework/DataManager/ContentName.h"
 #include "framework/DataManager/LevelPackReader.h"
-#include "framework/RemoteConfig/RemoteConfigManager.h"
+#include "framework/RemoteConfig/RemoteValues.h"
 #include "framework/Tools/CryptoError.h"
 #include "framework/Tools/CryptoTool.h"
 
@@ -103,16 +103,18 @@ ADataManager::Path ADataManager::LocalImageFile(std::string_view imageId) {
 }
 
 std::string ADataManager::RemoteString(std::string_view key) const {
-    return _remoteValue ? _remoteValue(key) : RemoteConfigManager::GetString(key);
+    if (_remoteValue) return _remoteValue(key);
+    const auto* value = RemoteValues::FindText(key);
+    return value ? value->Get() : std::string();
 }
 
 std::string ADataManager::LevelsHost() const {
-    return RemoteString("levels_url") + "/{lang}/{version}/{hundredIndex}.json";
+    return RemoteString(RemoteValues::LevelsUrl.Key()) + "/{lang}/{version}/{hundredIndex}.json";
 }
 
-std::string ADataManager::ImagesHost() const { return RemoteString("content_url"); }
+std::string ADataManager::ImagesHost() const { return RemoteString(RemoteValues::ContentUrl.Key()); }
 
-std::string ADataManager::LevelsVersion() const { return RemoteString("levels_version"); }
+std::string ADataManager::LevelsVersion() const { return RemoteString(RemoteValues::LevelsVersion.Key()); }
 
 std::string ADataManager::LevelsAddress(std::string_view lang, std::string_view version,
                                         int hundredIndex) const {

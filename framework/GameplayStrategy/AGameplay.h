@@ -7,6 +7,7 @@
 #include "framework/GameplayStrategy/IHintsView.h"
 #include "framework/GameplayStrategy/ILivesView.h"
 #include "framework/GameplayStrategy/ViewRef.h"
+#include "framework/RemoteConfig/RemoteValues.h"
 
 #include <cstdint>
 #include <memory>
@@ -19,10 +20,6 @@ namespace VxCore::GameplayStrategy {
 // The game's rules come from the subclass. GPD is built with the hearts of a fresh attempt.
 template <typename GT, typename LI, typename LD, typename GPD> class AGameplay : public Engine::Object {
 public:
-    static constexpr const char* CountLivesKey = "count_lives";
-    static constexpr const char* CountHintKey = "count_hint";
-    static constexpr const char* CountHintForRewardKey = "count_hint_for_reward";
-
     explicit AGameplay(std::shared_ptr<IGameplayEnvironment> environment)
         : _environment(environment ? std::move(environment)
                                    : std::make_shared<DefaultGameplayEnvironment>()) {}
@@ -57,7 +54,9 @@ public:
     }
 
     virtual void InitHintsView() {
-        if (!_environment->Hints()) _environment->SetHints(_environment->GetRemoteInt(CountHintKey));
+        if (!_environment->Hints())
+            _environment->SetHints(
+                _environment->GetRemoteInt(std::string(VxCore::RemoteValues::CountHint.Key())));
         if (auto* hints = _hintsView.Get()) {
             hints->SetButtonClickHandler([this, life = Life()] {
                 if (!life.expired()) HintClickHandler();
@@ -145,7 +144,8 @@ public:
 
 protected:
     std::shared_ptr<GPD> CreateProgressData() const {
-        return std::make_shared<GPD>(_environment->GetRemoteInt(CountLivesKey));
+        return std::make_shared<GPD>(
+            _environment->GetRemoteInt(std::string(VxCore::RemoteValues::CountLives.Key())));
     }
 
     // A handler that does nothing once this gameplay is gone.
@@ -171,7 +171,8 @@ private:
     }
 
     void GrantRewardedHints() {
-        const std::int32_t n = _environment->GetRemoteInt(CountHintForRewardKey);
+        const std::int32_t n =
+            _environment->GetRemoteInt(std::string(VxCore::RemoteValues::CountHintForReward.Key()));
         if (const auto stock = _environment->Hints()) _environment->SetHints(*stock + n);
         ShowHintStock();
         if (auto* hints = _hintsView.Get()) hints->DoAddHintAnimation(n);

@@ -1,14 +1,13 @@
 #include "framework/GameplayStrategy/DefaultGameplayEnvironment.h"
 
 #include "engine/Core/Log.h"
+#include "framework/RemoteConfig/RemoteValues.h"
 
 namespace VxCore::GameplayStrategy {
 
 std::int32_t DefaultGameplayEnvironment::DefaultRemoteInt(const std::string& key) {
-    static const std::map<std::string, std::int32_t> defaults{
-        {"count_lives", 3}, {"count_hint", 5}, {"count_hint_for_reward", 1}};
-    const auto it = defaults.find(key);
-    return it == defaults.end() ? 0 : it->second;
+    const auto* value = RemoteValues::FindInt(key);
+    return value ? value->DefaultInt() : 0;
 }
 
 void DefaultGameplayEnvironment::ShowRewardedVideo(const std::string& placement, std::function<void()>,

@@ -14,6 +14,7 @@
 #include "framework/MainManager/AAppConfig.h"
 #include "framework/Notifications/NotificationsManager.h"
 #include "framework/RemoteConfig/RemoteConfigManager.h"
+#include "framework/RemoteConfig/RemoteValues.h"
 #include "framework/Windows/Menu/MainWindow.h"
 #include "framework/Windows/WindowManager.h"
 
@@ -62,10 +63,10 @@ void MainManager::Init() {
 }
 
 void MainManager::SendRemoteParametersToManagers() {
-    Ads::VxAdsManager::SetRemoteParameters(RemoteConfigManager::GetInt("ads_inter_start"),
-                                           RemoteConfigManager::GetInt("ads_inter_delay"),
-                                           RemoteConfigManager::GetString("ads_inter_ignore"));
-    GiftManager->SetConfig(RemoteConfigManager::GetString("gift_config"));
+    Ads::VxAdsManager::SetRemoteParameters(RemoteValues::AdsInterStart.Get(),
+                                           RemoteValues::AdsInterDelay.Get(),
+                                           RemoteValues::AdsInterIgnore.Get());
+    GiftManager->SetConfig(RemoteValues::GiftConfig.Get());
 }
 
 void MainManager::Start() { ShowFirstScreen(); }

@@ -1,5 +1,7 @@
 #include "framework/MainManager/MainManagerInstaller.h"
 
+#include "engine/DI/Container.h"
+#include "engine/DI/ProjectContext.h"
 #include "engine/Scene/GameObject.h"
 #include "engine/Scene/Instantiate.h"
 #include "engine/Scene/Resources.h"
@@ -16,6 +18,7 @@ void MainManagerInstaller::Awake() {
     auto& copy = Engine::Instantiate(*prototype);
     if (!copy.GetComponent<MainManager>()->AppConfig())
         throw MainManagerError("ProjectMainManager does not contain AppConfig");
+    if (auto* container = Engine::DI::ProjectContext::Get()) container->QueueForInject(copy);
     Engine::Destroy(gameObject());
 }
 

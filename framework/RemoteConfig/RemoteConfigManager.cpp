@@ -29,11 +29,12 @@ AsText(const std::map<std::string, RemoteConfigManager::DefaultValue>& values) {
 }
 
 Engine::Task<void> InitAsync(std::uint64_t run) {
-    co_await Engine::WaitWhileAsync([run] { return run == g_state.run && !Service().IsReady(); });
-    if (run != g_state.run) co_return;
+    // The built-in values hold from the start, whether or not the cloud services ever come up.
     co_await Service().SetDefaultsAsync(AsText(g_state.defaults));
     if (run != g_state.run) co_return;
     g_state.initialized = true;
+    co_await Engine::WaitWhileAsync([run] { return run == g_state.run && !Service().IsReady(); });
+    if (run != g_state.run) co_return;
 
     const auto fetch = Service().FetchAsync(0);
     bool failed = false;

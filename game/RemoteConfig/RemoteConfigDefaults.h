@@ -7,8 +7,8 @@
 
 namespace Quadrix {
 
-// The built-in value of every remote key. Addresses come from the current settings
-// (content_server_url, privacy_url, terms_url).
+// The built-in value of every remote key, as declared with it. Addresses come from the current
+// settings (content_server_url, privacy_url, terms_url).
 class RemoteConfigDefaults {
 public:
     using Value = VxCore::RemoteConfigManager::DefaultValue;

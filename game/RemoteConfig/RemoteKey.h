@@ -2,9 +2,14 @@
 #include <array>
 #include <string_view>
 
+namespace VxCore {
+class RemoteValue;
+}
+
 namespace Quadrix {
 
-// The game's remote values; the key text sent to the service is the member's name.
+// The game's remote values, in the order of their declarations (VxCore::RemoteValues); the key text
+// sent to the service is the member's name.
 enum class RemoteKey {
     ads_inter_delay,
     ads_inter_ignore,
@@ -29,6 +34,8 @@ inline constexpr std::array<RemoteKey, 14> AllRemoteKeys = {
     RemoteKey::levels_version,  RemoteKey::privacy_link,     RemoteKey::start_levels,
     RemoteKey::terms_link,      RemoteKey::gift_config};
 
+// The declaration of the key's value: key text, default, parser and range.
+const VxCore::RemoteValue& Declaration(RemoteKey key);
 std::string_view ToString(RemoteKey key);
 
 } // namespace Quadrix

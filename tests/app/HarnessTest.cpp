@@ -30,7 +30,8 @@ protected:
             [this] {
                 App::LaunchOptions options;
                 options.headless = true;
-                return std::make_unique<App::Application>(options, [this] { BuildScene(); });
+                return std::make_unique<App::Application>(options,
+                                                          [this](Engine::DI::Container&) { BuildScene(); });
             },
             [this](App::Application&) { return Hooks(); }, out, err);
     }

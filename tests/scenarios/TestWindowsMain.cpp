@@ -70,7 +70,7 @@ void RegisterTemplates() {
     });
 }
 
-void SetUpScene() {
+void SetUpScene(Engine::DI::Container&) {
     RegisterTemplates();
     auto& managerObject = Engine::GameObject::Create("WindowManager");
     managerObject.transform().Stretch();

@@ -1,12 +1,12 @@
 #include "framework/GameplayStrategy/Levels/LevelsRemoteValues.h"
 
 #include "framework/RemoteConfig/RemoteConfigManager.h"
+#include "framework/RemoteConfig/RemoteValues.h"
 
 namespace VxCore::GameplayStrategy::Levels {
 
 LevelsRemoteValues LevelsRemoteValues::FromRemoteConfig() {
-    return {[] { return RemoteConfigManager::GetInt("levels_count"); },
-            [] { return RemoteConfigManager::GetString("start_levels"); },
+    return {[] { return RemoteValues::LevelsCount.Get(); }, [] { return RemoteValues::StartLevels.Get(); },
             [] { return RemoteConfigManager::Fetched(); }, [] { return RemoteConfigManager::Initialized(); }};
 }
 

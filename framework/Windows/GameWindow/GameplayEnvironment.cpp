@@ -5,7 +5,7 @@
 #include "framework/AppData/AppData.h"
 #include "framework/GameplayStrategy/Levels/ILevelsManager.h"
 #include "framework/MainManager/MainManager.h"
-#include "framework/RemoteConfig/RemoteConfigManager.h"
+#include "framework/RemoteConfig/RemoteValues.h"
 #include "framework/Tools/ConnectionChecker.h"
 #include "framework/Windows/GameWindow/ExtraLifeDialog.h"
 #include "framework/Windows/GameWindow/LoseDialog.h"
@@ -56,7 +56,9 @@ void GameplayEnvironment::ShowInterstitialIfAllowed(const std::string& placement
 bool GameplayEnvironment::IsOnline() { return Tools::ConnectionChecker::IsOnline(); }
 
 std::int32_t GameplayEnvironment::GetRemoteInt(const std::string& key) {
-    return RemoteConfigManager::GetInt(key);
+    if (const auto* value = RemoteValues::FindInt(key)) return value->Get();
+    Engine::Log::Error("no remote integer is declared as " + key);
+    return 0;
 }
 
 std::optional<std::int32_t> GameplayEnvironment::Hints() { return AppData::Hints(); }

@@ -10,7 +10,7 @@
 #include "engine/Scene/TweenShortcuts.h"
 #include "engine/Tween/Tween.h"
 #include "framework/Ads/VxAdsManager.h"
-#include "framework/RemoteConfig/RemoteConfigManager.h"
+#include "framework/RemoteConfig/RemoteValues.h"
 #include "framework/Windows/GameWindow/FlyingHint.h"
 #include "framework/Windows/GameWindow/ViewTweens.h"
 
@@ -21,11 +21,6 @@ using Engine::Tween::Sequence;
 using namespace ViewTweens;
 using Engine::Tween::Fade;
 using Engine::Tween::ScaleTo;
-
-namespace {
-// Hints granted per rewarded video.
-constexpr const char* CountHintForRewardKey = "count_hint_for_reward";
-} // namespace
 
 HintsView::HintsView(const HintsView& other)
     : Component(other), _content(other._content), _button(other._button), _background(other._background),
@@ -90,8 +85,7 @@ Engine::Routine HintsView::WaitForVideo() {
 void HintsView::ShowVideoOffer(bool available) {
     if (_adsIcon) _adsIcon->SetActive(available);
     if (_counterCanvasGroup) _counterCanvasGroup->SetAlpha(available ? 1.f : 0.f);
-    if (_hintsCounter)
-        _hintsCounter->SetText("+" + std::to_string(RemoteConfigManager::GetInt(CountHintForRewardKey)));
+    if (_hintsCounter) _hintsCounter->SetText("+" + std::to_string(RemoteValues::CountHintForReward.Get()));
     if (_button) _button->SetInteractable(available);
 }
 

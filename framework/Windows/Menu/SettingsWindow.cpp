@@ -11,7 +11,7 @@
 #include "framework/Localization/Texts.h"
 #include "framework/MainManager/AAppConfig.h"
 #include "framework/MainManager/MainManager.h"
-#include "framework/RemoteConfig/RemoteConfigManager.h"
+#include "framework/RemoteConfig/RemoteValues.h"
 #include "framework/UI/ColorInputField.h"
 #include "framework/UI/IntInputField.h"
 #include "framework/UI/Switcher.h"
@@ -37,8 +37,8 @@ void OnClick(const Engine::Ref<Engine::Button>& button, std::function<void()> ac
     if (button) button->OnClick.Add(std::move(action));
 }
 
-void OpenRemoteLink(const char* key) {
-    const std::string url = RemoteConfigManager::GetString(key);
+void OpenRemoteLink(const RemoteText& link) {
+    const std::string url = link.Get();
     if (!url.empty()) Engine::DeviceServices::Current().urlOpener->Open(url);
 }
 
@@ -85,8 +85,8 @@ void SettingsWindow::OnEnable() {
 void SettingsWindow::WireButtons() {
     OnClick(_parts.closeButton, [this] { Close(); });
     OnClick(_parts.vibrationButton, [this] { ToggleVibration(); });
-    OnClick(_parts.termsButton, [] { OpenRemoteLink("terms_link"); });
-    OnClick(_parts.privacyButton, [] { OpenRemoteLink("privacy_link"); });
+    OnClick(_parts.termsButton, [] { OpenRemoteLink(RemoteValues::TermsLink); });
+    OnClick(_parts.privacyButton, [] { OpenRemoteLink(RemoteValues::PrivacyLink); });
     OnClick(_parts.supportButton, [this] { OpenSupportMail(); });
     OnClick(_parts.deleteButton, [] { WindowManager::Show<DeleteDataDialog>(false); });
     OnClick(_parts.langButton, [this] { OpenLanguages(); });

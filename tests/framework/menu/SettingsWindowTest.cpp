@@ -1,4 +1,5 @@
 #include "engine/Core/Log.h"
+#include "engine/Io/Settings.h"
 #include "engine/Scene/Input.h"
 #include "framework/RemoteConfig/RemoteConfigManager.h"
 #include "framework/Windows/Menu/SupportMail.h"
@@ -85,11 +86,13 @@ TEST_F(SettingsWindowTest, VibrationIsInvertedStoredAndShown) {
 }
 
 TEST_F(SettingsWindowTest, TermsAndPrivacyOpenTheirRemoteLinksOnlyWhenSet) {
+    Engine::Settings::SetCurrent(Engine::Settings::FromText(R"({"remote_url_hosts": "127.0.0.1"})", "test"));
     RemoteValues({{"terms_link", std::string("http://127.0.0.1/terms")}, {"privacy_link", std::string("")}});
     auto* window = Open();
     Tap(*window, "_termsButton");
     Tap(*window, "_privacyButton");
     EXPECT_THAT(urls->opened, ElementsAre("http://127.0.0.1/terms"));
+    Engine::Settings::SetCurrent(Engine::Settings());
 }
 
 TEST_F(SettingsWindowTest, SupportMailCarriesTheSystemUserAndVersion) {

@@ -56,13 +56,14 @@ protected:
     }
 };
 
-TEST_F(RemoteConfigManagerTest, ReadsNothingUntilTheDefaultsAreInstalled) {
+TEST_F(RemoteConfigManagerTest, DefaultsHoldBeforeTheCloudServicesAreReady) {
     RemoteConfigManager::Init(defaults);
     Frames(30);
-    EXPECT_FALSE(RemoteConfigManager::Initialized()) << "the cloud services are not ready";
-    EXPECT_EQ(RemoteConfigManager::GetInt("levels_count"), 0);
-    EXPECT_EQ(RemoteConfigManager::GetString("levels_version"), "");
-    EXPECT_FALSE(RemoteConfigManager::GetBool("flag"));
+    EXPECT_TRUE(RemoteConfigManager::Initialized())
+        << "the built-in values do not wait for the cloud services";
+    EXPECT_EQ(RemoteConfigManager::GetInt("levels_count"), 300);
+    EXPECT_EQ(RemoteConfigManager::GetString("levels_version"), "1.0");
+    EXPECT_TRUE(RemoteConfigManager::GetBool("flag"));
     EXPECT_TRUE(pending.empty()) << "no fetch before readiness";
 
     client->SetReady(true);

@@ -66,7 +66,7 @@ TEST_F(RemoteKeyTest, DefaultsCoverEveryKeyWithAddressesFromSettings) {
     EXPECT_EQ(gifts->Stages.size(), 2u);
 }
 
-TEST_F(RemoteKeyTest, LevelsCountIsZeroBeforeInitialisationAndThreeHundredAfter) {
+TEST_F(RemoteKeyTest, LevelsCountIsThreeHundredFromInitialisationOn) {
     Engine::Runtime runtime{std::make_unique<Engine::ManualClock>()};
     Engine::Log::SetSink([](Engine::Log::Level, const std::string&) {});
     RemoteConfigManager::Reset();
@@ -77,7 +77,8 @@ TEST_F(RemoteKeyTest, LevelsCountIsZeroBeforeInitialisationAndThreeHundredAfter)
 
     RemoteConfigManager::Init(RemoteConfigDefaults::ValuesByName());
     runtime.Tick();
-    EXPECT_EQ(RemoteConfigManager::GetInt(RemoteKey::levels_count), 0);
+    EXPECT_EQ(RemoteConfigManager::GetInt(RemoteKey::levels_count), 300)
+        << "before the cloud services are ready";
     client.SetReady(true);
     for (int i = 0; i < 3; ++i)
         runtime.Tick();
