@@ -126,6 +126,9 @@ void SetUpGameScene(Engine::DI::Container& container) {
     windows.transform().Stretch();
     auto& manager = canvas.AddComponent<WindowManager>();
     manager.SetWindowsParent(windows);
+    // Above every window, below the splash: shown while progress cannot be saved.
+    if (const auto* notice = Engine::Resources::Load("SaveFailureNotice"))
+        Engine::Instantiate(*notice, &canvas);
     // The splash is already on screen when the scene starts, above every window.
     if (const auto* splash = Engine::Resources::Load("SplashWindow")) {
         auto& copy = Engine::Instantiate(*splash, &canvas);

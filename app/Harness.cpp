@@ -363,6 +363,7 @@ std::string Harness::Dump() const {
     }
     dump["windows"] = std::move(windows);
     dump["prefs"] = PrefsJson();
+    dump["store"] = {{"damaged", _app->Prefs().WasDamaged()}, {"save_failing", _app->Prefs().SaveFailing()}};
     const auto level = _hooks.levelJson ? _hooks.levelJson() : std::nullopt;
     dump["level"] = level ? Json::parse(*level) : Json(nullptr);
     dump["texts"] = std::move(texts);

@@ -37,6 +37,19 @@ Path TempNameFor(const Path& file) {
                                  std::to_string(rng() & 0xffffffffu));
 }
 
+// The names TempNameFor makes: ".<name>.tmp<pid>-<number>".
+bool IsTempName(const std::string& name) {
+    const auto tmp = name.rfind(".tmp");
+    if (name.empty() || name[0] != '.' || tmp == std::string::npos || tmp == 0) return false;
+    const std::string tail = name.substr(tmp + 4);
+    const auto dash = tail.find('-');
+    const auto digits = [](std::string_view s) {
+        return !s.empty() && std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
+    };
+    return dash != std::string::npos && digits(std::string_view(tail).substr(0, dash)) &&
+           digits(std::string_view(tail).substr(dash + 1));
+}
+
 bool WriteAll(int fd, const std::uint8_t* data, std::size_t size) {
     while (size > 0) {
         const ssize_t n = ::write(fd, data, size);
@@ -190,6 +203,19 @@ std::vector<Path> ListFiles(const Path& folder) {
         if (it->is_regular_file(ec)) files.push_back(it->path());
     std::sort(files.begin(), files.end());
     return files;
+}
+
+int DeleteStaleTempFiles(const Path& folder) {
+    std::error_code ec;
+    int removed = 0;
+    for (fs::recursive_directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        if (!it->is_regular_file(ec) || !IsTempName(it->path().filename().string())) continue;
+        if (fs::remove(it->path(), ec)) ++removed;
+    }
+    if (removed > 0)
+        Log::Info("removed " + std::to_string(removed) + " unfinished temporary files below " +
+                  folder.string());
+    return removed;
 }
 
 } // namespace Engine::Files

@@ -44,6 +44,10 @@ bool DeleteFile(const Path& file);
 bool DeleteFolder(const Path& folder); // recursively
 bool CreateFolders(const Path& folder);
 
+// Removes the temporary files that writes cut short by a crash left anywhere below folder; run
+// at start, before anything writes there. Returns how many went.
+int DeleteStaleTempFiles(const Path& folder);
+
 // Regular files directly inside folder, sorted by name; empty when missing.
 std::vector<Path> ListFiles(const Path& folder);
 

@@ -17,7 +17,15 @@ namespace Engine {
 // Raised when a store cannot be opened or written; the message names the file.
 class PrefsError : public std::runtime_error {
 public:
-    using std::runtime_error::runtime_error;
+    // Why a store cannot be used, in terms a player can act on.
+    enum class Reason { Unusable, InUse, ReadOnly, FolderIsAFile, Damaged };
+
+    explicit PrefsError(const std::string& message, Reason reason = Reason::Unusable)
+        : std::runtime_error(message), _reason(reason) {}
+    Reason WhyNot() const { return _reason; }
+
+private:
+    Reason _reason;
 };
 
 // The key-value preference store: string keys, 32-bit integer or text values,
@@ -30,8 +38,11 @@ class Prefs {
 public:
     using Value = std::variant<std::int32_t, std::string>;
 
-    // Opens or creates the store (and its folder). Throws PrefsError when the
-    // file is not a store or another process holds it; nothing is overwritten.
+    // Opens or creates the store (and its folder). A damaged file is never written
+    // into: it is kept aside (DamagedCopy()), every row that can still be read is
+    // carried over into a fresh store and WasDamaged() tells the game. Throws
+    // PrefsError when another process holds the store, the folder is not writable
+    // or a damaged file cannot be set aside.
     explicit Prefs(std::filesystem::path file);
     ~Prefs();
     Prefs(const Prefs&) = delete;
@@ -47,9 +58,16 @@ public:
     void DeleteAll();
 
     // Writes pending changes in one transaction. Throws PrefsError on a disk
-    // failure; the changes then stay pending.
+    // failure; the changes then stay pending for the next flush. A file found
+    // damaged here is set aside and the whole store rewritten from memory.
     void Flush();
     bool HasPendingChanges() const;
+    // From a failed flush until the next one succeeds.
+    bool SaveFailing() const { return _saveFailing; }
+
+    // The damaged file found at open (or at a flush) and kept aside; empty when none.
+    bool WasDamaged() const { return !_damagedCopy.empty(); }
+    const std::filesystem::path& DamagedCopy() const { return _damagedCopy; }
 
     // Every key with its value, sorted by key (the harness dump).
     std::vector<std::pair<std::string, Value>> Snapshot() const;
@@ -64,7 +82,19 @@ public:
 
 private:
     struct Db;
+    enum class OpenOutcome { Whole, Damaged };
+
+    OpenOutcome Open();
+    void LoadRows();
+    void SalvageRows();
+    void SetDamagedFileAside();
+    void RebuildFromMemory();
+    // The flush's single transaction; SQLITE_OK or the failing code with failure set.
+    int WriteChanges(std::string& failure);
+
     std::filesystem::path _path;
+    std::filesystem::path _damagedCopy;
+    bool _saveFailing = false;
     std::unique_ptr<Db> _db;
     std::map<std::string, Value, std::less<>> _values;
     std::set<std::string, std::less<>> _dirty;

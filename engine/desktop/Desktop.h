@@ -27,6 +27,10 @@ void InstallTextMeasurer();
 // A message naming the missing font, or empty when the fonts the renderer needs are there.
 std::string MissingFontError();
 
+// A message box the player can read before the game ends (no window of ours exists yet);
+// false when there is no display to show it on.
+bool ShowErrorMessage(const std::string& title, const std::string& message);
+
 struct WindowOptions {
     // Window title; empty takes "product_name" from the current settings ("Quadrix" without one).
     std::string title;

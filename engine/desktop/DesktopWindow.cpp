@@ -335,4 +335,8 @@ int RunWindow(Runtime& runtime, Scene& scene, const WindowOptions& options) {
     return code;
 }
 
+bool ShowErrorMessage(const std::string& title, const std::string& message) {
+    return SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), message.c_str(), nullptr) == 0;
+}
+
 } // namespace Engine::Desktop

@@ -11,7 +11,14 @@ using Keys = AppData::AppDataKeys;
 
 Engine::Prefs& Store() { return Engine::Prefs::Current(); }
 
+int g_batches = 0;
+bool g_flushDeferred = false;
+
 void Flush() {
+    if (g_batches > 0) {
+        g_flushDeferred = true;
+        return;
+    }
     try {
         Store().Flush();
     } catch (const Engine::PrefsError& error) {
@@ -43,6 +50,14 @@ void WriteText(const std::string& key, const AppData::OptionalText& value, bool 
     if (value || flushRemoval) Flush();
 }
 } // namespace
+
+AppData::WriteBatch::WriteBatch() { ++g_batches; }
+
+AppData::WriteBatch::~WriteBatch() {
+    if (--g_batches > 0 || !g_flushDeferred) return;
+    g_flushDeferred = false;
+    Flush();
+}
 
 int AppData::SessionIndex() { return ReadInt(Keys::SessionIndex, 0); }
 void AppData::SetSessionIndex(int value) { WriteInt(Keys::SessionIndex, value); }

@@ -77,6 +77,16 @@ public:
     static std::string AppLanguage();
     static void SetAppLanguage(const OptionalText& value);
 
+    // Writes made while one is alive reach disk together, in one flush when the last one ends,
+    // so a crash keeps all of them or none.
+    class WriteBatch {
+    public:
+        WriteBatch();
+        ~WriteBatch();
+        WriteBatch(const WriteBatch&) = delete;
+        WriteBatch& operator=(const WriteBatch&) = delete;
+    };
+
     // Session values, never stored.
     static inline bool NoAds = false;
     static inline Engine::Color DevBackgroundColor{0, 0, 0, 0};

@@ -136,8 +136,10 @@ std::string ADataManager::ImageAddress(std::string_view imageId) const {
 }
 
 void ADataManager::CheckDirectories() {
-    for (const auto& path : {LocalImagesPath(), LocalLevelsPath(), LocalLocalizationPath()})
+    for (const auto& path : {LocalImagesPath(), LocalLevelsPath(), LocalLocalizationPath()}) {
         CreateDirectoryIfDoesNotExist(path);
+        Engine::Files::DeleteStaleTempFiles(path);
+    }
 }
 
 bool ADataManager::CreateDirectoryIfDoesNotExist(const Path& path) {

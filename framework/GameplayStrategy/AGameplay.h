@@ -107,6 +107,9 @@ public:
     virtual void SendHintUsedEvent() = 0;
     virtual void SendGameExitEvent() = 0;
     virtual void Dispose() {}
+    // First step of leaving the level: whatever is still animating is settled now, so nothing
+    // of this level happens behind the screen the player went to.
+    virtual void SettleBeforeLeaving() {}
 
     // The hint button: a hint from the stock, else a rewarded video for more.
     void HintClickHandler() {
@@ -132,6 +135,7 @@ public:
     }
 
     void Exit() {
+        SettleBeforeLeaving();
         SaveProgress();
         SendGameExitEvent();
         Dispose();

@@ -71,14 +71,23 @@ GiftStageData GiftManager::InitializeNextGiftStageData() {
     return next;
 }
 
+bool GiftManager::LoadStage() {
+    if (HasStage()) return true;
+    _giftStageData = AppData::GiftStageData();
+    if (_giftStageData->IsEmpty()) InitializeNextGiftStageData();
+    return HasStage();
+}
+
 std::pair<int, int> GiftManager::GetGiftProgress() {
-    if (!IsActive()) return {0, 0};
-    if (!HasStage()) {
-        _giftStageData = AppData::GiftStageData();
-        if (_giftStageData->IsEmpty()) InitializeNextGiftStageData();
-        if (!HasStage()) return {0, 0};
-    }
+    if (!IsActive() || !LoadStage()) return {0, 0};
     const int total = AppData::TotalLevelIndex();
+    // A milestone passed without its award (the game ended before the win window's gift step):
+    // the gift is granted now instead of the bar sticking beyond its end.
+    if (!_giftStageData->Hidden && total > _giftStageData->FinishLevel) {
+        Engine::Log::Info("Gift of the passed milestone " + std::to_string(_giftStageData->FinishLevel) +
+                          " granted late");
+        CollectAward();
+    }
     // A hidden stage's gift is never granted; the bar returns once the player has passed it.
     if (_giftStageData->Hidden && total > _giftStageData->FinishLevel) InitializeNextGiftStageData();
     if (!HasStage() || _giftStageData->Hidden) return {0, 0};
@@ -94,6 +103,13 @@ void GiftManager::CollectAward() {
     if (!IsActive() || !HasStage()) return;
     if (const auto hints = AppData::Hints()) AppData::SetHints(*hints + _giftStageData->AwardCount);
     InitializeNextGiftStageData();
+}
+
+bool GiftManager::CollectDueAward() {
+    if (!IsActive() || !LoadStage() || _giftStageData->Hidden) return false;
+    if (AppData::TotalLevelIndex() < _giftStageData->FinishLevel) return false;
+    CollectAward();
+    return true;
 }
 
 std::shared_ptr<const Engine::Sprite> GiftManager::GetAwardIconByType(int) const { return _hintSprite; }

@@ -30,10 +30,15 @@ public:
     std::pair<int, int> GetAward() const;
     // Grants the current award and moves to the next stage.
     void CollectAward();
+    // Grants the current award when its milestone has been reached and no win window will hand it
+    // over (it was left before its gift step, or never opened); true when granted.
+    bool CollectDueAward();
     virtual std::shared_ptr<const Engine::Sprite> GetAwardIconByType(int type) const;
     // The stage after the total level counter, stored in the player data and kept.
     GiftStageData InitializeNextGiftStageData();
 
+    // The stage in memory is read again from the player data at the next request.
+    void ForgetStage() { _giftStageData.reset(); }
     bool HasConfig() const { return _giftConfig.has_value(); }
     void SetHintSprite(std::shared_ptr<const Engine::Sprite> sprite) { _hintSprite = std::move(sprite); }
 
@@ -42,6 +47,8 @@ public:
 private:
     bool IsActive() const { return Enabled && _giftConfig.has_value(); }
     bool HasStage() const { return _giftStageData && !_giftStageData->IsEmpty(); }
+    // The stored stage, or a new one when none is stored; false when there is none to show.
+    bool LoadStage();
 
     std::optional<GiftConfig> _giftConfig;
     std::optional<GiftStageData> _giftStageData;

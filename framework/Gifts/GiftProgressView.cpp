@@ -119,7 +119,11 @@ void GiftProgressView::SetFill(float fraction) {
     _parts.fill->SetSizeDelta({0, _parts.fill->SizeDelta().y});
 }
 
-void GiftProgressView::SetProgress(GiftManager& giftManager) { SetProgress(giftManager.GetGiftProgress()); }
+void GiftProgressView::SetProgress(GiftManager& giftManager) {
+    // The still bar has no award animation: a gift due here is granted, and the next bar shown.
+    giftManager.CollectDueAward();
+    SetProgress(giftManager.GetGiftProgress());
+}
 
 void GiftProgressView::SetProgress(std::pair<int, int> progress) {
     const auto [done, length] = progress;

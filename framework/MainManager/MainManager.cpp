@@ -1,6 +1,7 @@
 #include "framework/MainManager/MainManager.h"
 
 #include "engine/Core/Log.h"
+#include "engine/Io/Prefs.h"
 #include "engine/Scene/CloneContext.h"
 #include "engine/Tween/Sequence.h"
 #include "framework/Ads/VxAdsManager.h"
@@ -15,6 +16,7 @@
 #include "framework/Notifications/NotificationsManager.h"
 #include "framework/RemoteConfig/RemoteConfigManager.h"
 #include "framework/RemoteConfig/RemoteValues.h"
+#include "framework/Windows/Menu/DamagedDataDialog.h"
 #include "framework/Windows/Menu/MainWindow.h"
 #include "framework/Windows/WindowManager.h"
 
@@ -71,6 +73,11 @@ void MainManager::SendRemoteParametersToManagers() {
 
 void MainManager::Start() { ShowFirstScreen(); }
 
+void MainManager::StartFreshPlayer() {
+    if (AnalyticsManager) AnalyticsManager->Init();
+    if (GiftManager) GiftManager->ForgetStage();
+}
+
 void MainManager::ShowFirstScreen() {
     auto sequence = Engine::Tween::Sequence::Create();
     sequence->AppendInterval(1.0);
@@ -80,9 +87,16 @@ void MainManager::ShowFirstScreen() {
         else
             LevelsManager().StartTutor();
         Windows::WindowManager::HideSplashWindow();
+        ReportDamagedStore();
         AnalyticsManager->AppLoad();
     });
     sequence->SetOwner(*this);
+}
+
+void MainManager::ReportDamagedStore() {
+    if (_damageReported || !Engine::Prefs::HasCurrent() || !Engine::Prefs::Current().WasDamaged()) return;
+    _damageReported = true;
+    Windows::WindowManager::Show<Windows::DamagedDataDialog>();
 }
 
 void MainManager::OnDestroy() {

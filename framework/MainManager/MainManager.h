@@ -42,6 +42,9 @@ public:
     void SendRemoteParametersToManagers();
     // Runs once before the first frame and again on an in-place restart.
     void ShowFirstScreen();
+    // After the player data was deleted: the new player gets what a first launch gives (user id,
+    // session count, install date) and nothing of the old player's stays in memory.
+    void StartFreshPlayer();
 
     // Set on the template.
     Engine::Ref<ADataManager> DataManager;
@@ -55,8 +58,12 @@ protected:
     void OnDestroy() override;
 
 private:
+    // Once a run: the store was found damaged and only what could be read was kept.
+    void ReportDamagedStore();
+
     static inline MainManager* _instance = nullptr;
     std::uint64_t _fetchedSubscription = 0;
+    bool _damageReported = false;
 };
 
 } // namespace VxCore

@@ -8,9 +8,10 @@ namespace VxCore::Tools {
 
 void AppRestarter::RestartApp() {
     Windows::WindowManager::ShowSplashWindow();
-    if (auto* main = MainManager::Instance())
+    if (auto* main = MainManager::Instance()) {
+        main->StartFreshPlayer();
         main->ShowFirstScreen();
-    else
+    } else
         Engine::Log::Error("restart: there is no main manager to show the first screen");
 }
 

@@ -228,6 +228,7 @@ void QuadrixGameplay::TryFillWord(const LetterDataPtr& clickedLetterData) {
     std::vector<LetterDataPtr> cells;
     for (const auto& cell : progress.HighlightedLetters)
         if (Contains(word->Indices, cell->Index)) cells.push_back(cell);
+    _fills.push_back({word, cells, nullptr});
     Engine::StartRoutine(*this, FillWord(word, std::move(cells)));
 }
 
@@ -255,6 +256,8 @@ Engine::Routine QuadrixGameplay::FillWord(WordDataPtr word, std::vector<LetterDa
     IQuadrixWordView* row = _wordsView ? _wordsView->GetWordView(*word) : nullptr;
     const auto copies = row ? row->GetLettersCopies() : std::vector<Engine::Ref<Engine::RectTransform>>{};
     co_await Engine::NextFrame{};
+    // Landed meanwhile, when the player left the level.
+    if (std::none_of(_fills.begin(), _fills.end(), [&](const Fill& f) { return f.word == word; })) co_return;
     // The row may have been rebound meanwhile; look it up again rather than trust the old pointer.
     if (row && _wordsView && _wordsView->GetWordView(*word) == row) row->DIsableLettersCopiesGroup();
     PlayFill(word, cells, copies);
@@ -291,7 +294,28 @@ void QuadrixGameplay::PlayFill(const WordDataPtr& word, const std::vector<Letter
             if (cell->State() == LetterState::Normal) cell->SetState(LetterState::Finished);
         });
     }
-    sequence->AppendCallback(Guarded([this, word] { OnWordFilled(word); }));
+    sequence->AppendCallback(Guarded([this, word] { LandFill(word); }));
+    for (auto& fill : _fills)
+        if (fill.word == word) fill.sequence = sequence;
+}
+
+void QuadrixGameplay::LandFill(const WordDataPtr& word) {
+    const auto it = std::find_if(_fills.begin(), _fills.end(), [&](const Fill& f) { return f.word == word; });
+    if (it == _fills.end()) return;
+    const Fill fill = std::move(*it);
+    _fills.erase(it);
+    if (fill.sequence) fill.sequence->Kill();
+    for (const auto& cell : fill.cells)
+        if (cell->State() == LetterState::Normal) cell->SetState(LetterState::Finished);
+    OnWordFilled(fill.word);
+}
+
+void QuadrixGameplay::SettleBeforeLeaving() {
+    _left = true;
+    while (!_fills.empty())
+        LandFill(_fills.front().word);
+    if (_endSequence) _endSequence->Kill();
+    _endSequence.reset();
 }
 
 void QuadrixGameplay::OnWordFilled(const WordDataPtr& word) {
@@ -384,11 +408,14 @@ void QuadrixGameplay::HintUseInternal() {
 
 void QuadrixGameplay::Finish() {
     AGameplay::Finish();
+    // Finished while leaving: saved as finished, and the player stays where they went.
+    if (_left) return;
     FinalAnimation(Guarded([this] { OpenWinWindow(); }), 0);
 }
 
 void QuadrixGameplay::FinalAnimation(std::function<void()> callback, double delay) {
     auto sequence = Engine::Tween::Sequence::Create();
+    _endSequence = sequence;
     sequence->SetOwner(*this);
     sequence->AppendInterval(delay);
     if (auto* field = _fieldView.Get()) field->DoFinalAnimation(*sequence, FinalAnimationStart);
@@ -401,6 +428,8 @@ void QuadrixGameplay::OpenWinWindow() {
     Engine::Ref<Engine::GameObject> fieldRef(gameField);
     _environment->ShowInterstitialIfAllowed(
         VxCore::Ads::PlacementName(VxCore::Ads::InterstitialPlacement::game_end), Guarded([this, fieldRef] {
+            // Left while the interstitial played.
+            if (_left) return;
             _services->ShowWinWindow(fieldRef.Get(), _gameplayProgressData, Guarded([this] {
                                          if (auto* window = _gameWindow.Get()) window->HiddenByWinWindow();
                                      }));

@@ -9,7 +9,13 @@
 #include "game/GameplayStrategy/QuadrixGameplayProgressData.h"
 
 #include <cstdint>
+#include <memory>
 #include <random>
+#include <vector>
+
+namespace Engine::Tween {
+class Sequence;
+}
 
 namespace Quadrix {
 
@@ -47,6 +53,9 @@ public:
     void Finish() override;
     void DevWinStep() override;
     void Dispose() override;
+    // A word on its way into the grid lands at once (the tap was right); the end-of-level
+    // sequence stops, so a finished level stays finished without its win window.
+    void SettleBeforeLeaving() override;
     void SendGameStartEvent(bool newGame) override;
     void SendGameFinishEvent() override;
     void SendGameFailedEvent() override;
@@ -90,7 +99,18 @@ private:
     bool AllWordsOfCellFinished(const QuadrixGameplayProgressLetterData& cell) const;
     template <typename T> const T& PickUniformly(const std::vector<T>& items);
 
+    // A found word whose letters are still flying into the grid.
+    struct Fill {
+        WordDataPtr word;
+        std::vector<LetterDataPtr> cells;
+        std::shared_ptr<Engine::Tween::Sequence> sequence;
+    };
+    void LandFill(const WordDataPtr& word);
+
     std::shared_ptr<IQuadrixGameplayServices> _services;
+    std::vector<Fill> _fills;
+    std::shared_ptr<Engine::Tween::Sequence> _endSequence;
+    bool _left = false;
     std::mt19937 _random{std::random_device{}()};
 };
 

@@ -1,6 +1,14 @@
 #include "game/Levels/QuadrixLevelsManager.h"
 
+#include "framework/AppData/AppData.h"
+
 namespace Quadrix {
+
+void QuadrixLevelsManager::IncreaseLevel() {
+    VxCore::AppData::WriteBatch batch;
+    ALevelsManager::IncreaseLevel();
+    if (GetCurrentLangLevelIndex() > 1) VxCore::AppData::SetTutorFinished(true);
+}
 
 QuadrixLevelsManager::QuadrixLevelsManager(Engine::Ref<VxCore::ADataManager> content,
                                            std::shared_ptr<IQuadrixLevelWindows> windows)

@@ -22,6 +22,9 @@ public:
                          std::shared_ptr<IQuadrixLevelWindows> windows);
 
     std::vector<std::string> GetAvailableContentLanguages() override { return {"en"}; }
+    // Also ends the tutorial with the level that moves the index past 1, in the same flush, so
+    // leaving before the win window opens cannot lose it.
+    void IncreaseLevel() override;
 
 protected:
     void StartLevelInternal(const QuadrixLevelInfo& levelInfo,

@@ -47,16 +47,24 @@ void TutorialQuadrixGameplay::StartTutorial() {
         return life.expired() ? nullptr : GetWaitTarget();
     });
     if (GuidedStart() && !_gameplayProgressData->FirstLetters.empty()) {
-        controller->ShowTutorInfoPage(Guarded([this] {
-            auto* controller = _tutorialController.Get();
-            const auto& first = _gameplayProgressData->FirstLetters.front();
-            if (controller)
-                controller->ShowStep1(EncodeUtf8(std::u32string(1, first->Letter)), CellView(first->Index));
-        }));
+        controller->ShowTutorInfoPage(Guarded([this] { PointAtFirstLetter(); }));
         return;
     }
     controller->SetTutorialStep(5);
     controller->RestartIdleWatcher();
+}
+
+void TutorialQuadrixGameplay::PointAtFirstLetter() {
+    auto* controller = _tutorialController.Get();
+    if (!controller || _gameplayProgressData->FirstLetters.empty()) return;
+    const auto& first = _gameplayProgressData->FirstLetters.front();
+    controller->ShowStep1(EncodeUtf8(std::u32string(1, first->Letter)), CellView(first->Index));
+}
+
+void TutorialQuadrixGameplay::Reinit() {
+    QuadrixGameplay::Reinit();
+    // The board of the guided level starts empty again: without the steps nothing would lead on.
+    if (GuidedStart()) PointAtFirstLetter();
 }
 
 void TutorialQuadrixGameplay::LetterClickHandler(const LetterDataPtr& letterData,

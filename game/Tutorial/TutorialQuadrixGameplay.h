@@ -24,6 +24,8 @@ public:
     void WordClickHandler(const WordDataPtr& wordData, IQuadrixWordView* wordView) override;
     void HintUseInternal() override;
     void ContinueGameWithNewHeart() override;
+    // A new attempt of the guided level starts its guidance again (without the info page).
+    void Reinit() override;
 
     void StartTutorial();
     // Where the idle hand points: the first open cell of the selected word's line.
@@ -35,6 +37,7 @@ private:
     Engine::RectTransform* CellView(std::int32_t index) const;
     Engine::RectTransform* RowView(const WordDataPtr& word) const;
     void OfferWordsOfStep2();
+    void PointAtFirstLetter();
 
     Engine::Ref<TutorialController> _tutorialController;
 };

@@ -136,7 +136,7 @@ void ALevelsManager<GT, LI, LD>::RequestPack(const std::string& lang, int pack) 
 
 template <typename GT, typename LI, typename LD>
 std::optional<LD> ALevelsManager<GT, LI, LD>::GetLevelDataByIndex(int /*index*/) {
-    // The saved progress always belongs to the current level.
+    // StartLevel has checked that the saved progress belongs to the current level.
     LD data;
     if (data.Parse(CurrentLevelProgress())) return data;
     return std::nullopt;
@@ -157,8 +157,8 @@ template <typename GT, typename LI, typename LD> void ALevelsManager<GT, LI, LD>
     const int index = GetCurrentLangLevelIndex();
     const auto result = GetLevelByIndex(GetContentLanguage(), index);
     if (ShowDialogFor(result)) return;
-    StoreCurrentLevelId(result.LevelInfo->Key());
-    StartLevelInternal(*result.LevelInfo, GetLevelDataByIndex(index));
+    const bool ownState = StoreCurrentLevelId(result.LevelInfo->Key());
+    StartLevelInternal(*result.LevelInfo, ownState ? GetLevelDataByIndex(index) : std::nullopt);
     DownloadFutureLevels(index);
     DeleteOldLevel(index);
 }
@@ -168,8 +168,8 @@ template <typename GT, typename LI, typename LD> void ALevelsManager<GT, LI, LD>
     const auto result = GetLevelByIndex(GetContentLanguage(), index);
     // Without a record there is nothing to teach with yet: the same dialogs as StartLevel.
     if (ShowDialogFor(result)) return;
-    StoreCurrentLevelId(result.LevelInfo->Key());
-    StartTutorInternal(*result.LevelInfo, GetLevelDataByIndex(index));
+    const bool ownState = StoreCurrentLevelId(result.LevelInfo->Key());
+    StartTutorInternal(*result.LevelInfo, ownState ? GetLevelDataByIndex(index) : std::nullopt);
 }
 
 } // namespace VxCore::GameplayStrategy::Levels

@@ -1,5 +1,6 @@
 #include "framework/GameplayStrategy/Levels/LevelsManagerBase.h"
 
+#include "engine/Core/Log.h"
 #include "engine/Scene/Button.h"
 #include "framework/AppData/AppData.h"
 #include "framework/Localization/LocaleTool.h"
@@ -24,11 +25,14 @@ void ShowMainWindowIfNoneIsLeft() {
 LevelsManagerBase::LevelsManagerBase(Engine::Ref<ADataManager> content) : _content(content) {}
 
 void LevelsManagerBase::IncreaseLevel() {
+    // The new index without the old level's saved state, or neither: a crash in between must
+    // not restore one level's words onto the next.
+    AppData::WriteBatch batch;
     auto indices = AppData::LangLevelIndices();
     ++indices[GetContentLanguage()];
     AppData::SetLangLevelIndices(indices);
-    AppData::SetTotalLevelIndex(AppData::TotalLevelIndex() + 1);
     AppData::SetCurrentLevelProgress(std::nullopt);
+    AppData::SetTotalLevelIndex(AppData::TotalLevelIndex() + 1);
 }
 
 int LevelsManagerBase::GetCurrentLangLevelIndex() {
@@ -72,7 +76,17 @@ void LevelsManagerBase::ShowEndOfLevelsDialog() {
         dialog->Init(ShowMainWindowIfNoneIsLeft);
 }
 
-void LevelsManagerBase::StoreCurrentLevelId(const std::string& key) { AppData::SetCurrentLevelId(key); }
+bool LevelsManagerBase::StoreCurrentLevelId(const std::string& key) {
+    AppData::WriteBatch batch;
+    const bool sameLevel = AppData::CurrentLevelId() == key;
+    if (!sameLevel && !AppData::CurrentLevelProgress().empty()) {
+        Engine::Log::Warning("levels: the saved state of level '" + AppData::CurrentLevelId() +
+                             "' is not restored on level '" + key + "'");
+        AppData::SetCurrentLevelProgress(std::nullopt);
+    }
+    AppData::SetCurrentLevelId(key);
+    return sameLevel;
+}
 
 std::string LevelsManagerBase::CurrentLevelProgress() { return AppData::CurrentLevelProgress(); }
 

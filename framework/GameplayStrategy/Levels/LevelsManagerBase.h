@@ -30,7 +30,9 @@ public:
 protected:
     static void ShowLoadingDialog();
     static void ShowEndOfLevelsDialog();
-    static void StoreCurrentLevelId(const std::string& key);
+    // Stores the key of the level being started; true when the saved state was saved on that
+    // level. Another level's saved state is dropped.
+    static bool StoreCurrentLevelId(const std::string& key);
     static std::string CurrentLevelProgress();
     // Expires with the manager, so waits started by Init can tell it is gone.
     std::weak_ptr<void> Life() const { return _life; }

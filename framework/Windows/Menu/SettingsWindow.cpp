@@ -69,7 +69,6 @@ void SettingsWindow::RemapReferences(Engine::CloneContext& ctx) {
 void SettingsWindow::Awake() {
     WireButtons();
     if (_parts.versionLabel) _parts.versionLabel->SetText("Version " + Device().Version());
-    if (_parts.vibrationSwitcher) _parts.vibrationSwitcher->SetState(AppData::Vibration());
     if (_parts.noAdsSwitcher) _parts.noAdsSwitcher->SetState(AppData::NoAds);
     if (_parts.backgroundColorInputField)
         _parts.backgroundColorInputField->Init(
@@ -77,6 +76,8 @@ void SettingsWindow::Awake() {
 }
 
 void SettingsWindow::OnEnable() {
+    // Read each time: deleting the player data changes it behind this reused window.
+    if (_parts.vibrationSwitcher) _parts.vibrationSwitcher->SetState(AppData::Vibration());
     if (auto* levels = Levels(); levels && _parts.currentLevelInputField)
         _parts.currentLevelInputField->Init(levels->GetCurrentLangLevelIndex() + 1, SetLevelNumber);
     UpdateLangLabel();

@@ -2,6 +2,7 @@
 #include "engine/Scene/GameObject.h"
 #include "engine/Scene/RectTransform.h"
 #include "framework/Windows/LoadingDialog.h"
+#include "framework/Windows/Menu/DamagedDataDialog.h"
 #include "framework/Windows/Menu/DeleteDataConfirmationDialog.h"
 #include "framework/Windows/Menu/DeleteDataDialog.h"
 #include "framework/Windows/Menu/EndOfLevelsDialog.h"
@@ -65,6 +66,11 @@ std::unique_ptr<Engine::GameObject> BuildEndOfLevelsDialog() {
     return BuildNotice<VxCore::Windows::EndOfLevelsDialog>("EndOfLevelsDialog", "\xE2\x98\x85",
                                                            Theme::Accent, // ★
                                                            "end_of_levels_title", "end_of_levels_text");
+}
+
+std::unique_ptr<Engine::GameObject> BuildDamagedDataDialog() {
+    return BuildNotice<VxCore::Windows::DamagedDataDialog>("DamagedDataDialog", "!", Theme::Danger,
+                                                           "data_damaged_title", "data_damaged_text");
 }
 
 std::unique_ptr<Engine::GameObject> BuildLoadingDialog() {

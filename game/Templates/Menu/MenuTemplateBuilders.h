@@ -16,5 +16,7 @@ std::unique_ptr<Engine::GameObject> BuildDeleteDataDialog();
 std::unique_ptr<Engine::GameObject> BuildDeleteDataConfirmationDialog();
 std::unique_ptr<Engine::GameObject> BuildEndOfLevelsDialog();
 std::unique_ptr<Engine::GameObject> BuildLoadingDialog();
+std::unique_ptr<Engine::GameObject> BuildDamagedDataDialog();
+std::unique_ptr<Engine::GameObject> BuildSaveFailureNotice();
 
 } // namespace Quadrix::MenuTemplates

@@ -15,6 +15,8 @@ void RegisterMenuTemplates() {
     Engine::Resources::Register("DeleteDataConfirmationDialog", BuildDeleteDataConfirmationDialog);
     Engine::Resources::Register("EndOfLevelsDialog", BuildEndOfLevelsDialog);
     Engine::Resources::Register("LoadingDialog", BuildLoadingDialog);
+    Engine::Resources::Register("DamagedDataDialog", BuildDamagedDataDialog);
+    Engine::Resources::Register("SaveFailureNotice", BuildSaveFailureNotice);
 }
 
 } // namespace Quadrix

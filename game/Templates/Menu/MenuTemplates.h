@@ -4,7 +4,8 @@ namespace Quadrix {
 
 // Registers the templates of the menu windows: "SplashWindow", "MainWindow", "SettingsWindow",
 // "LanguagesWindow", "DeleteDataDialog", "DeleteDataConfirmationDialog", "EndOfLevelsDialog",
-// "LoadingDialog". Object names follow the windows' fields (_playButton, _settingsButton, _closeButton, ...).
+// "LoadingDialog", "DamagedDataDialog", and the "SaveFailureNotice" that sits above the windows. Object names
+// follow the windows' fields (_playButton, _settingsButton, _closeButton, ...).
 void RegisterMenuTemplates();
 
 } // namespace Quadrix

@@ -13,6 +13,7 @@
 #include "engine/Tween/Sequence.h"
 #include "framework/Ads/VxAdsManager.h"
 #include "framework/AppData/AppData.h"
+#include "framework/Gifts/GiftManager.h"
 #include "framework/Gifts/GiftProgressView.h"
 #include "framework/Localization/Texts.h"
 #include "game/GameplayStrategy/QuadrixGameplayProgressData.h"
@@ -74,6 +75,7 @@ void QuadrixWinWindow::Init(Engine::GameObject* gameField, std::shared_ptr<Quadr
     if (gameField) Engine::StartRoutine(*this, MoveFieldRoutine());
 
     if (flow.GetCurrentLangLevelIndex() > 1) VxCore::AppData::SetTutorFinished(true);
+    _giftStepPending = true;
 
     if (_parts.timeField && gpd) {
         const double elapsed = std::max(0.0, Engine::Time::Now() - static_cast<double>(gpd->StartTime));
@@ -141,6 +143,7 @@ void QuadrixWinWindow::PlayOpenSequence(VxCore::Windows::WindowCallback openCall
 }
 
 void QuadrixWinWindow::PlayGiftProgress() {
+    _giftStepPending = false;
     VxCore::Gifts::GiftManager* giftManager = IGameFlow::Current().GiftManager();
     if (!_parts.giftProgressView || !giftManager) return ShowButtons();
     // The gift view plays its own sequence; the buttons follow when it completes.
@@ -184,6 +187,10 @@ void QuadrixWinWindow::HomeButtonClick() {
 void QuadrixWinWindow::Dispose() {
     // Hidden before the opening finished: its callbacks would close windows opened since.
     StopOpening();
+    // The gift of this completion is the player's whatever they tapped before its step.
+    if (_giftStepPending)
+        if (auto* giftManager = IGameFlow::Current().GiftManager()) giftManager->CollectDueAward();
+    _giftStepPending = false;
     ReleaseField();
 }
 

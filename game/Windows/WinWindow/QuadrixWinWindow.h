@@ -90,6 +90,8 @@ private:
     std::shared_ptr<Engine::Tween::Sequence> _openSequence;
     std::shared_ptr<Engine::Tween::Sequence> _giftSequence;
     Engine::RoutineHandle _openDelay;
+    // From Init until the gift step has run: hiding the window meanwhile grants the gift itself.
+    bool _giftStepPending = false;
     std::mt19937 _random{std::random_device{}()};
 };
 

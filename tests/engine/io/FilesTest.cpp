@@ -103,3 +103,24 @@ TEST(Files, ConfiguredFoldersOverrideDefaults) {
     Files::SetDataDir(Files::DefaultDataDir());
     Files::SetAssetsDir(Files::DefaultAssetsDir());
 }
+
+// What a write killed before its rename leaves is removed at start; the cache's own files and
+// other hidden or .tmp names stay.
+TEST(Files, StaleTemporaryFilesOfCutWritesAreRemoved) {
+    TempDir dir;
+    const auto levels = dir / "levels" / "en" / "1.0";
+    std::filesystem::create_directories(levels);
+    const std::vector<std::pair<std::string, bool>> files = {
+        {".1.vxl.tmp4242-123456", true},
+        {".en.json.tmp7-0", true},
+        {"1.vxl", false},
+        {".hidden", false},
+        {"notes.tmp", false},
+        {".x.tmp12-ab", false},
+    };
+    for (const auto& [name, stale] : files)
+        ASSERT_TRUE(Engine::Files::WriteText(levels / name, "x"));
+    EXPECT_EQ(Engine::Files::DeleteStaleTempFiles(dir.Path()), 2);
+    for (const auto& [name, stale] : files)
+        EXPECT_EQ(std::filesystem::exists(levels / name), !stale) << name;
+}

@@ -6,6 +6,10 @@
 
 #include <csignal>
 #include <fstream>
+#include <functional>
+#include <map>
+#include <memory>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -109,16 +113,177 @@ TEST_F(PrefsTest, SnapshotListsEveryKeyWithItsValueSorted) {
     EXPECT_EQ(snapshot[2], (std::pair<std::string, Prefs::Value>{"uid", std::string("u")}));
 }
 
-TEST_F(PrefsTest, FileThatIsNotAStoreIsRefusedAndLeftAlone) {
+TEST_F(PrefsTest, FileThatIsNotAStoreIsKeptAsideUntouched) {
     const std::string garbage(4096, 'z');
     std::ofstream(file, std::ios::binary) << garbage;
-    try {
-        Prefs prefs(file);
-        FAIL() << "opened a file that is not a store";
-    } catch (const PrefsError& e) {
-        EXPECT_NE(std::string(e.what()).find(file.string()), std::string::npos) << e.what();
+    Prefs prefs(file);
+    ASSERT_TRUE(prefs.WasDamaged());
+    EXPECT_EQ(ReadWhole(prefs.DamagedCopy()), garbage);
+    EXPECT_NE(prefs.DamagedCopy().filename().string().find("prefs.db.damaged-"), std::string::npos);
+    EXPECT_TRUE(prefs.AllKeys().empty());
+}
+
+namespace {
+
+// A store of many values over several pages, closed cleanly (everything in the main file).
+std::map<std::string, std::string> WriteManyValues(const std::filesystem::path& file) {
+    std::map<std::string, std::string> values;
+    Prefs prefs(file);
+    for (int k = 0; k < 400; ++k) {
+        const std::string key = "key" + std::to_string(1000 + k);
+        values[key] = std::string(60, static_cast<char>('a' + k % 26));
+        prefs.SetString(key, values[key]);
     }
-    EXPECT_EQ(ReadWhole(file), garbage);
+    // Longer than a page: the salvage follows its overflow pages.
+    values["key9999"] = std::string(9000, 'Z');
+    prefs.SetString("key9999", values["key9999"]);
+    prefs.Flush();
+    return values;
+}
+
+void Overwrite(const std::filesystem::path& file, std::streamoff offset, const std::string& bytes) {
+    std::fstream out(file, std::ios::binary | std::ios::in | std::ios::out);
+    out.seekp(offset);
+    out << bytes;
+}
+
+struct DamageCase {
+    const char* name;
+    std::function<void(const std::filesystem::path&)> damage;
+    bool someValuesReadable;
+};
+
+} // namespace
+
+// Damage is found when the store opens, the damaged file is kept aside unchanged, every value
+// that can still be read comes over with its own value, and the fresh store takes writes.
+TEST_F(PrefsTest, DamagedStoreIsSetAsideAndItsReadableValuesCarriedOver) {
+    const std::vector<DamageCase> cases = {
+        {"truncated mid-page",
+         [](const auto& f) { std::filesystem::resize_file(f, std::filesystem::file_size(f) - 4096 - 1500); },
+         true},
+        {"page 2 zeroed", [](const auto& f) { Overwrite(f, 4096, std::string(4096, '\0')); }, true},
+        {"a leaf page overwritten",
+         [](const auto& f) { Overwrite(f, 3 * 4096 + 8, std::string(3000, '\xab')); }, true},
+        {"header overwritten", [](const auto& f) { Overwrite(f, 0, std::string(100, 'x')); }, false},
+        {"a folder in its place",
+         [](const auto& f) {
+             std::filesystem::remove(f);
+             std::filesystem::create_directories(f / "inside");
+         },
+         false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir caseDir;
+        const auto path = caseDir / "prefs.db";
+        const auto original = WriteManyValues(path);
+        c.damage(path);
+        const bool folder = std::filesystem::is_directory(path);
+        const std::string damagedBytes = folder ? "" : ReadWhole(path);
+        {
+            Prefs prefs(path);
+            ASSERT_TRUE(prefs.WasDamaged());
+            ASSERT_TRUE(std::filesystem::exists(prefs.DamagedCopy()));
+            if (!folder) EXPECT_EQ(ReadWhole(prefs.DamagedCopy()), damagedBytes);
+            const auto keys = prefs.AllKeys();
+            if (c.someValuesReadable) EXPECT_GT(keys.size(), 300u);
+            for (const auto& key : keys) {
+                ASSERT_TRUE(original.count(key)) << key;
+                EXPECT_EQ(prefs.GetString(key), original.at(key)) << key;
+            }
+            prefs.SetInt("after", 7);
+            prefs.Flush();
+        }
+        Prefs reopened(path);
+        EXPECT_FALSE(reopened.WasDamaged());
+        EXPECT_EQ(reopened.GetInt("after"), 7);
+    }
+}
+
+TEST_F(PrefsTest, StoreThatCannotBeUsedSaysWhy) {
+    struct Case {
+        const char* name;
+        std::function<std::filesystem::path(TempDir&)> setUp;
+        PrefsError::Reason reason;
+    };
+    std::unique_ptr<Prefs> holder;
+    const std::vector<Case> cases = {
+        {"held by another store",
+         [&](TempDir& d) {
+             holder = std::make_unique<Prefs>(d / "prefs.db");
+             return d / "prefs.db";
+         },
+         PrefsError::Reason::InUse},
+        {"data folder is a file",
+         [](TempDir& d) {
+             std::ofstream(d / "data") << "x";
+             return d / "data" / "prefs.db";
+         },
+         PrefsError::Reason::FolderIsAFile},
+        {"data folder below a file",
+         [](TempDir& d) {
+             std::ofstream(d / "data") << "x";
+             return d / "data" / "sub" / "prefs.db";
+         },
+         PrefsError::Reason::FolderIsAFile},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir caseDir;
+        const auto path = c.setUp(caseDir);
+        try {
+            Prefs prefs(path);
+            ADD_FAILURE() << "opened";
+        } catch (const PrefsError& e) {
+            EXPECT_EQ(e.WhyNot(), c.reason) << e.what();
+        }
+        holder.reset();
+    }
+}
+
+TEST_F(PrefsTest, ReadOnlyFolderIsReportedAsSuch) {
+    if (geteuid() == 0) GTEST_SKIP() << "file permissions do not bind root";
+    std::filesystem::create_directories(dir / "ro");
+    std::filesystem::permissions(dir / "ro",
+                                 std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+    try {
+        Prefs prefs(dir / "ro" / "prefs.db");
+        ADD_FAILURE() << "opened";
+    } catch (const PrefsError& e) {
+        EXPECT_EQ(e.WhyNot(), PrefsError::Reason::ReadOnly) << e.what();
+    }
+    std::filesystem::permissions(dir / "ro", std::filesystem::perms::owner_all);
+}
+
+// With writes refused (a file-size limit standing in for a full disk) a flush fails, keeps every
+// change pending and says so; the next flush once there is room writes them all.
+TEST_F(PrefsTest, FailedFlushKeepsItsChangesForTheNextOne) {
+    {
+        Prefs prefs(file);
+        prefs.SetInt("before", 1);
+        prefs.Flush();
+        const auto previous = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit saved{};
+        getrlimit(RLIMIT_FSIZE, &saved);
+        rlimit tight = saved;
+        tight.rlim_cur = std::filesystem::file_size(file) + 4096;
+        setrlimit(RLIMIT_FSIZE, &tight);
+        for (int k = 0; k < 50; ++k)
+            prefs.SetString("big" + std::to_string(k), std::string(2000, 'q'));
+        prefs.SetInt("before", 2);
+        EXPECT_THROW(prefs.Flush(), PrefsError);
+        EXPECT_TRUE(prefs.SaveFailing());
+        EXPECT_TRUE(prefs.HasPendingChanges());
+        setrlimit(RLIMIT_FSIZE, &saved);
+        std::signal(SIGXFSZ, previous);
+        EXPECT_NO_THROW(prefs.Flush());
+        EXPECT_FALSE(prefs.SaveFailing());
+    }
+    Prefs reopened(file);
+    EXPECT_FALSE(reopened.WasDamaged());
+    EXPECT_EQ(reopened.GetInt("before"), 2);
+    EXPECT_EQ(reopened.GetString("big49"), std::string(2000, 'q'));
 }
 
 TEST_F(PrefsTest, StoreHeldElsewhereIsRefusedWithItsPath) {

@@ -204,6 +204,47 @@ TEST_F(GiftManagerTest, SharedMilestoneKeepsTheFirstStageAndWarnsOnce) {
     EXPECT_EQ(Count(Engine::Log::Level::Warning), 1);
 }
 
+// A milestone reached without the win window (the game ended or the window was left before its
+// gift step) is granted at the next chance instead of leaving the bar stuck at or past its end.
+TEST_F(GiftManagerTest, MilestoneReachedWithoutTheWinWindowIsGrantedLater) {
+    struct Case {
+        int total;
+        bool collectDue;
+        int hints;
+        Progress progress;
+    };
+    for (const Case& c : {Case{4, false, 5, {4, 4}}, Case{4, true, 7, {0, 5}}, Case{5, false, 7, {1, 5}},
+                          Case{6, true, 7, {2, 5}}, Case{3, true, 5, {3, 4}}}) {
+        SCOPED_TRACE(testing::Message() << c.total << (c.collectDue ? " collect" : ""));
+        GiftManager manager;
+        manager.Init(true);
+        manager.SetConfig(DefaultConfig);
+        AppData::SetTotalLevelIndex(0);
+        AppData::SetHints(5);
+        manager.InitializeNextGiftStageData();
+        AppData::SetTotalLevelIndex(c.total);
+        GiftManager restarted; // a new run reads the stage back from the player data
+        restarted.Init(true);
+        restarted.SetConfig(DefaultConfig);
+        if (c.collectDue) restarted.CollectDueAward();
+        EXPECT_EQ(restarted.GetGiftProgress(), c.progress);
+        EXPECT_EQ(AppData::Hints(), c.hints);
+        EXPECT_EQ(restarted.GetGiftProgress(), c.progress) << "granted once";
+    }
+}
+
+TEST_F(GiftManagerTest, HiddenStageIsNeverGrantedLate) {
+    gifts.SetConfig(DefaultConfig);
+    AppData::SetHints(30);
+    gifts.InitializeNextGiftStageData();
+    AppData::SetTotalLevelIndex(4);
+    EXPECT_FALSE(gifts.CollectDueAward());
+    AppData::SetHints(29);
+    AppData::SetTotalLevelIndex(5);
+    EXPECT_EQ(gifts.GetGiftProgress(), Progress(1, 5));
+    EXPECT_EQ(AppData::Hints(), 29);
+}
+
 TEST(GiftConfigText, MissingMembersReadAsZero) {
     std::string error;
     const auto config = GiftConfig::Parse(R"({"stages":[{"l":3},{"c":2,"extra":"x"}],"other":1})", error);

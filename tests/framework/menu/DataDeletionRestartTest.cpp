@@ -39,7 +39,8 @@ TEST_F(DataDeletionRestartTest, DeletingAllDataStartsTheGameOverFromTheTutorial)
     auto* dialog = WindowManager::Show<DeleteDataConfirmationDialog>();
     Seconds(0.7);
     ButtonOf(*dialog, "_deleteButton").OnClick.Raise();
-    EXPECT_TRUE(store->AllKeys().empty());
+    EXPECT_FALSE(store->HasKey("hs"));
+    EXPECT_FALSE(store->HasKey("tuf"));
     EXPECT_FALSE(AppData::TutorFinished());
     EXPECT_TRUE(splash->gameObject().ActiveSelf()) << "the splash covers the restart";
     Seconds(0.95);

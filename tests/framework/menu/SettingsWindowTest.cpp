@@ -85,6 +85,18 @@ TEST_F(SettingsWindowTest, VibrationIsInvertedStoredAndShown) {
     EXPECT_FLOAT_EQ(KnobX(*window, "_vibrationSwitcher"), -10);
 }
 
+// The window is reused: deleting the player data (vibration back on) shows on its next opening.
+TEST_F(SettingsWindowTest, VibrationSwitchShowsTheStoredValueEachTimeTheWindowIsShown) {
+    auto* window = Open();
+    Tap(*window, "_vibrationButton");
+    Frames(20);
+    WindowManager::CloseMe(window);
+    store->DeleteAll();
+    Open();
+    Frames(20);
+    EXPECT_FLOAT_EQ(KnobX(*window, "_vibrationSwitcher"), 10);
+}
+
 TEST_F(SettingsWindowTest, TermsAndPrivacyOpenTheirRemoteLinksOnlyWhenSet) {
     Engine::Settings::SetCurrent(Engine::Settings::FromText(R"({"remote_url_hosts": "127.0.0.1"})", "test"));
     RemoteValues({{"terms_link", std::string("http://127.0.0.1/terms")}, {"privacy_link", std::string("")}});

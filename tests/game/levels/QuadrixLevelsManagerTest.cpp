@@ -286,6 +286,7 @@ TEST_F(LevelsManagerTest, StartingLevel97AsksAheadOnceWhenPackTwoIsCached) {
 TEST_F(LevelsManagerTest, StartLevelStoresTheKeyAndOpensTheGameWindowAfterTheInterstitial) {
     Cache(1, "p1_", 100);
     _manager->SetCurrentLangLevelIndex(5);
+    AppData::SetCurrentLevelId(std::string("p1_5"));
     AppData::SetCurrentLevelProgress(std::string(R"({"ac":2,"hs":1})"));
     _manager->GetLevelByIndex("en", 5);
     _windows->holdInterstitial = true;
@@ -378,6 +379,45 @@ TEST_F(LevelsManagerTest, IncreaseLevelMovesTheLanguageIndexAndTheTotalAndDropsT
     EXPECT_EQ(AppData::TotalLevelIndex(), 1);
     EXPECT_EQ(AppData::CurrentLevelProgress(), "");
     EXPECT_EQ(_manager->GetCurrentLangLevelIndex(), 1);
+}
+
+// The saved state carries no level key of its own: the key stored when its level started says
+// whose it is, and another level's state is dropped instead of being laid over this level.
+TEST_F(LevelsManagerTest, SavedStateIsRestoredOnlyOnTheLevelItWasSavedOn) {
+    Cache(1, "p1_", 100);
+    _manager->GetLevelByIndex("en", 0);
+    struct Case {
+        const char* storedId;
+        bool restored;
+    };
+    for (const Case& c : {Case{"p1_3", true}, Case{"p1_2", false}, Case{"", false}}) {
+        SCOPED_TRACE(c.storedId);
+        _windows->opened.clear();
+        _manager->SetCurrentLangLevelIndex(3);
+        AppData::SetCurrentLevelId(std::string(c.storedId));
+        AppData::SetCurrentLevelProgress(std::string(R"({"ac":2,"hs":1})"));
+        _manager->StartLevel();
+        ASSERT_EQ(_windows->opened.size(), 1u);
+        EXPECT_EQ(_windows->opened[0].key, "p1_3");
+        EXPECT_EQ(_windows->opened[0].hasData, c.restored);
+        EXPECT_EQ(AppData::CurrentLevelProgress().empty(), !c.restored);
+        EXPECT_FALSE(_prefs->HasPendingChanges()) << "the key and the dropped state reach disk together";
+    }
+}
+
+// Finishing a level is one flush: the next index, the total, the dropped saved state and, from
+// the level that moves the index past 1, the end of the tutorial.
+TEST_F(LevelsManagerTest, IncreaseLevelWritesEverythingInOneFlush) {
+    for (const auto& [before, tutorFinished] : {std::pair{0, false}, std::pair{1, true}}) {
+        SCOPED_TRACE(before);
+        _manager->SetCurrentLangLevelIndex(before);
+        AppData::SetCurrentLevelProgress(std::string(R"({"ac":1,"hs":3})"));
+        _manager->IncreaseLevel();
+        EXPECT_FALSE(_prefs->HasPendingChanges());
+        EXPECT_EQ(_manager->GetCurrentLangLevelIndex(), before + 1);
+        EXPECT_EQ(AppData::CurrentLevelProgress(), "");
+        EXPECT_EQ(AppData::TutorFinished(), tutorFinished);
+    }
 }
 
 TEST_F(LevelsManagerTest, UnreadableSavedProgressGivesNoLevelData) {

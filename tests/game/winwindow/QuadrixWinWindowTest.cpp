@@ -333,6 +333,30 @@ TEST_F(QuadrixWinWindowTest, HidingDestroysTheGridCopyOnceAndTwiceIsHarmless) {
     EXPECT_FALSE(window->gameObject().ActiveSelf());
 }
 
+// Leaving the window at any moment of its opening hands the due gift over exactly once.
+TEST_F(QuadrixWinWindowTest, DueGiftIsGrantedOnceWhenTheWindowIsLeftAtAnyMoment) {
+    auto& gifts = Engine::GameObject::Create("Gifts").AddComponent<VxCore::Gifts::GiftManager>();
+    gifts.Init(true);
+    gifts.SetConfig(R"({"stages":[{"l":4,"p":10,"t":0,"c":2}]})");
+    flow->gifts = &gifts;
+    for (const double leftAt : {0.0, 0.2, 1.0, 1.5, 6.0}) {
+        SCOPED_TRACE(leftAt);
+        AppData::SetTotalLevelIndex(0);
+        AppData::SetHints(5);
+        gifts.InitializeNextGiftStageData();
+        AppData::SetTotalLevelIndex(4);
+        openedAt = runtime.Time();
+        window->Open({});
+        window->Init(nullptr, Record());
+        AdvanceTo(leftAt);
+        window->Hide({});
+        AdvanceTo(leftAt + 6);
+        EXPECT_EQ(AppData::Hints(), 7);
+        EXPECT_EQ(AppData::GiftStageData().FinishLevel, 14);
+        EXPECT_EQ(gifts.GetGiftProgress(), std::pair(0, 10));
+    }
+}
+
 TEST_F(QuadrixWinWindowTest, HiddenWhileOpeningItNeverRunsTheOpenCallbackLater) {
     OpenWithField();
     AdvanceTo(0.1);
