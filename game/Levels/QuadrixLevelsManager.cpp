@@ -1,6 +1,9 @@
 #include "game/Levels/QuadrixLevelsManager.h"
 
+#include "engine/Io/Settings.h"
 #include "framework/AppData/AppData.h"
+
+#include <sstream>
 
 namespace Quadrix {
 
@@ -28,6 +31,18 @@ void QuadrixLevelsManager::StartLevelInternal(const QuadrixLevelInfo& levelInfo,
 void QuadrixLevelsManager::StartTutorInternal(const QuadrixLevelInfo& levelInfo,
                                               std::optional<QuadrixLevelData> levelData) {
     if (_windows) _windows->OpenTutorialWindow(GetCurrentLangLevelIndex(), levelInfo, std::move(levelData));
+}
+
+std::vector<std::string> QuadrixLevelsManager::GetAvailableContentLanguages() {
+    std::vector<std::string> languages;
+    std::istringstream codes(Engine::Settings::Current().String("content_languages", "en"));
+    for (std::string code; std::getline(codes, code, ',');) {
+        code.erase(0, code.find_first_not_of(' '));
+        code.erase(code.find_last_not_of(' ') + 1);
+        if (!code.empty()) languages.push_back(code);
+    }
+    if (languages.empty()) languages.push_back("en");
+    return languages;
 }
 
 void QuadrixLevelsManager::DownloadFutureLevels(int levelIndex) {

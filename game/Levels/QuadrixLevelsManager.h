@@ -10,7 +10,8 @@
 
 namespace Quadrix {
 
-// The game's levels: English only, the game window after a game_start
+// The game's levels: the content languages of the settings ("content_languages",
+// codes separated by commas, English when unset), the game window after a game_start
 // interstitial, the tutorial window directly, and the next four levels fetched ahead.
 class QuadrixLevelsManager final
     : public VxCore::GameplayStrategy::Levels::ALevelsManager<QuadrixGameType, QuadrixLevelInfo,
@@ -21,7 +22,7 @@ public:
     QuadrixLevelsManager(Engine::Ref<VxCore::ADataManager> content,
                          std::shared_ptr<IQuadrixLevelWindows> windows);
 
-    std::vector<std::string> GetAvailableContentLanguages() override { return {"en"}; }
+    std::vector<std::string> GetAvailableContentLanguages() override;
     // Also ends the tutorial with the level that moves the index past 1, in the same flush, so
     // leaving before the win window opens cannot lose it.
     void IncreaseLevel() override;

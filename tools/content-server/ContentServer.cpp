@@ -1,6 +1,7 @@
 #include "tools/content-server/ContentServer.h"
 
 #include <httplib.h>
+#include <nlohmann/json.hpp>
 
 #include <chrono>
 #include <fstream>
@@ -57,6 +58,9 @@ void ContentServer::Route() {
     // with one ("/QX//EN/1.0/3.json"), so runs of slashes are accepted.
     _server->Get("/+QX/+" + name + "/+" + version + "/+([0-9]{1,6})\\.json",
                  [this](const httplib::Request& req, httplib::Response& res) {
+                     if (_generator)
+                         return ServeGenerated(req.matches[1].str(), req.matches[2].str(),
+                                               std::stoi(req.matches[3].str()), res);
                      ServeFile(_root,
                                std::filesystem::path("QX") / req.matches[1].str() / req.matches[2].str() /
                                    (req.matches[3].str() + ".json"),
@@ -73,8 +77,33 @@ void ContentServer::Route() {
                       "image/png", res);
         });
     _server->Get(_remoteConfigPath, [this](const httplib::Request&, httplib::Response& res) {
+        if (_generator) return ServeRemoteValues(res);
         ServeFile(_root, "remote-config.json", "application/json", res);
     });
+}
+
+void ContentServer::EnableGeneration(PackGenerator::Options options) {
+    _generator = std::make_unique<PackGenerator>(_root, std::move(options));
+}
+
+void ContentServer::ServeGenerated(const std::string& lang, const std::string& version, int pack,
+                                   httplib::Response& res) {
+    const auto file = _root / "QX" / lang / version / (std::to_string(pack) + ".json");
+    auto text = Inside(_root, file) ? _generator->Pack(lang, version, pack) : std::nullopt;
+    if (!text) {
+        res.status = 404;
+        return;
+    }
+    res.set_content(std::move(*text), "application/json");
+}
+
+void ContentServer::ServeRemoteValues(httplib::Response& res) {
+    // The root's document, if any, with the served count as levels_count.
+    std::ifstream in(_root / "remote-config.json", std::ios::binary);
+    auto values = in ? nlohmann::json::parse(in, nullptr, false) : nlohmann::json::object();
+    if (!values.is_object()) values = nlohmann::json::object();
+    values["levels_count"] = std::to_string(_generator->GetOptions().levelsCount);
+    res.set_content(values.dump(), "application/json");
 }
 
 int ContentServer::Bind(int port) {

@@ -1,4 +1,6 @@
 #pragma once
+#include "tools/content-server/PackGenerator.h"
+
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -6,7 +8,8 @@
 
 namespace httplib {
 class Server;
-}
+struct Response;
+} // namespace httplib
 
 namespace Tools {
 
@@ -17,7 +20,9 @@ namespace Tools {
 //   /storage/images/{id}.png        -> ROOT/storage/images/{id}.png
 //   remote values path              -> ROOT/remote-config.json
 // Anything else, or any name outside [A-Za-z0-9_-] (versions may hold dots),
-// is answered 404 without touching the disk.
+// is answered 404 without touching the disk. In generate mode a missing pack is
+// made on request (PackGenerator), packs past the served count are 404, and the
+// remote values document hands out that count as levels_count.
 class ContentServer {
 public:
     static constexpr const char* DefaultRemoteConfigPath = "/remote-config.json";
@@ -27,6 +32,11 @@ public:
     ~ContentServer();
     ContentServer(const ContentServer&) = delete;
     ContentServer& operator=(const ContentServer&) = delete;
+
+    // Generate mode; call before Start or Run.
+    void EnableGeneration(PackGenerator::Options options);
+    // Null unless in generate mode.
+    const PackGenerator* Generator() const { return _generator.get(); }
 
     // Binds 127.0.0.1:port (0 picks a free one) and serves on a thread; gives
     // the bound port, or -1 when binding failed.
@@ -39,10 +49,14 @@ public:
 private:
     void Route();
     int Bind(int port);
+    void ServeGenerated(const std::string& lang, const std::string& version, int pack,
+                        httplib::Response& res);
+    void ServeRemoteValues(httplib::Response& res);
 
     std::filesystem::path _root;
     std::string _remoteConfigPath;
     std::unique_ptr<httplib::Server> _server;
+    std::unique_ptr<PackGenerator> _generator;
     std::thread _thread;
     int _port = -1;
 };

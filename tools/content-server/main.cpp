@@ -1,20 +1,61 @@
 // content-server --root DIR --port P [--remote-config-path /remote-config.json]
+//                [--generate [--seed S] [--levels-count N] [--wordlists DIR]]
 #include "tools/content-server/ContentServer.h"
 
+#include <charconv>
 #include <cstdlib>
 #include <iostream>
+#include <optional>
 #include <pthread.h>
 #include <signal.h>
 #include <string>
+#include <vector>
 
 namespace {
 int Usage() {
-    std::cerr << "usage: content-server --root DIR --port P [--remote-config-path PATH]\n";
+    std::cerr
+        << "usage: content-server --root DIR --port P [--remote-config-path PATH]\n"
+           "                      [--generate [--seed S] [--levels-count N] [--wordlists DIR]]\n"
+           "--generate makes missing level packs on request (word lists default to ROOT/../wordlists)\n";
     return 2;
+}
+
+template <typename T> bool Number(const std::string& text, T& value) {
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    return ec == std::errc() && end == text.data() + text.size();
+}
+
+// Takes the generate-mode options out of args; false on a bad value.
+bool TakeGenerateOptions(std::vector<char*>& args, std::optional<Tools::PackGenerator::Options>& options) {
+    std::vector<char*> rest{args.front()};
+    Tools::PackGenerator::Options o;
+    bool generate = false, ok = true;
+    for (std::size_t i = 1; i < args.size(); ++i) {
+        const std::string flag = args[i];
+        const bool hasValue = i + 1 < args.size();
+        if (flag == "--generate")
+            generate = true;
+        else if (flag == "--seed" && hasValue)
+            ok = ok && Number(args[++i], o.seed);
+        else if (flag == "--levels-count" && hasValue)
+            ok = ok && Number(args[++i], o.levelsCount) && o.levelsCount > 0;
+        else if (flag == "--wordlists" && hasValue)
+            o.wordLists = args[++i];
+        else
+            rest.push_back(args[i]);
+    }
+    args = std::move(rest);
+    if (generate) options = o;
+    return ok;
 }
 } // namespace
 
 int main(int argc, char** argv) {
+    std::vector<char*> args(argv, argv + argc);
+    std::optional<Tools::PackGenerator::Options> generate;
+    if (!TakeGenerateOptions(args, generate)) return Usage();
+    argc = static_cast<int>(args.size());
+    argv = args.data();
     std::string root, remotePath = Tools::ContentServer::DefaultRemoteConfigPath;
     int port = -1;
     for (int i = 1; i + 1 < argc; i += 2) {
@@ -40,6 +81,11 @@ int main(int argc, char** argv) {
     pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
 
     Tools::ContentServer server(root, remotePath);
+    if (generate) {
+        if (generate->wordLists.empty())
+            generate->wordLists = std::filesystem::path(root) / ".." / "wordlists";
+        server.EnableGeneration(*generate);
+    }
     const int bound = server.Start(port);
     if (bound < 0) {
         std::cerr << "content-server: can't listen on 127.0.0.1:" << port << "\n";

@@ -47,6 +47,23 @@ struct Bits256 {
         return out;
     }
 
+    // Shifted(K) for a step known when compiling (0 < |K| < 64): a few word shifts.
+    template <int K> Bits256 ShiftedBy() const {
+        static_assert(K != 0 && K > -64 && K < 64);
+        Bits256 out;
+        if constexpr (K > 0) {
+            for (int i = 0; i < 3; ++i)
+                out.w[i] = (w[i] >> K) | (w[i + 1] << (64 - K));
+            out.w[3] = w[3] >> K;
+        } else {
+            constexpr int J = -K;
+            out.w[0] = w[0] << J;
+            for (int i = 1; i < 4; ++i)
+                out.w[i] = (w[i] << J) | (w[i - 1] >> (64 - J));
+        }
+        return out;
+    }
+
     Bits256& operator&=(const Bits256& o) {
         for (int i = 0; i < 4; ++i)
             w[i] &= o.w[i];

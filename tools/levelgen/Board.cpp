@@ -29,14 +29,16 @@ void Board::Clear() {
         l = Bits256{};
     _starts = Bits256{};
     _empty = _inside;
+    _covered = 0;
 }
 
 void Board::Place(std::string_view word, int start, int dir) {
     const int step = Offset(dir);
     int cell = start;
     for (const char ch : word) {
+        _covered += _cells[cell] == 0;
         _cells[cell] = static_cast<std::uint8_t>(ch);
-        _letters[ch - 'a'].Set(cell);
+        _letters[static_cast<std::uint8_t>(ch) - 1].Set(cell);
         _empty.Clear(cell);
         cell += step;
     }

@@ -1,4 +1,5 @@
 #pragma once
+#include "tools/levelgen/Alphabet.h"
 #include "tools/levelgen/Bits256.h"
 
 #include <cstdint>
@@ -21,15 +22,16 @@ public:
     int Side() const { return _side; }
     void Clear();
 
-    // 'a'..'z', or 0 when no word covers the cell.
+    // The letter code (Alphabet) on the cell, or 0 when no word covers it.
     char At(int cell) const { return static_cast<char>(_cells[cell]); }
     const Bits256& Empty() const { return _empty; }
-    const Bits256& Letter(char c) const { return _letters[c - 'a']; }
+    const Bits256& Letter(char code) const { return _letters[static_cast<std::uint8_t>(code) - 1]; }
     const Bits256& Starts() const { return _starts; }
     // Cells from which a run of `length` cells in direction dir stays on the board.
     const Bits256& Fits(int dir, int length) const { return _fits[dir][length]; }
-    int Covered() const { return _side * _side - _empty.Count(); }
+    int Covered() const { return _covered; }
 
+    // word: letter codes 1..Alphabet::MaxLetters.
     void Place(std::string_view word, int start, int dir);
 
     static int Offset(int dir) { return OffsetTable[dir]; }
@@ -45,8 +47,9 @@ private:
     static constexpr int OffsetTable[Directions] = {1, 17, 16, 15, -1, -17, -16, -15};
 
     int _side;
+    int _covered = 0;
     std::uint8_t _cells[Stride * Stride];
-    Bits256 _letters[26];
+    Bits256 _letters[Alphabet::MaxLetters];
     Bits256 _empty;
     Bits256 _inside;
     Bits256 _starts;

@@ -1,33 +1,27 @@
 #include "tools/levelgen/LevelBuilder.h"
 
+#include "tools/levelgen/Board.h"
 #include "tools/levelgen/LevelCheck.h"
 #include "tools/levelgen/LevelGenError.h"
-#include "tools/levelgen/LevelStats.h"
+#include "tools/levelgen/Placement.h"
 #include "tools/levelgen/PlacementEngine.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
+#include <limits>
 #include <numeric>
+#include <span>
 
 namespace LevelGen {
 namespace {
 
-constexpr int Attempts = 200;
+constexpr int Attempts = 150;
+// Once a level has a layout, it stops trying after this many attempts in a row found nothing better.
+constexpr int Patience = 60;
 constexpr int FillTries = 20;
 constexpr int WordTriesPerSlot = 8;
-
-// English letter frequencies (per 10,000 letters of running text), a-z.
-constexpr int LetterWeights[26] = {817, 149, 278, 425, 1270, 223, 202, 609, 697, 15,  77, 403, 241,
-                                   675, 751, 193, 10,  599,  633, 906, 276, 98,  236, 15, 197, 7};
-
-char FrequentLetter(Rng& rng) {
-    static const int total = std::accumulate(std::begin(LetterWeights), std::end(LetterWeights), 0);
-    int r = static_cast<int>(rng.Below(static_cast<std::uint32_t>(total)));
-    for (int i = 0; i < 26; ++i) {
-        if (r < LetterWeights[i]) return static_cast<char>('a' + i);
-        r -= LetterWeights[i];
-    }
-    return 'e';
-}
+constexpr int NeverUsed = std::numeric_limits<int>::min() / 2;
 
 std::uint64_t LevelSeed(std::uint64_t seed, int index) {
     return seed * 0x9e3779b97f4a7c15ULL + static_cast<std::uint64_t>(index) * 0xd1b54a32d192ed03ULL;
@@ -35,21 +29,40 @@ std::uint64_t LevelSeed(std::uint64_t seed, int index) {
 
 } // namespace
 
+// One try at a level: the board and the words laid on it, in the order laid.
 struct LevelBuilder::Layout {
+    explicit Layout(int side) : board(side) {}
+    void Clear() {
+        board.Clear();
+        count = 0;
+        perStart.fill(0);
+    }
+
     Board board;
-    std::vector<Placement> placements;
-    std::vector<std::string_view> words;
+    int count = 0;
+    std::array<Placement, MaxWordsPerLevel> placements{};
+    std::array<const WordPool::Word*, MaxWordsPerLevel> words{};
+    std::array<std::uint8_t, Board::Stride * Board::Stride> perStart{}; // words beginning on each cell
 };
 
-LevelBuilder::LevelBuilder(const WordPool& pool, std::uint64_t seed) : _pool(pool), _seed(seed) {}
+LevelBuilder::LevelBuilder(const WordPool& pool, std::uint64_t seed, int firstIndex)
+    : _pool(pool), _seed(seed), _index(firstIndex),
+      _lastUsed(static_cast<std::size_t>(pool.Size()), NeverUsed) {}
+
+const LevelBuilder::Words& LevelBuilder::WordsFor(const LevelPlan& plan) const {
+    const auto key = std::make_tuple(plan.tiers, plan.minLength, std::min(plan.maxLength, plan.side));
+    auto it = _selections.find(key);
+    if (it == _selections.end())
+        it = _selections.emplace(key, _pool.Select(plan.tiers, plan.minLength, std::get<2>(key))).first;
+    return it->second;
+}
 
 void LevelBuilder::RequireWords(int count) const {
-    for (int i = 0; i < count; ++i) {
+    for (int i = _index; i < _index + count; ++i) {
         const LevelPlan plan = LevelPlan::For(i);
         // A level needs its own words plus room to leave the recent levels' words alone.
         const auto need = static_cast<std::size_t>(plan.maxWords * 4);
-        const auto have =
-            _pool.Select(plan.tiers, plan.minLength, std::min(plan.maxLength, plan.side)).size();
+        const auto have = WordsFor(plan).size();
         if (have < need)
             throw LevelGenError("word file " + _pool.Describe(plan.tiers) + ": " + std::to_string(have) +
                                 " usable words of " + std::to_string(plan.minLength) + "-" +
@@ -58,139 +71,202 @@ void LevelBuilder::RequireWords(int count) const {
     }
 }
 
-bool LevelBuilder::PlaceBest(Board& board, std::string_view word, const LevelPlan& plan,
-                             const std::vector<int>& perStart, Rng& rng, int& start, int& dir) const {
-    PlacementEngine::Candidates c;
-    PlacementEngine::FindCandidates(board, word, c);
+bool LevelBuilder::PlaceBest(const Layout& layout, std::string_view word, const LevelPlan& plan, Rng& rng,
+                             int& start, int& dir) {
+    const Board& board = layout.board;
+    const int length = static_cast<int>(word.size());
+    Bits256 fits[Board::Directions];
+    const bool bare = board.Covered() == 0;
+    if (bare) {
+        // An empty board: every place on it scores its direction's lean alone.
+        for (int d = 0; d < Board::Directions; ++d)
+            fits[d] = board.Fits(d, length);
+    } else {
+        PlacementEngine::FindFits(board, word, fits);
+    }
+    // The best-scoring places, one of which is taken at random, so no direction is favoured.
+    std::array<std::uint16_t, Board::Directions * Board::Stride * Board::Stride> best;
     int bestScore = -1, ties = 0;
     for (int d = 0; d < Board::Directions; ++d) {
         const int step = Board::Offset(d);
         const int lean = d % 2 ? plan.diagonalBonus : 0; // odd directions are the diagonals
-        Bits256 bits = c.any[d];
-        for (int s = bits.NthSet(0); s >= 0 && bits.Any(); bits.Clear(s), s = bits.NthSet(0)) {
-            if (perStart[s] >= plan.maxPerStart) continue;
-            int crossings = 0;
-            for (std::size_t i = 0; i < word.size(); ++i)
-                crossings += board.At(s + static_cast<int>(i) * step) != 0;
-            const int score = 3 * crossings + (board.Starts().Test(s) ? plan.shareWeight : 0) + lean +
-                              static_cast<int>(rng.Below(3));
-            // Equal scores: each candidate kept with even chance, so no direction is favoured.
-            if (score > bestScore) bestScore = score, ties = 0;
-            if (score == bestScore && rng.Below(static_cast<std::uint32_t>(++ties)) == 0) {
-                start = s;
-                dir = d;
+        for (int k = 0; k < 4; ++k) {
+            for (std::uint64_t bits = fits[d].w[k]; bits; bits &= bits - 1) {
+                const int s = k * 64 + std::countr_zero(bits);
+                if (layout.perStart[s] >= plan.maxPerStart) continue;
+                int crossings = 0;
+                for (int i = 0; i < length && !bare; ++i)
+                    crossings += board.At(s + i * step) != 0;
+                // A word lying wholly on others' letters would hide inside them.
+                if (crossings == length) continue;
+                const int score = 3 * crossings + (board.Starts().Test(s) ? plan.shareWeight : 0) + lean;
+                if (score > bestScore) bestScore = score, ties = 0;
+                if (score == bestScore)
+                    best[static_cast<std::size_t>(ties++)] = static_cast<std::uint16_t>(d << 8 | s);
             }
         }
     }
-    return bestScore >= 0;
+    if (ties == 0) return false;
+    const std::uint16_t pick = best[rng.Below(static_cast<std::uint32_t>(ties))];
+    start = pick & 0xFF;
+    dir = pick >> 8;
+    return true;
 }
 
-std::optional<LevelBuilder::Layout>
-LevelBuilder::Attempt(const LevelPlan& plan, const std::vector<std::string_view>& words, Rng& rng) const {
-    Layout layout{Board(plan.side), {}, {}};
-    const int maxLength = std::min(plan.maxLength, plan.side);
-    std::vector<int> lengths(static_cast<std::size_t>(plan.maxWords));
-    for (auto& l : lengths)
-        l = plan.minLength + static_cast<int>(rng.Below(maxLength - plan.minLength + 1));
-    std::sort(lengths.begin(), lengths.end(), std::greater<>());
-    std::vector<int> perStart(Board::Stride * Board::Stride, 0);
-    for (const int length : lengths) {
+bool LevelBuilder::Attempt(const LevelPlan& plan, const Words& words, int maxLength, double toBeat, Rng& rng,
+                           Layout& layout) const {
+    layout.Clear();
+    std::array<int, MaxWordsPerLevel> lengths{};
+    const int slots = std::min(plan.maxWords, MaxWordsPerLevel);
+    int toCome = 0;
+    const auto span = static_cast<std::uint32_t>(maxLength - plan.minLength + 1);
+    // The longer of two draws: long words fill the board, short ones fill its gaps.
+    for (int i = 0; i < slots; ++i)
+        toCome += lengths[i] = plan.minLength + static_cast<int>(std::max(rng.Below(span), rng.Below(span)));
+    std::sort(lengths.begin(), lengths.begin() + slots, std::greater<>());
+    const auto laid = [&layout] { return layout.words.begin() + layout.count; };
+    int letters = 0;
+    for (int slot = 0; slot < slots; ++slot) {
+        // Words are never longer than their slot, so an attempt that can no longer beat the
+        // best one so far stops here: most of them, once a good level is found.
+        if (Bound(layout.board.Covered(), letters, toCome, plan) <= toBeat) return false;
+        toCome -= lengths[slot];
         for (int t = 0; t < WordTriesPerSlot; ++t) {
-            const std::string_view w = words[rng.Below(static_cast<std::uint32_t>(words.size()))];
-            if (static_cast<int>(w.size()) != length && t < WordTriesPerSlot / 2) continue;
-            const auto recent = _lastUsed.find(w);
-            if (recent != _lastUsed.end() && _index - recent->second < RecentLevels) continue;
-            if (std::find(layout.words.begin(), layout.words.end(), w) != layout.words.end()) continue;
+            const WordPool::Word* w = words[rng.Below(static_cast<std::uint32_t>(words.size()))];
+            const int length = static_cast<int>(w->letters.size());
+            if (length > lengths[slot] || (length != lengths[slot] && t < WordTriesPerSlot / 2)) continue;
+            if (_index - _lastUsed[w->id] < RecentLevels) continue;
+            if (std::find(layout.words.begin(), laid(), w) != laid()) continue;
             int start = 0, dir = 0;
-            if (!PlaceBest(layout.board, w, plan, perStart, rng, start, dir)) continue;
-            layout.board.Place(w, start, dir);
-            ++perStart[start];
-            layout.placements.push_back({static_cast<std::int16_t>(start), static_cast<std::uint8_t>(dir),
-                                         static_cast<std::uint8_t>(w.size())});
-            layout.words.push_back(w);
+            if (!PlaceBest(layout, w->letters, plan, rng, start, dir)) continue;
+            layout.board.Place(w->letters, start, dir);
+            ++layout.perStart[start];
+            layout.placements[layout.count] = {static_cast<std::int16_t>(start),
+                                               static_cast<std::uint8_t>(dir),
+                                               static_cast<std::uint8_t>(length)};
+            layout.words[layout.count++] = w;
+            letters += length;
             break;
         }
     }
-    if (static_cast<int>(layout.words.size()) < plan.minWords) return std::nullopt;
-    return layout;
+    return layout.count >= plan.minWords;
 }
 
-bool LevelBuilder::MeetsPlan(const GeneratedLevel& level, const LevelPlan& plan) {
+double LevelBuilder::Bound(int covered, int letters, int toCome, const LevelPlan& plan) {
+    // Each letter to come adds at most 1 (on a free cell) and the board holds side² cells;
+    // the crossing weight is at most 1 in every plan.
+    const double cw = plan.crossWeight;
+    const double now = covered + cw * (letters - covered);
+    return std::min(now + toCome, (1 - cw) * plan.side * plan.side + cw * (letters + toCome));
+}
+
+bool LevelBuilder::MeetsPlan(const Layout& layout, const LevelPlan& plan) {
+    const auto starts = std::span(layout.placements.data(), static_cast<std::size_t>(layout.count));
+    // Every level has a first-letter cell that begins two words or more.
+    if (std::none_of(starts.begin(), starts.end(), [&](auto& p) { return layout.perStart[p.start] >= 2; }))
+        return false;
     if (!plan.sharedTopStart) return true;
-    int first = level.size * level.size;
-    for (const auto& w : level.words)
-        first = std::min(first, w[0]);
-    const auto sharing =
-        std::count_if(level.words.begin(), level.words.end(), [&](auto& w) { return w[0] == first; });
-    return first < level.size && sharing >= 2;
-}
-
-double LevelBuilder::Quality(const GeneratedLevel& level, const LevelPlan& plan) {
-    const LevelStats s = LevelStats::Measure(std::span(&level, 1));
-    const double cells = level.size * level.size;
-    const double missingShared = std::max(0.0, plan.sharedStarts - s.sharedStarts);
-    return s.fill * cells + plan.crossWeight * s.sharedLetters - 4 * missingShared;
-}
-
-GeneratedLevel LevelBuilder::Lay(const Layout& layout, const std::string& key, const LevelPlan& plan) {
     const Board& board = layout.board;
-    GeneratedLevel level{key,
-                         plan.complexity,
-                         std::string(static_cast<std::size_t>(plan.side * plan.side), ' '),
-                         plan.side,
-                         {},
-                         {}};
-    std::vector<std::size_t> order(layout.words.size());
-    std::iota(order.begin(), order.end(), 0);
-    // Play order: by first-letter cell, words of one cell in the order they were laid.
-    std::stable_sort(order.begin(), order.end(), [&](std::size_t x, std::size_t y) {
-        return board.RecordIndex(layout.placements[x].start) < board.RecordIndex(layout.placements[y].start);
+    const auto first = std::min_element(starts.begin(), starts.end(), [&](auto& a, auto& b) {
+        return board.RecordIndex(a.start) < board.RecordIndex(b.start);
     });
-    for (const auto i : order) {
-        const Placement& p = layout.placements[i];
-        auto& cells = level.words.emplace_back();
-        for (int k = 0; k < p.length; ++k)
-            cells.push_back(board.RecordIndex(p.start + k * Board::Offset(p.dir)));
-        level.texts.emplace_back(layout.words[i]);
-    }
-    return level;
+    return Board::Row(first->start) == 0 && layout.perStart[first->start] >= 2;
 }
 
-bool LevelBuilder::FillFree(GeneratedLevel& level, const Board& board, Rng& rng) {
+double LevelBuilder::Quality(const Layout& layout, const LevelPlan& plan) {
+    const int covered = layout.board.Covered();
+    int letters = 0, sharedStarts = 0;
+    for (int i = 0; i < layout.count; ++i)
+        letters += layout.placements[i].length;
+    for (const auto n : layout.perStart)
+        sharedStarts += n >= 2;
+    const double missingShared = std::max(0, plan.sharedStarts - sharedStarts);
+    return covered + plan.crossWeight * (letters - covered) - 4 * missingShared;
+}
+
+bool LevelBuilder::HasWordInsideAnother(const Layout& layout) {
+    std::array<Bits256, MaxWordsPerLevel> cells;
+    for (int i = 0; i < layout.count; ++i) {
+        const Placement& p = layout.placements[i];
+        for (int k = 0; k < p.length; ++k)
+            cells[i].Set(p.start + k * Board::Offset(p.dir));
+    }
+    for (int a = 0; a < layout.count; ++a)
+        for (int b = 0; b < layout.count; ++b)
+            if (a != b && layout.placements[a].length <= layout.placements[b].length &&
+                !(cells[a] & ~cells[b]).Any())
+                return true;
+    return false;
+}
+
+bool LevelBuilder::FillFree(const Layout& layout, Rng& rng, std::string& field) const {
+    const Board& board = layout.board;
+    const int side = board.Side();
+    field.resize(static_cast<std::size_t>(side * side));
     for (int f = 0; f < FillTries; ++f) {
-        for (int r = 0; r < level.size; ++r)
-            for (int c = 0; c < level.size; ++c) {
-                const char ch = board.At(r * Board::Stride + c);
-                level.field[static_cast<std::size_t>(r * level.size + c)] = ch ? ch : FrequentLetter(rng);
+        for (int r = 0; r < side; ++r)
+            for (int c = 0; c < side; ++c) {
+                const char code = board.At(r * Board::Stride + c);
+                field[static_cast<std::size_t>(r * side + c)] =
+                    code ? code : static_cast<char>(_pool.GetAlphabet().FrequentLetter(rng));
             }
-        if (!CheckLevel(level)) return true;
+        bool oneLine = true;
+        for (int i = 0; i < layout.count && oneLine; ++i)
+            oneLine = LinesSpelling(field, side, board.RecordIndex(layout.placements[i].start),
+                                    layout.words[i]->letters) == 1;
+        if (oneLine) return true;
     }
     return false;
 }
 
+GeneratedLevel LevelBuilder::Lay(const Layout& layout, const std::string& field, const std::string& key,
+                                 const LevelPlan& plan) const {
+    const Board& board = layout.board;
+    GeneratedLevel level{key, plan.complexity, _pool.GetAlphabet().Decode(field), plan.side, {}, {}};
+    std::vector<int> order(static_cast<std::size_t>(layout.count));
+    std::iota(order.begin(), order.end(), 0);
+    // Play order: by first-letter cell, words of one cell in the order they were laid.
+    std::stable_sort(order.begin(), order.end(), [&](int x, int y) {
+        return board.RecordIndex(layout.placements[x].start) < board.RecordIndex(layout.placements[y].start);
+    });
+    for (const int i : order) {
+        const Placement& p = layout.placements[i];
+        auto& cells = level.words.emplace_back();
+        for (int k = 0; k < p.length; ++k)
+            cells.push_back(board.RecordIndex(p.start + k * Board::Offset(p.dir)));
+        level.texts.push_back(layout.words[i]->text);
+    }
+    return level;
+}
+
 GeneratedLevel LevelBuilder::Next(const std::string& key) {
     const LevelPlan plan = LevelPlan::For(_index);
-    const auto words = _pool.Select(plan.tiers, plan.minLength, std::min(plan.maxLength, plan.side));
+    const Words& words = WordsFor(plan);
     if (words.empty()) throw LevelGenError("level " + key + ": no words of the lengths it needs");
+    int maxLength = plan.minLength;
+    for (const auto* w : words)
+        maxLength = std::max(maxLength, static_cast<int>(w->letters.size()));
     Rng rng(LevelSeed(_seed, _index));
-    std::optional<GeneratedLevel> best;
-    double bestQuality = 0;
-    for (int a = 0; a < Attempts; ++a) {
-        const auto layout = Attempt(plan, words, rng);
-        if (!layout) continue;
-        GeneratedLevel level = Lay(*layout, key, plan);
-        if (!MeetsPlan(level, plan)) continue;
-        const double quality = Quality(level, plan);
-        if (best && quality <= bestQuality) continue;
-        if (!FillFree(level, layout->board, rng)) continue;
-        best = std::move(level);
+    Layout layout(plan.side), best(plan.side);
+    std::string field, bestField;
+    double bestQuality = -std::numeric_limits<double>::infinity();
+    for (int a = 0, lastBetter = 0; a < Attempts && (bestField.empty() || a - lastBetter < Patience); ++a) {
+        if (!Attempt(plan, words, maxLength, bestQuality, rng, layout) || !MeetsPlan(layout, plan)) continue;
+        const double quality = Quality(layout, plan);
+        if (quality <= bestQuality) continue;
+        if (HasWordInsideAnother(layout) || !FillFree(layout, rng, field)) continue;
+        best = layout;
+        bestField = field;
         bestQuality = quality;
+        lastBetter = a;
     }
-    if (!best) throw LevelGenError("level " + key + ": no layout passed the checks");
-    for (const auto& t : best->texts)
-        _lastUsed[t] = _index;
+    if (bestField.empty()) throw LevelGenError("level " + key + ": no layout passed the checks");
+    GeneratedLevel level = Lay(best, bestField, key, plan);
+    if (auto fault = CheckLevel(level)) throw LevelGenError(*fault);
+    for (int i = 0; i < best.count; ++i)
+        _lastUsed[best.words[i]->id] = _index;
     ++_index;
-    return *best;
+    return level;
 }
 
 } // namespace LevelGen

@@ -1,5 +1,4 @@
 #pragma once
-#include "tools/levelgen/Board.h"
 #include "tools/levelgen/GeneratedLevel.h"
 #include "tools/levelgen/LevelPlan.h"
 #include "tools/levelgen/Rng.h"
@@ -7,47 +6,57 @@
 
 #include <cstdint>
 #include <map>
-#include <optional>
 #include <string>
-#include <string_view>
+#include <tuple>
 #include <vector>
 
 namespace LevelGen {
 
-// Builds the levels of one language in play order from a word pool. Each level
-// gets its own random stream from the seed and its index, so the same seed gives
-// the same levels. Words used in the last few levels are left for later ones.
+// Builds the levels of one language in play order from a word pool, starting
+// at any level index. Each level gets its own random stream from the seed and
+// its index, so the same seed gives the same levels. Words used in the last few
+// levels built are left for later ones.
 class LevelBuilder {
 public:
     static constexpr int RecentLevels = 30;
+    static constexpr int MaxWordsPerLevel = 32;
 
-    LevelBuilder(const WordPool& pool, std::uint64_t seed);
+    LevelBuilder(const WordPool& pool, std::uint64_t seed, int firstIndex = 0);
 
-    // Raises LevelGenError when the pool cannot serve the plans of levels [0, count).
+    // Raises LevelGenError when the pool cannot serve the plans of the next `count` levels.
     void RequireWords(int count) const;
-    // The next level (index = number built so far), checked; raises LevelGenError
-    // when no attempt gives a level that passes the checks.
+    // The next level, checked; raises LevelGenError when no attempt gives a level
+    // that passes the checks.
     GeneratedLevel Next(const std::string& key);
 
 private:
     struct Layout;
+    using Words = std::vector<const WordPool::Word*>;
 
-    std::optional<Layout> Attempt(const LevelPlan& plan, const std::vector<std::string_view>& words,
-                                  Rng& rng) const;
-    bool PlaceBest(Board& board, std::string_view word, const LevelPlan& plan,
-                   const std::vector<int>& perStart, Rng& rng, int& start, int& dir) const;
-    static bool MeetsPlan(const GeneratedLevel& level, const LevelPlan& plan);
+    const Words& WordsFor(const LevelPlan& plan) const;
+    // Lays words for one try at the level; false when too few fit or the try can't reach
+    // a quality above toBeat.
+    bool Attempt(const LevelPlan& plan, const Words& words, int maxLength, double toBeat, Rng& rng,
+                 Layout& layout) const;
+    // The highest quality a layout with these counts can still reach with toCome more letters.
+    static double Bound(int covered, int letters, int toCome, const LevelPlan& plan);
+    static bool PlaceBest(const Layout& layout, std::string_view word, const LevelPlan& plan, Rng& rng,
+                          int& start, int& dir);
+    static bool MeetsPlan(const Layout& layout, const LevelPlan& plan);
     // Higher is better: covered cells, crossings, and first-letter cells shared as the plan wants.
-    static double Quality(const GeneratedLevel& level, const LevelPlan& plan);
-    // The level record of a layout, free cells still blank.
-    static GeneratedLevel Lay(const Layout& layout, const std::string& key, const LevelPlan& plan);
-    // Fills the free cells with frequent letters until the level passes its checks.
-    static bool FillFree(GeneratedLevel& level, const Board& board, Rng& rng);
+    static double Quality(const Layout& layout, const LevelPlan& plan);
+    static bool HasWordInsideAnother(const Layout& layout);
+    // Fills the free cells with frequent letters until every word reads along one
+    // line only from its first cell; `field` gets the letter codes, row by row.
+    bool FillFree(const Layout& layout, Rng& rng, std::string& field) const;
+    GeneratedLevel Lay(const Layout& layout, const std::string& field, const std::string& key,
+                       const LevelPlan& plan) const;
 
     const WordPool& _pool;
     std::uint64_t _seed;
-    int _index = 0;
-    std::map<std::string, int, std::less<>> _lastUsed;
+    int _index;
+    std::vector<int> _lastUsed; // by word id: the index of the last level that used it
+    mutable std::map<std::tuple<int, int, int>, Words> _selections;
 };
 
 } // namespace LevelGen

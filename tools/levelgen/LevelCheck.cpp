@@ -1,5 +1,7 @@
 #include "tools/levelgen/LevelCheck.h"
 
+#include "game/GameplayStrategy/TextCase.h"
+
 #include <algorithm>
 #include <set>
 
@@ -21,12 +23,30 @@ bool OneStraightLine(const std::vector<std::int32_t>& cells, int size) {
     return true;
 }
 
+bool IsLetter(char32_t c) { return (c >= U'a' && c <= U'z') || (c >= U'а' && c <= U'я'); }
+
+template <typename Char>
+int CountLines(std::basic_string_view<Char> field, int size, int start, std::basic_string_view<Char> word) {
+    int lines = 0;
+    const int r0 = start / size, c0 = start % size;
+    for (int d = 0; d < 8; ++d) {
+        bool match = true;
+        for (std::size_t k = 0; k < word.size() && match; ++k) {
+            const int r = r0 + DRow[d] * static_cast<int>(k), c = c0 + DColumn[d] * static_cast<int>(k);
+            match = r >= 0 && r < size && c >= 0 && c < size && field[r * size + c] == word[k];
+        }
+        lines += match;
+    }
+    return lines;
+}
+
 std::optional<std::string> FirstFault(const GeneratedLevel& level) {
     const int n = level.size;
-    if (n < 1 || level.field.size() != static_cast<std::size_t>(n) * n)
-        return "field holds " + std::to_string(level.field.size()) + " letters for size " + std::to_string(n);
-    if (!std::all_of(level.field.begin(), level.field.end(), [](char c) { return c >= 'a' && c <= 'z'; }))
-        return std::string("field holds a character outside a-z");
+    const std::u32string field = Quadrix::DecodeUtf8(level.field);
+    if (n < 1 || field.size() != static_cast<std::size_t>(n) * n)
+        return "field holds " + std::to_string(field.size()) + " letters for size " + std::to_string(n);
+    if (!std::all_of(field.begin(), field.end(), IsLetter))
+        return std::string("field holds a character outside a-z and а-я");
     if (level.complexity < 0 || level.complexity > 2) return "complexity " + std::to_string(level.complexity);
     if (level.words.empty()) return std::string("no words");
     if (level.texts.size() != level.words.size()) return std::string("word texts do not match the words");
@@ -36,12 +56,13 @@ std::optional<std::string> FirstFault(const GeneratedLevel& level) {
         const auto& cells = level.words[w];
         const std::string name = "word " + std::to_string(w) + " (" + level.texts[w] + ")";
         if (!OneStraightLine(cells, n)) return name + " is not on one straight line inside the grid";
-        std::string spelled;
+        std::u32string spelled;
         for (auto c : cells)
-            spelled += level.field[c];
-        if (spelled != level.texts[w]) return name + " reads \"" + spelled + "\" on the grid";
-        if (!seen.insert(spelled).second) return name + " appears twice";
-        if (LinesSpelling(level.field, n, cells[0], spelled) != 1)
+            spelled += field[static_cast<std::size_t>(c)];
+        const std::string text = Quadrix::EncodeUtf8(spelled);
+        if (text != level.texts[w]) return name + " reads \"" + text + "\" on the grid";
+        if (!seen.insert(text).second) return name + " appears twice";
+        if (LinesSpelling(std::u32string_view(field), n, cells[0], spelled) != 1)
             return name + " can be read along more than one line from its first cell";
         cellSets.emplace_back(cells.begin(), cells.end());
     }
@@ -55,18 +76,12 @@ std::optional<std::string> FirstFault(const GeneratedLevel& level) {
 
 } // namespace
 
-int LinesSpelling(const std::string& field, int size, int start, const std::string& word) {
-    int lines = 0;
-    const int r0 = start / size, c0 = start % size;
-    for (int d = 0; d < 8; ++d) {
-        bool match = true;
-        for (std::size_t k = 0; k < word.size() && match; ++k) {
-            const int r = r0 + DRow[d] * static_cast<int>(k), c = c0 + DColumn[d] * static_cast<int>(k);
-            match = r >= 0 && r < size && c >= 0 && c < size && field[r * size + c] == word[k];
-        }
-        lines += match;
-    }
-    return lines;
+int LinesSpelling(std::string_view field, int size, int start, std::string_view word) {
+    return CountLines(field, size, start, word);
+}
+
+int LinesSpelling(std::u32string_view field, int size, int start, std::u32string_view word) {
+    return CountLines(field, size, start, word);
 }
 
 std::optional<std::string> CheckLevel(const GeneratedLevel& level) {

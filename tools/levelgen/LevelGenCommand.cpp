@@ -4,10 +4,10 @@
 #include "framework/Tools/CryptoError.h"
 #include "framework/Tools/CryptoToolInternal.h"
 #include "tools/levelgen/FileSet.h"
-#include "tools/levelgen/LevelBuilder.h"
 #include "tools/levelgen/LevelGenError.h"
 #include "tools/levelgen/LevelStats.h"
 #include "tools/levelgen/PackFormat.h"
+#include "tools/levelgen/PackMaker.h"
 #include "tools/levelgen/WordPool.h"
 
 #include <algorithm>
@@ -106,29 +106,17 @@ LevelGenCommand LevelGenCommand::Parse(const std::vector<std::string>& args) {
 void LevelGenCommand::Run(std::ostream& log) const {
     const auto blocked =
         blocklist ? WordPool::ReadBlocklist(*blocklist) : std::set<std::string, std::less<>>{};
-    WordPool pool;
+    WordPool pool(Alphabet::For(lang));
     for (const auto& f : wordFiles)
         pool.AddFile(f, blocked);
     const auto cipher = CipherFrom(settings);
 
-    LevelBuilder builder(pool, seed);
-    const int count = packs * PackFormat::LevelsPerPack;
-    builder.RequireWords(count);
-    std::vector<GeneratedLevel> levels;
-    levels.reserve(static_cast<std::size_t>(count));
-    for (int i = 0; i < count; ++i)
-        levels.push_back(builder.Next(PackFormat::LevelKey(lang, i)));
-
     FileSet files;
     for (int p = 1; p <= packs; ++p) {
-        const std::span<const GeneratedLevel> pack(levels.data() + (p - 1) * PackFormat::LevelsPerPack,
-                                                   PackFormat::LevelsPerPack);
-        const std::string text = PackFormat::Write(pack);
-        if (auto fault = PackFormat::Verify(text, pack))
-            throw LevelGenError("refusing to write pack " + std::to_string(p) + ": " + *fault);
-        files.Add(out / PackFormat::ServerFile(lang, version, p), text);
-        files.Add(out / PackFormat::BuiltInFile(lang, version, p), Encipher(text, cipher));
-        log << "pack " << p << ": " << LevelStats::Measure(pack).Describe() << "\n";
+        const auto pack = PackMaker::Make(pool, lang, seed, p);
+        files.Add(out / PackFormat::ServerFile(lang, version, p), pack.text);
+        files.Add(out / PackFormat::BuiltInFile(lang, version, p), Encipher(pack.text, cipher));
+        log << "pack " << p << ": " << LevelStats::Measure(pack.levels).Describe() << "\n";
     }
     files.Commit();
     for (const auto& [file, _] : files.Files())

@@ -22,11 +22,11 @@ struct LevelGenCommand {
     std::filesystem::path out;
 
     static constexpr const char* Usage =
-        "usage: levelgen --lang LANG --words FILE [--words FILE ...] --packs N --seed S --out DIR\n"
+        "usage: levelgen --lang en|ru --words FILE [--words FILE ...] --packs N --seed S --out DIR\n"
         "                [--version V] [--blocklist FILE] [--settings FILE]\n"
         "Writes DIR/QX/<LANG>/<V>/<n>.json (content server) and DIR/levels/<lang>/<V>/<n>.vxl\n"
         "(enciphered built-in copies), 100 levels a pack. Later --words files hold rarer words,\n"
-        "used by the harder levels.\n";
+        "used by the harder levels. Each pack comes from the seed and its number alone.\n";
 
     // Raises LevelGenError on a bad command line.
     static LevelGenCommand Parse(const std::vector<std::string>& args);

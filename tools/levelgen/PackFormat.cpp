@@ -3,6 +3,7 @@
 #include "framework/DataManager/LevelPackReader.h"
 #include "game/GameplayStrategy/QuadrixLevelFault.h"
 #include "game/GameplayStrategy/QuadrixLevelInfo.h"
+#include "game/GameplayStrategy/TextCase.h"
 #include "tools/levelgen/LevelCheck.h"
 
 #include <cstdio>
@@ -51,7 +52,7 @@ std::optional<std::string> PackFormat::Verify(std::string_view text, std::span<c
         const auto& entry = (*entries)[i];
         if (auto fault = Quadrix::ValidateLevelInfo(record)) return fault->Message;
         if (auto fault = CheckLevel(level)) return fault;
-        const bool same = record.Key() == level.key && record.Field == Upper(level.field) &&
+        const bool same = record.Key() == level.key && record.Field == Quadrix::ToUpperUtf8(level.field) &&
                           record.FieldSize == level.size && record.Words == level.words &&
                           static_cast<int>(record.Complexity) == level.complexity && entry.key == level.key &&
                           entry.field == level.field && entry.size == level.size &&

@@ -31,6 +31,41 @@ void PlacementEngine::FindCandidates(const Board& board, std::string_view word, 
 
 namespace {
 
+// Runs backwards through the word: after letter i, bit s is set when letters i.. of the
+// word can lie from cell s on, so each letter costs one constant shift. The four words
+// are spelled out so they stay in registers.
+template <int Step> Bits256 FitsAlong(const Board& board, std::string_view word, const Bits256& fits) {
+    const Bits256& empty = board.Empty();
+    Bits256 run = board.Letter(word.back()) | empty;
+    for (int i = static_cast<int>(word.size()) - 2; i >= 0; --i) {
+        const Bits256 shifted = run.template ShiftedBy<Step>();
+        const Bits256& letter = board.Letter(word[static_cast<std::size_t>(i)]);
+        const std::uint64_t w0 = (letter.w[0] | empty.w[0]) & shifted.w[0],
+                            w1 = (letter.w[1] | empty.w[1]) & shifted.w[1],
+                            w2 = (letter.w[2] | empty.w[2]) & shifted.w[2],
+                            w3 = (letter.w[3] | empty.w[3]) & shifted.w[3];
+        run.w[0] = w0, run.w[1] = w1, run.w[2] = w2, run.w[3] = w3;
+        if ((w0 | w1 | w2 | w3) == 0) return run;
+    }
+    return run & fits;
+}
+
+} // namespace
+
+void PlacementEngine::FindFits(const Board& board, std::string_view word, Bits256 (&out)[Board::Directions]) {
+    const int n = static_cast<int>(word.size());
+    out[0] = FitsAlong<1>(board, word, board.Fits(0, n));
+    out[1] = FitsAlong<17>(board, word, board.Fits(1, n));
+    out[2] = FitsAlong<16>(board, word, board.Fits(2, n));
+    out[3] = FitsAlong<15>(board, word, board.Fits(3, n));
+    out[4] = FitsAlong<-1>(board, word, board.Fits(4, n));
+    out[5] = FitsAlong<-17>(board, word, board.Fits(5, n));
+    out[6] = FitsAlong<-16>(board, word, board.Fits(6, n));
+    out[7] = FitsAlong<-15>(board, word, board.Fits(7, n));
+}
+
+namespace {
+
 int CountAll(const Bits256 (&sets)[Board::Directions]) {
     int n = 0;
     for (const auto& s : sets)

@@ -38,6 +38,10 @@ public:
     // Candidates of `word` on `board`: every letter on an empty cell or an equal
     // letter, and at least one empty cell, so no word hides wholly inside others.
     static void FindCandidates(const Board& board, std::string_view word, Candidates& out);
+    // Start cells per direction from which every letter of `word` lands on an empty
+    // cell or an equal letter, with one shift a letter; unlike FindCandidates a run
+    // lying wholly on letters already there is not left out.
+    static void FindFits(const Board& board, std::string_view word, Bits256 (&out)[Board::Directions]);
 
 private:
     int Attempt(std::span<const std::string_view> words, Rng& rng);

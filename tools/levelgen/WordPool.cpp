@@ -30,13 +30,6 @@ bool ReadLines(const std::filesystem::path& file, std::vector<std::string>& line
 
 } // namespace
 
-bool WordPool::IsUsable(std::string_view word) {
-    if (word.size() < MinLength || word.size() > MaxLength) return false;
-    for (const char c : word)
-        if (c < 'a' || c > 'z') return false;
-    return true;
-}
-
 std::set<std::string, std::less<>> WordPool::ReadBlocklist(const std::filesystem::path& file) {
     std::vector<std::string> lines;
     if (!ReadLines(file, lines)) throw LevelGenError("blocklist " + file.string() + ": cannot be read");
@@ -48,26 +41,31 @@ void WordPool::AddFile(const std::filesystem::path& file, const std::set<std::st
     if (!ReadLines(file, lines))
         throw LevelGenError("word file " + file.string() + ": missing or unreadable");
     if (lines.empty()) throw LevelGenError("word file " + file.string() + ": empty");
-    std::vector<std::string> words;
+    std::vector<Word> words;
     for (auto& w : lines) {
-        if (!IsUsable(w) || blocked.contains(w) || _seen.contains(w)) continue;
-        _seen.insert(w);
-        words.push_back(std::move(w));
+        std::string letters = _alphabet.Encode(w);
+        const auto length = static_cast<int>(letters.size());
+        if (length < MinLength || length > MaxLength) continue;
+        // Folded spellings (ёж, еж) are one word on the grid.
+        std::string text = _alphabet.Decode(letters);
+        if (blocked.contains(w) || blocked.contains(text) || !_seen.insert(text).second) continue;
+        words.push_back({std::move(text), std::move(letters), _size++});
     }
     if (words.empty())
-        throw LevelGenError("word file " + file.string() + ": no usable word (lower-case a-z, " +
-                            std::to_string(MinLength) + "-" + std::to_string(MaxLength) +
-                            " letters, not blocked)");
+        throw LevelGenError(
+            "word file " + file.string() + ": no usable word (lower-case letters of the alphabet, " +
+            std::to_string(MinLength) + "-" + std::to_string(MaxLength) + " letters, not blocked)");
     _tiers.push_back(std::move(words));
     _files.push_back(file.string());
 }
 
-std::vector<std::string_view> WordPool::Select(int tiers, int minLength, int maxLength) const {
-    std::vector<std::string_view> out;
+std::vector<const WordPool::Word*> WordPool::Select(int tiers, int minLength, int maxLength) const {
+    std::vector<const Word*> out;
     for (int t = 0; t < tiers && t < Tiers(); ++t)
         for (const auto& w : _tiers[t])
-            if (static_cast<int>(w.size()) >= minLength && static_cast<int>(w.size()) <= maxLength)
-                out.push_back(w);
+            if (static_cast<int>(w.letters.size()) >= minLength &&
+                static_cast<int>(w.letters.size()) <= maxLength)
+                out.push_back(&w);
     return out;
 }
 

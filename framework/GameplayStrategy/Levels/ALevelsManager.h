@@ -48,8 +48,12 @@ protected:
     virtual void DeleteOldLevel(int levelIndex) = 0;
 
 private:
+    // The lookup of StartLevel and StartTutor: a pack read from the cache arrives during the
+    // first lookup, and a second one finds it, so no loading dialog shows for it.
+    Result LookupToStart(const std::string& lang, int index);
     // Shows the dialog a result without a record calls for; false when there is a record.
-    bool ShowDialogFor(const Result& result);
+    bool ShowDialogFor(const Result& result, const std::string& lang, int index, bool tutor);
+    bool InMemory(const std::string& lang, int index) const;
     std::optional<std::vector<LI>> ParseStartLevels();
     void RequestPack(const std::string& lang, int pack);
 
@@ -129,9 +133,12 @@ void ALevelsManager<GT, LI, LD>::RequestPack(const std::string& lang, int pack) 
         Engine::Log::Error("levels: no content cache to ask for pack " + std::to_string(pack));
         return;
     }
-    content->template GetLevels<GT, LI>(lang, pack, [lang, pack](LevelPack<LI> received) {
-        _levels[lang][pack] = ToList(std::move(received));
-    });
+    content->template GetLevels<GT, LI>(
+        lang, pack, [this, life = Life(), lang, pack](LevelPack<LI> received) {
+            auto& list = _levels[lang][pack] = ToList(std::move(received));
+            if (life.expired()) return;
+            LevelsArrived(lang, (pack - 1) * PackSize, static_cast<int>(list.size()));
+        });
 }
 
 template <typename GT, typename LI, typename LD>
@@ -143,10 +150,30 @@ std::optional<LD> ALevelsManager<GT, LI, LD>::GetLevelDataByIndex(int /*index*/)
 }
 
 template <typename GT, typename LI, typename LD>
-bool ALevelsManager<GT, LI, LD>::ShowDialogFor(const Result& result) {
+bool ALevelsManager<GT, LI, LD>::InMemory(const std::string& lang, int index) const {
+    const auto packs = _levels.find(lang);
+    if (packs == _levels.end()) return false;
+    const auto it = packs->second.find(index / PackSize + 1);
+    return it != packs->second.end() && index % PackSize < static_cast<int>(it->second.size());
+}
+
+template <typename GT, typename LI, typename LD>
+typename ALevelsManager<GT, LI, LD>::Result ALevelsManager<GT, LI, LD>::LookupToStart(const std::string& lang,
+                                                                                      int index) {
+    Result result = GetLevelByIndex(lang, index);
+    if (result.State == State::NotFound && InMemory(lang, std::max(index, 0)))
+        result = GetLevelByIndex(lang, index);
+    return result;
+}
+
+template <typename GT, typename LI, typename LD>
+bool ALevelsManager<GT, LI, LD>::ShowDialogFor(const Result& result, const std::string& lang, int index,
+                                               bool tutor) {
     if (result.State == State::EndOfLevels)
         ShowEndOfLevelsDialog();
-    else if (result.State != State::Succeed || !result.LevelInfo)
+    else if (result.State == State::NotFound)
+        AwaitLevel(lang, std::max(index, 0), tutor);
+    else if (!result.LevelInfo)
         ShowLoadingDialog();
     else
         return false;
@@ -155,8 +182,9 @@ bool ALevelsManager<GT, LI, LD>::ShowDialogFor(const Result& result) {
 
 template <typename GT, typename LI, typename LD> void ALevelsManager<GT, LI, LD>::StartLevel() {
     const int index = GetCurrentLangLevelIndex();
-    const auto result = GetLevelByIndex(GetContentLanguage(), index);
-    if (ShowDialogFor(result)) return;
+    const std::string lang = GetContentLanguage();
+    const auto result = LookupToStart(lang, index);
+    if (ShowDialogFor(result, lang, index, false)) return;
     const bool ownState = StoreCurrentLevelId(result.LevelInfo->Key());
     StartLevelInternal(*result.LevelInfo, ownState ? GetLevelDataByIndex(index) : std::nullopt);
     DownloadFutureLevels(index);
@@ -165,9 +193,10 @@ template <typename GT, typename LI, typename LD> void ALevelsManager<GT, LI, LD>
 
 template <typename GT, typename LI, typename LD> void ALevelsManager<GT, LI, LD>::StartTutor() {
     const int index = GetCurrentLangLevelIndex();
-    const auto result = GetLevelByIndex(GetContentLanguage(), index);
+    const std::string lang = GetContentLanguage();
+    const auto result = LookupToStart(lang, index);
     // Without a record there is nothing to teach with yet: the same dialogs as StartLevel.
-    if (ShowDialogFor(result)) return;
+    if (ShowDialogFor(result, lang, index, true)) return;
     const bool ownState = StoreCurrentLevelId(result.LevelInfo->Key());
     StartTutorInternal(*result.LevelInfo, ownState ? GetLevelDataByIndex(index) : std::nullopt);
 }

@@ -71,6 +71,32 @@ void LevelsManagerBase::ShowLoadingDialog() {
         dialog->Init(ShowMainWindowIfNoneIsLeft);
 }
 
+void LevelsManagerBase::AwaitLevel(const std::string& lang, int index, bool tutor) {
+    auto* dialog = Windows::WindowManager::Show<Windows::LoadingDialog>();
+    if (!dialog) return;
+    dialog->Init({});
+    _loadingDialog = dialog;
+    _awaited = AwaitedLevel{lang, index, tutor};
+}
+
+void LevelsManagerBase::LevelsArrived(const std::string& lang, int first, int count) {
+    if (!_awaited || _awaited->lang != lang || _awaited->index < first || _awaited->index >= first + count)
+        return;
+    const bool tutor = _awaited->tutor;
+    _awaited.reset();
+    auto* dialog = _loadingDialog.Get();
+    auto* windows = Windows::WindowManager::Instance();
+    if (!dialog || !windows) return;
+    const auto& open = windows->OpenedWindows();
+    // Closed by the player: they chose not to wait.
+    if (std::none_of(open.begin(), open.end(), [dialog](const auto& w) { return w.Get() == dialog; })) return;
+    Windows::WindowManager::CloseMe(dialog);
+    if (tutor)
+        StartTutor();
+    else
+        StartLevel();
+}
+
 void LevelsManagerBase::ShowEndOfLevelsDialog() {
     if (auto* dialog = Windows::WindowManager::Show<Windows::EndOfLevelsDialog>())
         dialog->Init(ShowMainWindowIfNoneIsLeft);

@@ -3,8 +3,10 @@
 #include "framework/DataManager/ADataManager.h"
 #include "framework/GameplayStrategy/Levels/ILevelsManager.h"
 #include "framework/GameplayStrategy/Levels/LevelsRemoteValues.h"
+#include "framework/Windows/BaseWindow.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -29,6 +31,12 @@ public:
 
 protected:
     static void ShowLoadingDialog();
+    // The loading dialog for a level whose pack is on its way. When the pack arrives while
+    // the dialog is still open (LevelsArrived), the dialog closes and the level, or the
+    // tutorial, starts by itself: players expect a loading dialog to finish on its own.
+    void AwaitLevel(const std::string& lang, int index, bool tutor);
+    // Levels first .. first + count - 1 of `lang` have been stored.
+    void LevelsArrived(const std::string& lang, int first, int count);
     static void ShowEndOfLevelsDialog();
     // Stores the key of the level being started; true when the saved state was saved on that
     // level. Another level's saved state is dropped.
@@ -38,7 +46,15 @@ protected:
     std::weak_ptr<void> Life() const { return _life; }
 
 private:
+    struct AwaitedLevel {
+        std::string lang;
+        int index = 0;
+        bool tutor = false;
+    };
+
     Engine::Ref<VxCore::ADataManager> _content;
+    std::optional<AwaitedLevel> _awaited;
+    Engine::Ref<Windows::BaseWindow> _loadingDialog;
     LevelsRemoteValues _remote = LevelsRemoteValues::FromRemoteConfig();
     std::shared_ptr<char> _life = std::make_shared<char>(0);
 };

@@ -122,7 +122,7 @@ QuadrixWordsView& BuildWordsView(Engine::GameObject& parent) {
 
 QuadrixLevelComplexityIndicator& BuildLevelComplexityIndicator(Engine::GameObject& parent) {
     auto& root =
-        Place(parent.AddChild("_levelComplexityIndicator"), TopCentre, TopCentre, {0, -124}, {120, 30});
+        Place(parent.AddChild("_levelComplexityIndicator"), TopCentre, TopCentre, {0, -124}, {170, 30});
     auto& indicator = root.AddComponent<QuadrixLevelComplexityIndicator>();
     auto& content = Fill(root, "_content");
     auto& pill = RoundedImage(content, *Engine::Color::FromHex("#FF9F0A"), 15);

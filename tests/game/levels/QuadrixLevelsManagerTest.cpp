@@ -3,6 +3,7 @@
 #include "engine/Device/DeviceServices.h"
 #include "engine/Device/ScriptedDevice.h"
 #include "engine/Io/Prefs.h"
+#include "engine/Io/Settings.h"
 #include "engine/Scene/Button.h"
 #include "engine/Scene/GameObject.h"
 #include "engine/Scene/Image.h"
@@ -260,9 +261,9 @@ TEST_F(LevelsManagerTest, ShortPackIsTreatedAsMissingAndAskedAgain) {
 TEST_F(LevelsManagerTest, StartingLevel97AsksAheadForPackTwoTwiceWhenItIsNotCached) {
     Cache(1, "p1_", 100);
     _manager->SetCurrentLangLevelIndex(97);
+    // Pack 1 is read from the cache during the first lookup; the second finds it: no dialog.
     _manager->StartLevel();
-    EXPECT_EQ(OpenWindows(), std::vector<std::string>{"LoadingDialog"});
-    _manager->StartLevel();
+    EXPECT_EQ(OpenWindows(), std::vector<std::string>{});
     ASSERT_EQ(_windows->opened.size(), 1u);
     EXPECT_EQ(_windows->opened[0].key, "p1_97");
     ASSERT_TRUE(TickUntil([&] { return RequestsFor("/QX//EN/1.0/2.json") == 2; }));
@@ -309,11 +310,13 @@ TEST_F(LevelsManagerTest, StartLevelPastTheLastLevelShowsTheEndOfLevelsDialog) {
     EXPECT_TRUE(_windows->opened.empty());
 }
 
-TEST_F(LevelsManagerTest, StartTutorOpensTheTutorialOrWaitsForThePack) {
+TEST_F(LevelsManagerTest, StartTutorWaitsForThePackAndOpensTheTutorialWhenItArrives) {
     _manager->StartTutor();
     EXPECT_EQ(OpenWindows(), std::vector<std::string>{"LoadingDialog"});
+    // The pack comes from the server: the dialog closes and the tutorial opens by itself.
     ASSERT_TRUE(TickUntil([&] { return HasPack(1); }));
-    _manager->StartTutor();
+    TickFor(0.5);
+    EXPECT_EQ(OpenWindows(), std::vector<std::string>{});
     ASSERT_EQ(_windows->opened.size(), 1u);
     EXPECT_EQ(_windows->opened[0].window, "tutorial");
     EXPECT_EQ(_windows->opened[0].key, "p1_0");
@@ -452,6 +455,62 @@ TEST_F(LevelsManagerTest, ChangingContentLanguageKeepsEachLanguagesIndexAndDrops
     EXPECT_TRUE(TickUntil([&] { return RequestsFor("/QX//RU/1.0/1.json") == 1; }));
     _manager->SetContentLanguage("en");
     EXPECT_EQ(_manager->GetCurrentLangLevelIndex(), 7);
+}
+
+TEST_F(LevelsManagerTest, ContentLanguagesComeFromTheSettingsAndARussianDeviceStartsInRussian) {
+    const struct {
+        const char* settings;
+        std::vector<std::string> languages;
+        const char* russianDevice;
+    } cases[] = {{"{}", {"en"}, "en"},
+                 {R"({"content_languages": "en,ru"})", {"en", "ru"}, "ru"},
+                 {R"({"content_languages": " en , ru "})", {"en", "ru"}, "ru"},
+                 {R"({"content_languages": ""})", {"en"}, "en"}};
+    for (const auto& c : cases) {
+        Engine::Settings::SetCurrent(Engine::Settings::FromText(c.settings, "test"));
+        AppData::SetContentLanguage("");
+        _device->locale = "ru_RU";
+        VxCore::Tools::LocaleTool::Reset();
+        EXPECT_EQ(_manager->GetAvailableContentLanguages(), c.languages) << c.settings;
+        EXPECT_EQ(_manager->GetContentLanguage(), c.russianDevice) << c.settings;
+    }
+    Engine::Settings::SetCurrent(Engine::Settings());
+}
+
+TEST_F(LevelsManagerTest, EachLanguagePlaysItsOwnSeriesAtItsOwnIndex) {
+    Serve(1, "ru1_", 100, "RU");
+    _manager->SetCurrentLangLevelIndex(4);
+    _manager->SetContentLanguage("ru");
+    _manager->SetCurrentLangLevelIndex(9);
+    EXPECT_EQ(Lookup(_manager->GetCurrentLangLevelIndex(), "ru").LevelInfo->Key(), "ru1_9");
+    _manager->IncreaseLevel();
+    _manager->SetContentLanguage("en");
+    EXPECT_EQ(Lookup(_manager->GetCurrentLangLevelIndex()).LevelInfo->Key(), "p1_4");
+    EXPECT_EQ(AppData::LangLevelIndices(), (std::map<std::string, int>{{"en", 4}, {"ru", 10}}));
+}
+
+TEST_F(LevelsManagerTest, AClosedLoadingDialogLeavesTheArrivingPackAlone) {
+    _manager->SetCurrentLangLevelIndex(150);
+    _manager->StartLevel();
+    ASSERT_EQ(OpenWindows(), std::vector<std::string>{"LoadingDialog"});
+    static_cast<VxCore::Windows::LoadingDialog*>(WindowManager::Instance()->TopWindow())->CloseButtonClick();
+    TickFor(0.5);
+    ASSERT_TRUE(TickUntil([&] { return HasPack(2); }));
+    TickFor(0.5);
+    EXPECT_TRUE(_windows->opened.empty());
+    EXPECT_EQ(OpenWindows(), std::vector<std::string>{});
+}
+
+TEST_F(LevelsManagerTest, ALevelWaitingBehindTheLoadingDialogStartsWhenItsPackArrives) {
+    _manager->SetCurrentLangLevelIndex(150);
+    _manager->StartLevel();
+    ASSERT_EQ(OpenWindows(), std::vector<std::string>{"LoadingDialog"});
+    ASSERT_TRUE(TickUntil([&] { return HasPack(2); }));
+    TickFor(0.5);
+    EXPECT_EQ(OpenWindows(), std::vector<std::string>{});
+    ASSERT_EQ(_windows->opened.size(), 1u);
+    EXPECT_EQ(_windows->opened[0].window, "game");
+    EXPECT_EQ(_windows->opened[0].key, "p2_50");
 }
 
 } // namespace

@@ -14,6 +14,19 @@ GeneratedLevel Sample() {
 
 TEST(LevelCheckTest, SoundLevelPasses) { EXPECT_EQ(CheckLevel(Sample()), std::nullopt); }
 
+TEST(LevelCheckTest, CyrillicLevelsAreCountedByLetter) {
+    // д о м
+    // ы ж а
+    // м и р
+    GeneratedLevel level{"t_ru", 0, "домыжамир", 3, {{0, 1, 2}, {0, 3, 6}, {6, 7, 8}}, {"дом", "дым", "мир"}};
+    EXPECT_EQ(CheckLevel(level), std::nullopt);
+    level.texts[2] = "мор";
+    EXPECT_NE(CheckLevel(level).value_or("").find("reads \"мир\""), std::string::npos);
+    level.texts[2] = "мир";
+    level.field.replace(level.field.find("ж"), 2, "Ж");
+    EXPECT_NE(CheckLevel(level).value_or("").find("outside a-z and а-я"), std::string::npos);
+}
+
 struct FaultCase {
     const char* name;
     void (*change)(GeneratedLevel&);

@@ -4,14 +4,20 @@
 #include "framework/Tools/CryptoToolInternal.h"
 #include "game/GameplayStrategy/QuadrixLevelFault.h"
 #include "game/GameplayStrategy/QuadrixLevelInfo.h"
+#include "game/GameplayStrategy/TextCase.h"
 #include "tools/levelgen/LevelCheck.h"
 #include "tools/levelgen/LevelGenError.h"
+#include "tools/levelgen/LevelStats.h"
 #include "tools/levelgen/PackFormat.h"
+#include "tools/levelgen/PackMaker.h"
 #include "tools/levelgen/WordPool.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
+#include <iterator>
+#include <map>
 #include <set>
 #include <sstream>
 #include <unistd.h>
@@ -52,66 +58,73 @@ private:
 };
 
 // The arguments of tools/levelgen/make-packs.sh, which made the shipped packs.
-LevelGenCommand ShippedCommand(const fs::path& out) {
-    return LevelGenCommand::Parse({"--lang", "en", "--version", "1.0", "--packs",
+LevelGenCommand ShippedCommand(const std::string& lang, const fs::path& out) {
+    return LevelGenCommand::Parse({"--lang", lang, "--version", "1.0", "--packs",
                                    std::to_string(ShippedPacks), "--seed", "20261223", "--words",
-                                   (Content / "wordlists/en-10.txt").string(), "--words",
-                                   (Content / "wordlists/en-20.txt").string(), "--blocklist",
+                                   (Content / ("wordlists/" + lang + "-10.txt")).string(), "--words",
+                                   (Content / ("wordlists/" + lang + "-20.txt")).string(), "--blocklist",
                                    (Content / "wordlists/blocklist.txt").string(), "--settings",
                                    (Content / "settings.json").string(), "--out", out.string()});
 }
 
-TEST(LevelGenCommandTest, ShippedPacksAreWhatTheGeneratorMakesFromTheFixedSeed) {
-    TempDir out;
-    std::ostringstream log;
-    ShippedCommand(out.Path()).Run(log);
-    for (int p = 1; p <= ShippedPacks; ++p) {
-        const auto server = PackFormat::ServerFile("en", "1.0", p),
-                   builtIn = PackFormat::BuiltInFile("en", "1.0", p);
-        EXPECT_EQ(ReadFile(out.Path() / server), ReadFile(Content / "server" / server)) << server;
-        EXPECT_EQ(ReadFile(out.Path() / builtIn), ReadFile(Content / builtIn)) << builtIn;
-    }
-}
-
-class ShippedPacksTest : public testing::Test {
+// Every shipped content language, its packs read back from the files.
+class ShippedPacksTest : public testing::TestWithParam<std::string> {
 protected:
-    static void SetUpTestSuite() {
+    static const std::vector<Quadrix::QuadrixLevelInfo>& Levels(const std::string& lang) {
+        static std::map<std::string, std::vector<Quadrix::QuadrixLevelInfo>> read;
+        auto& levels = read[lang];
+        if (!levels.empty()) return levels;
         const auto settings = Engine::Settings::FromFile(Content / "settings.json");
         const VxCore::Tools::CipherParameters cipher{
             settings.String("cache_password"), settings.String("cache_salt"), settings.String("cache_iv")};
         for (int p = 1; p <= ShippedPacks; ++p) {
-            const std::string plain = ReadFile(Content / "server" / PackFormat::ServerFile("en", "1.0", p));
-            const std::string enciphered = ReadFile(Content / PackFormat::BuiltInFile("en", "1.0", p));
-            ASSERT_EQ(VxCore::Tools::CryptoToolInternal::Decrypt(enciphered, cipher), plain) << "pack " << p;
+            const std::string plain = ReadFile(Content / "server" / PackFormat::ServerFile(lang, "1.0", p));
+            const std::string enciphered = ReadFile(Content / PackFormat::BuiltInFile(lang, "1.0", p));
+            EXPECT_EQ(VxCore::Tools::CryptoToolInternal::Decrypt(enciphered, cipher), plain) << "pack " << p;
             auto records = Quadrix::QuadrixLevelInfo::ReadPack(plain);
-            ASSERT_TRUE(records.has_value()) << "pack " << p;
-            ASSERT_EQ(records->size(), 100u) << "pack " << p;
+            EXPECT_TRUE(records.has_value()) << "pack " << p;
+            if (!records) continue;
+            EXPECT_EQ(records->size(), 100u) << "pack " << p;
             for (auto& r : *records)
-                Levels().push_back(std::move(r));
+                levels.push_back(std::move(r));
         }
-    }
-    static std::vector<Quadrix::QuadrixLevelInfo>& Levels() {
-        static std::vector<Quadrix::QuadrixLevelInfo> levels;
         return levels;
     }
+    const std::vector<Quadrix::QuadrixLevelInfo>& Levels() const { return Levels(GetParam()); }
     static GeneratedLevel AsGenerated(const Quadrix::QuadrixLevelInfo& r) {
-        GeneratedLevel g{r.Key(), static_cast<int>(r.Complexity), r.Field, r.FieldSize, r.Words, {}};
-        for (auto& c : g.field)
-            c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        GeneratedLevel g{r.Key(), static_cast<int>(r.Complexity), {}, r.FieldSize, r.Words, {}};
+        std::u32string field = Quadrix::DecodeUtf8(r.Field);
+        for (auto& c : field)
+            c = c < 0x80 ? static_cast<char32_t>(std::tolower(static_cast<int>(c)))
+                         : (c >= U'А' && c <= U'Я' ? c + (U'а' - U'А') : c);
+        g.field = Quadrix::EncodeUtf8(field);
         for (const auto& w : g.words) {
-            auto& text = g.texts.emplace_back();
+            std::u32string text;
             for (auto c : w)
-                text += g.field[static_cast<std::size_t>(c)];
+                text += field[static_cast<std::size_t>(c)];
+            g.texts.push_back(Quadrix::EncodeUtf8(text));
         }
         return g;
     }
 };
 
-TEST_F(ShippedPacksTest, EveryRecordPassesTheValidationAndTheOneLineRule) {
+TEST_P(ShippedPacksTest, AreWhatTheGeneratorMakesFromTheFixedSeed) {
+    TempDir out;
+    std::ostringstream log;
+    ShippedCommand(GetParam(), out.Path()).Run(log);
+    for (int p = 1; p <= ShippedPacks; ++p) {
+        const auto server = PackFormat::ServerFile(GetParam(), "1.0", p),
+                   builtIn = PackFormat::BuiltInFile(GetParam(), "1.0", p);
+        EXPECT_EQ(ReadFile(out.Path() / server), ReadFile(Content / "server" / server)) << server;
+        EXPECT_EQ(ReadFile(out.Path() / builtIn), ReadFile(Content / builtIn)) << builtIn;
+    }
+}
+
+TEST_P(ShippedPacksTest, EveryRecordPassesTheValidationAndTheOneLineRule) {
     ASSERT_EQ(Levels().size(), 300u);
     for (std::size_t i = 0; i < Levels().size(); ++i) {
         const auto& r = Levels()[i];
-        EXPECT_EQ(r.Key(), PackFormat::LevelKey("en", static_cast<int>(i)));
+        EXPECT_EQ(r.Key(), PackFormat::LevelKey(GetParam(), static_cast<int>(i)));
         const auto fault = Quadrix::ValidateLevelInfo(r);
         EXPECT_FALSE(fault.has_value()) << fault->Message;
         EXPECT_EQ(CheckLevel(AsGenerated(r)), std::nullopt);
@@ -119,10 +132,10 @@ TEST_F(ShippedPacksTest, EveryRecordPassesTheValidationAndTheOneLineRule) {
     }
 }
 
-TEST_F(ShippedPacksTest, WordsAreListedCommonWordsAndNoneBlocked) {
+TEST_P(ShippedPacksTest, WordsAreListedCommonWordsAndNoneBlocked) {
     std::set<std::string> listed;
-    for (const char* file : {"wordlists/en-10.txt", "wordlists/en-20.txt"}) {
-        std::istringstream lines(ReadFile(Content / file));
+    for (const char* tier : {"-10.txt", "-20.txt"}) {
+        std::istringstream lines(ReadFile(Content / ("wordlists/" + GetParam() + tier)));
         for (std::string w; std::getline(lines, w);)
             listed.insert(w);
     }
@@ -135,7 +148,18 @@ TEST_F(ShippedPacksTest, WordsAreListedCommonWordsAndNoneBlocked) {
     }
 }
 
-TEST_F(ShippedPacksTest, DifficultyGrowsAndTheTutorialLevelSharesItsFirstTopCell) {
+TEST_P(ShippedPacksTest, EachPackFillsItsGridsAndEveryLevelSharesAFirstLetterCell) {
+    for (int p = 0; p < ShippedPacks; ++p) {
+        std::vector<GeneratedLevel> pack;
+        for (int i = 0; i < 100; ++i)
+            pack.push_back(AsGenerated(Levels()[static_cast<std::size_t>(p * 100 + i)]));
+        const auto stats = LevelStats::Measure(pack);
+        EXPECT_GE(stats.fill, 0.85) << "pack " << p + 1 << ": " << stats.Describe();
+        EXPECT_EQ(stats.levelsWithShared, 1.0) << "pack " << p + 1 << ": " << stats.Describe();
+    }
+}
+
+TEST_P(ShippedPacksTest, DifficultyGrowsAndTheTutorialLevelSharesItsFirstTopCell) {
     for (std::size_t i = 1; i < Levels().size(); ++i) {
         EXPECT_GE(Levels()[i].Complexity, Levels()[i - 1].Complexity) << Levels()[i].Key();
         EXPECT_GE(Levels()[i].FieldSize, Levels()[i - 1].FieldSize) << Levels()[i].Key();
@@ -150,6 +174,35 @@ TEST_F(ShippedPacksTest, DifficultyGrowsAndTheTutorialLevelSharesItsFirstTopCell
         sharing += w[0] == first;
     EXPECT_LT(first, tutorial.FieldSize);
     EXPECT_GE(sharing, 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, ShippedPacksTest, testing::Values("en", "ru"),
+                         [](const auto& info) { return info.param; });
+
+TEST(PackMakerTest, AnyPackIsMadeOnItsOwnTheSameEveryTimeAtTheHardestTier) {
+    WordPool pool(Alphabet::For("ru"));
+    const auto blocked = WordPool::ReadBlocklist(Content / "wordlists/blocklist.txt");
+    pool.AddFile(Content / "wordlists/ru-10.txt", blocked);
+    pool.AddFile(Content / "wordlists/ru-20.txt", blocked);
+    const auto seven = PackMaker::Make(pool, "ru", 42, 7);
+    EXPECT_EQ(PackMaker::Make(pool, "ru", 42, 7).text, seven.text);
+    EXPECT_NE(PackMaker::Make(pool, "ru", 43, 7).text, seven.text);
+    const auto eight = PackMaker::Make(pool, "ru", 42, 8);
+    ASSERT_EQ(seven.levels.size(), 100u);
+    EXPECT_EQ(seven.levels.front().key, "ru_0600");
+    std::set<std::string> sevenWords, eightWords;
+    for (std::size_t i = 0; i < 100; ++i) {
+        EXPECT_EQ(seven.levels[i].size, 10);
+        EXPECT_EQ(seven.levels[i].complexity, 2);
+        sevenWords.insert(seven.levels[i].texts.begin(), seven.levels[i].texts.end());
+        eightWords.insert(eight.levels[i].texts.begin(), eight.levels[i].texts.end());
+    }
+    // Fresh words: the next pack is not the same words again.
+    std::vector<std::string> common;
+    std::set_intersection(sevenWords.begin(), sevenWords.end(), eightWords.begin(), eightWords.end(),
+                          std::back_inserter(common));
+    EXPECT_LT(common.size(), sevenWords.size() * 3 / 4);
+    EXPECT_THROW(PackMaker::Make(pool, "ru", 42, 0), LevelGenError);
 }
 
 struct BadInput {

@@ -10,6 +10,20 @@
 namespace LevelGen {
 namespace {
 
+// The engine works on letter codes; these tests speak English.
+struct Words {
+    std::vector<std::string> codes;
+    std::vector<std::string_view> views;
+};
+
+Words Encoded(std::initializer_list<std::string_view> list) {
+    Words w;
+    for (const auto word : list)
+        w.codes.push_back(Alphabet::For("en").Encode(word));
+    w.views.assign(w.codes.begin(), w.codes.end());
+    return w;
+}
+
 std::string ReadAt(const Board& board, const Placement& p) {
     std::string s;
     for (int k = 0; k < p.length; ++k)
@@ -32,8 +46,9 @@ TEST(Bits256Test, ShiftedMovesEveryBitByTheOffset) {
 }
 
 TEST(PlacementEngineTest, PlacedWordsSpellThemselvesOnTheBoard) {
-    const std::vector<std::string_view> words = {"litany", "unions",  "perked", "hint",    "valance",
-                                                 "gushy",  "fallacy", "dint",   "baneful", "spoor"};
+    const Words encoded = Encoded(
+        {"litany", "unions", "perked", "hint", "valance", "gushy", "fallacy", "dint", "baneful", "spoor"});
+    const auto& words = encoded.views;
     PlacementEngine engine(10);
     Rng rng(7);
     for (int round = 0; round < 200; ++round) {
@@ -58,7 +73,8 @@ TEST(PlacementEngineTest, PlacedWordsSpellThemselvesOnTheBoard) {
 
 TEST(PlacementEngineTest, NoWordLiesWhollyInsideAnother) {
     // "tin" and "tine" share letters; "tin" may cross "tine" but never sit inside it.
-    const std::vector<std::string_view> words = {"tin", "tine", "nit", "net", "ten"};
+    const Words encoded = Encoded({"tin", "tine", "nit", "net", "ten"});
+    const auto& words = encoded.views;
     PlacementEngine engine(4);
     Rng rng(3);
     for (int round = 0; round < 500; ++round) {
@@ -81,7 +97,8 @@ TEST(PlacementEngineTest, NoWordLiesWhollyInsideAnother) {
 }
 
 TEST(PlacementEngineTest, SameSeedSamePuzzles) {
-    const std::vector<std::string_view> words = {"eider", "scent", "bide", "zit", "caress"};
+    const Words encoded = Encoded({"eider", "scent", "bide", "zit", "caress"});
+    const auto& words = encoded.views;
     PlacementEngine a(6), b(6);
     Rng ra(99), rb(99);
     for (int round = 0; round < 50; ++round) {
@@ -94,12 +111,13 @@ TEST(PlacementEngineTest, SameSeedSamePuzzles) {
 }
 
 TEST(PlacementEngineTest, WordsThatCannotFitAreLeftOut) {
-    const std::vector<std::string_view> words = {"abcde", "xyz"};
+    const Words encoded = Encoded({"abcde", "xyz"});
+    const auto& words = encoded.views;
     PlacementEngine engine(3);
     Rng rng(1);
     EXPECT_EQ(engine.Generate(words, rng), 1);
     EXPECT_EQ(engine.Placements()[0].length, 0);
-    EXPECT_EQ(ReadAt(engine.GetBoard(), engine.Placements()[1]), "xyz");
+    EXPECT_EQ(ReadAt(engine.GetBoard(), engine.Placements()[1]), words[1]);
 }
 
 } // namespace

@@ -12,6 +12,13 @@ namespace {
 
 namespace fs = std::filesystem;
 
+std::vector<std::string> Texts(const std::vector<const WordPool::Word*>& words) {
+    std::vector<std::string> out;
+    for (const auto* w : words)
+        out.push_back(w->text);
+    return out;
+}
+
 fs::path WriteTemp(const std::string& name, const std::string& text) {
     const auto path = fs::temp_directory_path() / ("wordpool-" + std::to_string(::getpid()) + "-" + name);
     std::ofstream(path) << text;
@@ -20,17 +27,28 @@ fs::path WriteTemp(const std::string& name, const std::string& text) {
 
 TEST(WordPoolTest, KeepsLowerCaseWordsOfTheAllowedLengthsOnceAndNotBlocked) {
     const auto common = WriteTemp(
-        "common", "# common\ncat\nCat\nit's\nab\nabcdefghi\nsun\ncat\nbadword\n r\xc3\xa9sum\xc3\xa9\n");
+        "common", "# common\ncat\nCat\nit's\nab\nabcdefghijk\nsun\ncat\nbadword\n r\xc3\xa9sum\xc3\xa9\n");
     const auto rare = WriteTemp("rare", "sun\nharbour\n");
     WordPool pool;
     pool.AddFile(common, {"badword"});
     pool.AddFile(rare, {"badword"});
     EXPECT_EQ(pool.Tiers(), 2);
-    EXPECT_EQ(pool.Select(1, 3, 8), (std::vector<std::string_view>{"cat", "sun"}));
-    EXPECT_EQ(pool.Select(2, 3, 8), (std::vector<std::string_view>{"cat", "sun", "harbour"}));
-    EXPECT_EQ(pool.Select(2, 4, 8), (std::vector<std::string_view>{"harbour"}));
+    EXPECT_EQ(Texts(pool.Select(1, 3, 8)), (std::vector<std::string>{"cat", "sun"}));
+    EXPECT_EQ(Texts(pool.Select(2, 3, 8)), (std::vector<std::string>{"cat", "sun", "harbour"}));
+    EXPECT_EQ(Texts(pool.Select(2, 4, 8)), (std::vector<std::string>{"harbour"}));
     fs::remove(common);
     fs::remove(rare);
+}
+
+TEST(WordPoolTest, RussianWordsFoldYoIntoYeAndKeepOneSpelling) {
+    const auto words = WriteTemp("ru", "ёж\nёлка\nелка\nМосква\nдом\nслово\ncat\nпривет!\nмат\n");
+    WordPool pool(Alphabet::For("ru"));
+    pool.AddFile(words, {"мат"});
+    EXPECT_EQ(Texts(pool.Select(1, 3, 10)), (std::vector<std::string>{"елка", "дом", "слово"}));
+    const auto* elka = pool.Select(1, 4, 4).front();
+    EXPECT_EQ(elka->letters.size(), 4u);
+    EXPECT_EQ(pool.GetAlphabet().Decode(elka->letters), "елка");
+    fs::remove(words);
 }
 
 TEST(WordPoolTest, BlocklistMissingIsAnErrorNamingIt) {
