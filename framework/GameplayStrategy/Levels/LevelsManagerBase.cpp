@@ -74,7 +74,7 @@ void LevelsManagerBase::ShowLoadingDialog() {
 void LevelsManagerBase::AwaitLevel(const std::string& lang, int index, bool tutor) {
     auto* dialog = Windows::WindowManager::Show<Windows::LoadingDialog>();
     if (!dialog) return;
-    dialog->Init({});
+    dialog->Init(ShowMainWindowIfNoneIsLeft);
     _loadingDialog = dialog;
     _awaited = AwaitedLevel{lang, index, tutor};
 }
