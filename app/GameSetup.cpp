@@ -1,5 +1,6 @@
 #include "app/GameSetup.h"
 
+#include "app/AdsContext.h"
 #include "app/Application.h"
 #include "app/WindowStack.h"
 #include "core/Installers/CoreInstaller.h"
@@ -14,6 +15,7 @@
 #include "engine/Scene/Resources.h"
 #include "engine/Scene/Scene.h"
 #include "engine/desktop/Desktop.h"
+#include "framework/Ads/AdsInstaller.h"
 #include "framework/Firebase/FirebaseInstaller.h"
 #include "framework/Firebase/FirebaseManager.h"
 #include "framework/Localization/LocalizationManager.h"
@@ -29,6 +31,8 @@
 #include "game/Windows/GameWindow/QuadrixWordView.h"
 #include "game/Windows/GameWindow/QuadrixWordsView.h"
 #include "game/Windows/QuadrixGameWindow/QuadrixGameWindow.h"
+#include "services/Ads/AdViews.h"
+#include "services/Ads/MediationService.h"
 #include "services/Cloud/CloudServices.h"
 #include "services/Cloud/RemoteConfigClient.h"
 
@@ -108,6 +112,7 @@ std::vector<std::unique_ptr<Engine::DI::Installer>> ProjectInstallers() {
         std::make_unique<Modules::Core::Loading::Scripts::Installers::CoreLoadingInstaller>());
     installers.push_back(
         std::make_unique<CustomPlugins::AdsAndAnalytics::Firebase::Scripts::Installers::FirebaseInstaller>());
+    installers.push_back(std::make_unique<VxCore::Ads::AdsInstaller>());
     return installers;
 }
 
@@ -134,6 +139,8 @@ void SetUpGameScene(Engine::DI::Container& container) {
         auto& copy = Engine::Instantiate(*splash, &canvas);
         manager.SetSplashWindow(copy.GetComponent<VxCore::Windows::BaseWindow>());
     }
+    // Before the main manager: its first push of remote values goes to the ad placements.
+    Engine::GameObject::Create("Ads").AddComponent<AdsContext>();
     Engine::GameObject::Create("MainManagerInstaller").AddComponent<VxCore::MainManagerInstaller>();
 }
 
@@ -144,6 +151,14 @@ HarnessHooks GameHarnessHooks(Application& app) {
     hooks.cellObject = CellObject;
     hooks.wordObject = WordObject;
     hooks.dumpMembers = [&app] { return StartUpMembers(app.Container()); };
+    hooks.mediation = AdsContext::Mediation;
+    hooks.overlayRoots = [] {
+        std::vector<Engine::GameObject*> roots;
+        auto* mediation = AdsContext::Mediation();
+        if (auto* overlay = mediation ? mediation->Overlay() : nullptr)
+            roots.push_back(&overlay->gameObject());
+        return roots;
+    };
     hooks.screenshot = [&app](const std::string& file, std::string& error) {
         if (Engine::Desktop::RenderSceneToPng(app.Scene(), file, Engine::Desktop::DefaultWidth,
                                               Engine::Desktop::DefaultHeight,

@@ -1,6 +1,7 @@
 #include "app/Harness.h"
 
 #include "app/Application.h"
+#include "app/HarnessAds.h"
 #include "engine/Core/Runtime.h"
 #include "engine/Device/RecordingUrlOpener.h"
 #include "engine/Device/ScriptedReachability.h"
@@ -239,6 +240,7 @@ bool Harness::Execute(const std::string& rawLine) {
     }
     if (command == "expect") return Expect(arg);
     if (command == "pref") return Pref(arg);
+    if (command == "ads") return Ads(arg);
     if (command == "setting") return Setting(arg);
     return Fail("unknown command: " + command);
 }
@@ -307,7 +309,11 @@ bool Harness::TapObject(Engine::GameObject* object, const std::string& what) {
 
 bool Harness::TapName(const std::string& name) {
     if (!_hooks.openWindows) return Fail("tap " + name + ": no window framework");
-    const auto windows = _hooks.openWindows();
+    auto windows = _hooks.openWindows();
+    // Whatever is drawn above every window is searched first, as it is what a finger reaches.
+    if (_hooks.overlayRoots)
+        for (auto* root : _hooks.overlayRoots())
+            windows.push_back({"", root});
     bool seen = false;
     for (auto it = windows.rbegin(); it != windows.rend(); ++it) {
         if (!it->root) continue;
@@ -371,6 +377,7 @@ std::string Harness::Dump() const {
     dump["online"] = VxCore::Tools::ConnectionChecker::IsOnline();
     // Addresses handed to the system this run: the support mail, the terms and privacy pages.
     dump["opened_urls"] = _app->UrlOpener() ? Json(_app->UrlOpener()->opened) : Json::array();
+    dump["ads"] = AdsJson(_hooks.mediation ? _hooks.mediation() : nullptr);
     if (_hooks.dumpMembers)
         for (const auto& [name, value] : _hooks.dumpMembers())
             dump[name] = Json::parse(value);

@@ -8,6 +8,9 @@
 namespace Engine {
 class GameObject;
 }
+namespace Services::Ads {
+class MediationService;
+}
 
 namespace App {
 
@@ -27,6 +30,10 @@ struct HarnessHooks {
     std::function<Engine::GameObject*(int)> wordObject;
     // Renders the current frame to a PNG; false with error filled on failure.
     std::function<bool(const std::string& file, std::string& error)> screenshot;
+    // The advertising stand-in of this run ("ads" commands, the "ads" dump member).
+    std::function<Services::Ads::MediationService*()> mediation;
+    // Roots drawn above every window (the full-screen advert), searched first by tap.
+    std::function<std::vector<Engine::GameObject*>()> overlayRoots;
     // Further top-level members of dump: name and compact JSON value.
     std::function<std::vector<std::pair<std::string, std::string>>()> dumpMembers;
 };

@@ -3,7 +3,8 @@
 // offscreen surface. FillFrame covers every frame from the tap that completes a word until
 // the word is finished (its letters fly into the grid); goal under 4 ms; slowest_ms is the
 // slowest single frame seen. IdleFrame is the game window with nothing moving: it must draw
-// nothing.
+// nothing. OverlayFrame is a frame with the rewarded advert's overlay over the game window and
+// its countdown running (the progress bar moves every frame); goal under 2 ms.
 #include "app/Application.h"
 #include "app/GameSetup.h"
 #include "app/Harness.h"
@@ -187,6 +188,52 @@ void IdleFrame(benchmark::State& state) {
         state.SkipWithError(("an idle frame drew " + std::to_string(regions) + " regions").c_str());
 }
 BENCHMARK(IdleFrame)->Unit(benchmark::kMicrosecond);
+
+void OverlayFrame(benchmark::State& state) {
+    auto script = OpenLevel(0);
+    for (const char* line : {"pref hs 0", "advance 1", "tap _hintsView/_content", "frames 2"})
+        script.emplace_back(line);
+    std::unique_ptr<HeadlessGame> game;
+    std::unique_ptr<WindowFrames> frames;
+    long long regions = 0, pixels = 0, adverts = 0;
+    std::string error;
+    // A new game for every advert, set up with the timer paused.
+    const auto startAdvert = [&] {
+        game.reset();
+        game = std::make_unique<HeadlessGame>();
+        frames = std::make_unique<WindowFrames>();
+        if (!game->Run(script, error)) return false;
+        if (!game->Holds("/ads/overlay \"rewarded\"")) {
+            error = "no advert on screen";
+            return false;
+        }
+        frames->DrawAll(game->App());
+        ++adverts;
+        return true;
+    };
+    if (!startAdvert()) return state.SkipWithError(error.c_str());
+    double slowest = 0;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        const auto drawn = frames->TickAndDraw(game->App());
+        const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - start;
+        state.PauseTiming();
+        slowest = std::max(slowest, took.count());
+        regions += static_cast<long long>(drawn.size());
+        for (const auto& region : drawn)
+            pixels += region.Area();
+        const bool restart = game->Holds("/ads/countdown 0.0") && !startAdvert();
+        state.ResumeTiming();
+        if (restart) return state.SkipWithError(error.c_str());
+    }
+    state.counters["regions"] =
+        benchmark::Counter(static_cast<double>(regions), benchmark::Counter::kAvgIterations);
+    state.counters["px_drawn"] =
+        benchmark::Counter(static_cast<double>(pixels), benchmark::Counter::kAvgIterations);
+    state.counters["adverts"] = static_cast<double>(adverts);
+    state.counters["slowest_ms"] = slowest;
+}
+BENCHMARK(OverlayFrame)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

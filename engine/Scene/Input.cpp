@@ -17,6 +17,10 @@ void PressBack() {
 
 bool BackPressedThisFrame() { return Scene::HasCurrent() && Scene::Current().BackPressedThisFrame(); }
 
+void ConsumeBack() {
+    if (Scene::HasCurrent()) Scene::Current().ConsumeBack();
+}
+
 void PressKey(Key key) {
     if (!Scene::HasCurrent()) return Log::Error("Key press with no scene running");
     Scene::Current().QueueKey(static_cast<unsigned>(key));

@@ -12,6 +12,9 @@ void Tap(Vector2 screenPoint);
 // The device back key: BackPressedThisFrame() is true during the next frame only.
 void PressBack();
 bool BackPressedThisFrame();
+// Takes this frame's back key for the caller (something drawn above the whole scene); call it from
+// an Input-stage hook added after the scene's, so nothing later in the frame sees the key.
+void ConsumeBack();
 // A key press: KeyPressedThisFrame(key) is true during the next frame only.
 void PressKey(Key key);
 bool KeyPressedThisFrame(Key key);

@@ -71,6 +71,7 @@ public:
     void QueueTap(Vector2 screenPoint) { _taps.push_back(screenPoint); }
     void QueueBack() { _backPending = true; }
     bool BackPressedThisFrame() const { return _backThisFrame; }
+    void ConsumeBack() { _backThisFrame = false; }
     // Keys by their number in Engine::Input::Key.
     void QueueKey(unsigned key) { _keysPending |= 1u << key; }
     bool KeyPressedThisFrame(unsigned key) const { return (_keysThisFrame >> key) & 1u; }

@@ -44,11 +44,11 @@ std::uint64_t ContentHash(const DrawItem& item) {
     switch (item.kind) {
     case DrawItem::Kind::Image:
         h.Add(static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(item.sprite.get())))
-            .Add(item.fillAmount)
             .Add(static_cast<std::uint64_t>(item.preserveAspect));
         [[fallthrough]];
     case DrawItem::Kind::Shape:
-        h.Add(item.radius).Add(item.borderColor).Add(item.borderWidth);
+        // Shapes are cut by their fill amount too (progress bars).
+        h.Add(item.fillAmount).Add(item.radius).Add(item.borderColor).Add(item.borderWidth);
         break;
     case DrawItem::Kind::Text:
         h.Add(std::string_view(item.text))

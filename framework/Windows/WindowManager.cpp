@@ -7,6 +7,7 @@
 #include "engine/Scene/Instantiate.h"
 #include "engine/Scene/Resources.h"
 #include "engine/Scene/Scene.h"
+#include "framework/Ads/VxAdsManager.h"
 
 #include <algorithm>
 #include <cxxabi.h>
@@ -157,7 +158,11 @@ void WindowManager::Close(BaseWindow& window, WindowCallback closeCallback, bool
     });
     if (closing) Erase(_openedWindows, *closing);
     Prune();
-    if (BaseWindow* top = TopWindow()) top->Activate();
+    if (BaseWindow* top = TopWindow()) {
+        top->Activate();
+        // The window on top again has its own wish for the banner (a dialog over it hid it).
+        Ads::VxAdsManager::UpdateBannerState(top->BannerEnabled());
+    }
 }
 
 void WindowManager::ShowSplashWindow() {

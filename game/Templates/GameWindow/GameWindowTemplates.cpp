@@ -5,9 +5,11 @@
 #include "engine/Scene/CanvasGroup.h"
 #include "engine/Scene/GameObject.h"
 #include "engine/Scene/Image.h"
+#include "engine/Scene/LayoutElement.h"
 #include "engine/Scene/RectTransform.h"
 #include "engine/Scene/Resources.h"
 #include "engine/Scene/Text.h"
+#include "framework/UI/BannerArea.h"
 #include "framework/Windows/GameWindow/ExtraLifeDialog.h"
 #include "framework/Windows/GameWindow/FlyingHeart.h"
 #include "framework/Windows/GameWindow/FlyingHint.h"
@@ -47,7 +49,8 @@ constexpr float FieldTop = 128;
 // The grid's card stays clear of the screen's sides.
 constexpr float FieldMaxSize = 320;
 constexpr float WordsTop = 486;
-constexpr float HintBottom = 44;
+// Above the space kept for the banner advert.
+constexpr float HintBottom = 12;
 constexpr float HintSide = 76;
 
 Engine::Image& Shape(GameObject& object, Color color, float radius) {
@@ -115,8 +118,18 @@ FlyingHint& BuildFlyingHint(GameObject& root) {
     return hint;
 }
 
-HintsView& BuildHintsView(GameObject& root, FlyingHint& flyingHint, GameObject& centre) {
-    auto& object = Node(root, "_hintsView", Anchor::Bottom, {0, HintBottom}, {HintSide, HintSide});
+// The strip at the bottom kept free for the banner advert; what sits above it hangs from its top.
+GameObject& BuildBannerArea(GameObject& root) {
+    auto& area = Node(root, "BannerArea", Anchor::Bottom, {0, 0}, {0, VxCore::UI::BannerArea::BannerHeight});
+    area.transform().SetAnchors({0, 0}, {1, 0});
+    area.transform().SetSizeDelta({0, VxCore::UI::BannerArea::BannerHeight});
+    area.AddComponent<VxCore::UI::BannerArea>().SetLayoutElement(area.AddComponent<Engine::LayoutElement>());
+    return area;
+}
+
+HintsView& BuildHintsView(GameObject& bannerArea, FlyingHint& flyingHint, GameObject& centre) {
+    auto& object = Node(bannerArea, "_hintsView", Anchor::Top, {0, HintBottom}, {HintSide, HintSide});
+    object.transform().SetPivot({0.5f, 0});
     auto& view = object.AddComponent<HintsView>();
     auto& content = Fill(object, "_content");
     auto& background = Panel(content, Theme::Accent, HintSide / 2);
@@ -237,7 +250,7 @@ void BuildGameWindowLayout(GameObject& root, QuadrixGameWindow& window) {
     auto& winStepButton = DeveloperButton(root, "_winStepButton", 68);
     // Last, so the flying hint passes over everything else.
     auto& flyingHint = BuildFlyingHint(root);
-    auto& hints = BuildHintsView(root, flyingHint, centre);
+    auto& hints = BuildHintsView(BuildBannerArea(root), flyingHint, centre);
     flyingHint.gameObject().SetAsLastSibling();
 
     window.SetParts({&closeButton, &levelLabel, &lives, &hints, &winButton, &winStepButton});

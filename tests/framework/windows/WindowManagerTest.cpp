@@ -242,8 +242,11 @@ TEST_F(WindowManagerTest, ClosingAWindowThatIsNotOpenStillActivatesTheTop) {
 
 TEST_F(WindowManagerTest, OpeningTellsTheAdPlacementsWhetherABannerMayShow) {
     WindowManager::Show<FirstWindow>();
-    WindowManager::Show<SecondWindow>();
+    auto* second = WindowManager::Show<SecondWindow>();
     EXPECT_THAT(banner->states, ElementsAre(false, true));
+    // Back on top, the first window's own wish counts again.
+    WindowManager::CloseMe(second);
+    EXPECT_THAT(banner->states, ElementsAre(false, true, false));
 }
 
 TEST_F(WindowManagerTest, ReopeningADialogWhileItHidesKeepsItOpen) {
