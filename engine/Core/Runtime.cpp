@@ -53,10 +53,16 @@ void Runtime::Tick() {
         // Derived from the frame count so that 42 frames are exactly 0.7 s.
         _time = static_cast<double>(_frames) * ManualClock::FrameSeconds;
         _realTime = _time;
+    } else if (_resumingFromIdle) {
+        _delta = std::min(raw, ResumeDelta);
+        _time += raw;
+        _realTime += raw;
     } else {
         _time += _delta;
         _realTime += raw;
     }
+    _resumingFromIdle = false;
+    _frameRequested = false;
     _ticking = true;
     for (auto& stage : _hooks) {
         // Hooks added during this stage run from the next frame; removed ones are skipped
@@ -75,7 +81,22 @@ Runtime::HookId Runtime::AddHook(Stage stage, Hook hook) {
     return id;
 }
 
+Runtime::HookId Runtime::AddDueProbe(DueProbe probe) {
+    const HookId id = ++_nextId;
+    _probes.emplace_back(id, std::move(probe));
+    return id;
+}
+
+double Runtime::SecondsUntilDue() const {
+    if (_frameRequested) return 0;
+    double due = NeverDue;
+    for (const auto& [id, probe] : _probes)
+        due = std::min(due, probe());
+    return std::max(due, 0.0);
+}
+
 void Runtime::RemoveHook(HookId id) {
+    std::erase_if(_probes, [id](const auto& p) { return p.first == id; });
     for (auto& stage : _hooks) {
         // While a frame runs, a hook may be removing itself: only mark it.
         if (_ticking) {

@@ -2,9 +2,11 @@
 #include "engine/Core/Clock.h"
 
 #include <cstdint>
-#include <functional>
-#include <memory>
 #include <deque>
+#include <functional>
+#include <limits>
+#include <memory>
+#include <utility>
 #include <vector>
 
 namespace Engine {
@@ -31,7 +33,21 @@ public:
     void Tick();
 
     HookId AddHook(Stage stage, Hook hook);
+    // Also removes a due probe.
     void RemoveHook(HookId id);
+
+    // How long a window may sleep before the next frame has work: 0 when that frame should
+    // run at once, infinity when nothing waits on time. Each subsystem answers through a probe
+    // (seconds from now until it next needs a frame); anything that did work or changed the
+    // scene during the last frame asks for the next one.
+    using DueProbe = std::function<double()>;
+    static constexpr double NeverDue = std::numeric_limits<double>::infinity();
+    HookId AddDueProbe(DueProbe probe);
+    void RequestFrame() { _frameRequested = true; }
+    double SecondsUntilDue() const;
+    // The loop slept since the last frame: that time passes for the next Tick (timers and
+    // waits come due) but is not its frame delta, since nothing was animating.
+    void ResumeAfterIdle() { _resumingFromIdle = true; }
 
     // Engine time: sum of frame deltas (frame count / 60 under the manual clock).
     double Time() const { return _time; }
@@ -56,6 +72,8 @@ public:
     // Cap on one frame's delta under the system clock, so a stall does not
     // make animations jump.
     static constexpr double MaxDelta = 1.0 / 3.0;
+    // The delta of the first frame after an idle sleep.
+    static constexpr double ResumeDelta = 1.0 / 60.0;
 
 private:
     struct HolderBase {
@@ -81,7 +99,10 @@ private:
     std::unique_ptr<IClock> _clock;
     // A deque keeps entries in place while a running hook adds another.
     std::deque<Entry> _hooks[static_cast<int>(Stage::Count)];
+    std::vector<std::pair<HookId, DueProbe>> _probes;
     bool _ticking = false;
+    bool _frameRequested = false;
+    bool _resumingFromIdle = false;
     HookId _nextId = 0;
     double _time = 0;
     double _realTime = 0;

@@ -40,10 +40,12 @@ void Resumer::Resume() const {
 
 Scheduler::Scheduler(Runtime& runtime) : _runtime(runtime) {
     _hook = _runtime.AddHook(Stage::Routines, [this] { RunStage(); });
+    _probe = _runtime.AddDueProbe([this] { return SecondsUntilDue(); });
 }
 
 Scheduler::~Scheduler() {
     _runtime.RemoveHook(_hook);
+    _runtime.RemoveHook(_probe);
     // Destroying frames may release further frames and post work; drain until quiet.
     while (!_routines.empty() || !_waits.empty() || !_posted.empty() || !_frames.empty()) {
         auto routines = std::move(_routines);
@@ -149,17 +151,43 @@ bool Scheduler::IsMet(Waiting& w) const {
     return true;
 }
 
+// Conditions are not polled while idle: they read state that only a frame doing work can
+// change, and such a frame asks for the next one, where they are checked again.
+double Scheduler::SecondsUntilDue() const {
+    if (!_posted.empty()) return 0;
+    double due = Runtime::NeverDue;
+    for (const auto& w : _waits) {
+        switch (w.request.kind) {
+        case WaitKind::NextFrame:
+            return 0;
+        case WaitKind::EngineSeconds:
+            due = std::min(due, w.due - _runtime.Time());
+            break;
+        case WaitKind::RealSeconds:
+            due = std::min(due, w.due - _runtime.RealTime());
+            break;
+        case WaitKind::Until:
+        case WaitKind::While:
+            break;
+        }
+    }
+    return due;
+}
+
 void Scheduler::RunStage() {
+    if (!_posted.empty()) _runtime.RequestFrame();
     for (auto& fn : std::exchange(_posted, {}))
         RunGuarded(fn, "task continuation");
     // Waits registered while this runs go to _waits and are first checked next frame.
     auto waits = std::exchange(_waits, {});
     for (auto& w : waits) {
         if (!w.resumer.Alive()) continue;
-        if (IsMet(w))
+        if (IsMet(w)) {
+            _runtime.RequestFrame();
             w.resumer.Resume();
-        else
+        } else {
             _waits.push_back(std::move(w));
+        }
     }
     SweepRoutines();
 }

@@ -110,6 +110,7 @@ private:
         double due = 0;
     };
     bool IsMet(Waiting& w) const;
+    double SecondsUntilDue() const;
     void RunStage();
     void Finish(RoutineState& state);
     void SweepRoutines();
@@ -117,6 +118,7 @@ private:
 
     Runtime& _runtime;
     std::uint64_t _hook = 0;
+    std::uint64_t _probe = 0;
     std::vector<Waiting> _waits;
     std::vector<std::function<void()>> _posted;
     std::vector<std::shared_ptr<RoutineState>> _routines;

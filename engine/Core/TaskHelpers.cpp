@@ -19,14 +19,16 @@ void LogUnobservedTaskError(std::exception_ptr error) {
 }
 } // namespace Detail
 
+// The scheduler checks these conditions each frame that runs, without keeping an idle
+// window awake for them.
 Task<void> WaitWhileAsync(std::function<bool()> condition) {
-    while (condition())
-        co_await NextFrame{};
+    const WaitWhile wait{std::move(condition)};
+    co_await wait;
 }
 
 Task<void> WaitUntilAsync(std::function<bool()> condition) {
-    while (!condition())
-        co_await NextFrame{};
+    const WaitUntil wait{std::move(condition)};
+    co_await wait;
 }
 
 Task<void> DelayAsync(double seconds, bool realTime) {

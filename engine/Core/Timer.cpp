@@ -3,6 +3,7 @@
 #include "engine/Core/Guarded.h"
 #include "engine/Core/Runtime.h"
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -30,8 +31,12 @@ class TimerScheduler {
 public:
     explicit TimerScheduler(Runtime& runtime) : _runtime(runtime) {
         _hook = _runtime.AddHook(Stage::Timers, [this] { Run(); });
+        _probe = _runtime.AddDueProbe([this] { return SecondsUntilDue(); });
     }
-    ~TimerScheduler() { _runtime.RemoveHook(_hook); }
+    ~TimerScheduler() {
+        _runtime.RemoveHook(_hook);
+        _runtime.RemoveHook(_probe);
+    }
 
     Rx::Disposable Add(const Object* owner, double seconds, std::function<void()> fn, bool repeat,
                        bool realTime) {
@@ -52,12 +57,21 @@ public:
 private:
     bool Live(const TimerEntry& e) const { return !e.cancelled && e.OwnerAlive(); }
 
+    double SecondsUntilDue() const {
+        double due = Runtime::NeverDue;
+        for (const auto& e : _timers)
+            if (Live(*e))
+                due = std::min(due, e->NextDue() - (e->realTime ? _runtime.RealTime() : _runtime.Time()));
+        return due;
+    }
+
     void Run() {
         // Timers added by callbacks wait for the next frame.
         const auto timers = _timers;
         for (const auto& e : timers) {
             const double now = e->realTime ? _runtime.RealTime() : _runtime.Time();
             while (Live(*e) && now + TimeEpsilon >= e->NextDue()) {
+                _runtime.RequestFrame();
                 ++e->fired;
                 if (!e->repeat) e->cancelled = true;
                 RunGuarded(e->fn, "timer callback");
@@ -70,6 +84,7 @@ private:
 
     Runtime& _runtime;
     Runtime::HookId _hook = 0;
+    Runtime::HookId _probe = 0;
     std::vector<std::shared_ptr<TimerEntry>> _timers;
 };
 

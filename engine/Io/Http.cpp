@@ -5,8 +5,13 @@
 #include "engine/Core/TaskCompletionSource.h"
 
 #include <curl/curl.h>
+#include <dlfcn.h>
 
+#include <algorithm>
+#include <cmath>
 #include <map>
+#include <optional>
+#include <type_traits>
 #include <utility>
 
 namespace Engine::Http {
@@ -14,6 +19,72 @@ namespace {
 
 // A larger answer is refused rather than let a broken peer exhaust memory.
 constexpr std::size_t MaxBodyBytes = 64u << 20;
+
+// libcurl is loaded on the first poll rather than linked: it brings two dozen libraries (TLS,
+// Kerberos, LDAP) whose loading would otherwise delay the first frame of every start.
+struct CurlApi {
+    decltype(&curl_global_init) global_init;
+    decltype(&curl_multi_init) multi_init;
+    decltype(&curl_multi_cleanup) multi_cleanup;
+    decltype(&curl_multi_add_handle) multi_add_handle;
+    decltype(&curl_multi_remove_handle) multi_remove_handle;
+    decltype(&curl_multi_perform) multi_perform;
+    decltype(&curl_multi_info_read) multi_info_read;
+    decltype(&curl_multi_poll) multi_poll;
+    decltype(&curl_multi_wakeup) multi_wakeup;
+    decltype(&curl_easy_init) easy_init;
+    decltype(&curl_easy_cleanup) easy_cleanup;
+    decltype(&curl_easy_setopt) easy_setopt;
+    decltype(&curl_easy_getinfo) easy_getinfo;
+    decltype(&curl_easy_strerror) easy_strerror;
+    decltype(&curl_slist_append) slist_append;
+    decltype(&curl_slist_free_all) slist_free_all;
+};
+
+// The loaded library, or null (logged once) when it cannot be loaded.
+const CurlApi* Curl() {
+    static const CurlApi* api = []() -> const CurlApi* {
+        void* lib = dlopen("libcurl.so.4", RTLD_NOW | RTLD_LOCAL);
+        static CurlApi loaded{};
+        bool complete = lib != nullptr;
+        const auto bind = [&](auto& fn, const char* name) {
+            fn = lib ? reinterpret_cast<std::remove_reference_t<decltype(fn)>>(dlsym(lib, name)) : nullptr;
+            complete = complete && fn;
+        };
+        bind(loaded.global_init, "curl_global_init");
+        bind(loaded.multi_init, "curl_multi_init");
+        bind(loaded.multi_cleanup, "curl_multi_cleanup");
+        bind(loaded.multi_add_handle, "curl_multi_add_handle");
+        bind(loaded.multi_remove_handle, "curl_multi_remove_handle");
+        bind(loaded.multi_perform, "curl_multi_perform");
+        bind(loaded.multi_info_read, "curl_multi_info_read");
+        bind(loaded.multi_poll, "curl_multi_poll");
+        bind(loaded.multi_wakeup, "curl_multi_wakeup");
+        bind(loaded.easy_init, "curl_easy_init");
+        bind(loaded.easy_cleanup, "curl_easy_cleanup");
+        bind(loaded.easy_setopt, "curl_easy_setopt");
+        bind(loaded.easy_getinfo, "curl_easy_getinfo");
+        bind(loaded.easy_strerror, "curl_easy_strerror");
+        bind(loaded.slist_append, "curl_slist_append");
+        bind(loaded.slist_free_all, "curl_slist_free_all");
+        if (!complete) {
+            Log::Error(std::string("HTTP is not available: cannot load libcurl.so.4") +
+                       (lib ? "" : std::string(": ") + dlerror()));
+            return nullptr;
+        }
+        loaded.global_init(CURL_GLOBAL_DEFAULT);
+        return &loaded;
+    }();
+    return api;
+}
+
+// A request waiting for the next poll to start.
+struct Queued {
+    RequestPtr request;
+    std::optional<std::string> postBody;
+    Headers headers;
+    double timeoutSeconds;
+};
 
 struct Transfer {
     RequestPtr request;
@@ -23,8 +94,8 @@ struct Transfer {
     bool tooLarge = false;
 
     ~Transfer() {
-        curl_slist_free_all(headers);
-        curl_easy_cleanup(easy);
+        Curl()->slist_free_all(headers);
+        Curl()->easy_cleanup(easy);
     }
 };
 
@@ -71,28 +142,34 @@ public:
     RequestPtr Start(std::string url, const std::string* postBody, const Headers& headers,
                      double timeoutSeconds);
     void Poll();
-    std::size_t Pending() const { return _transfers.size() + _offline.size(); }
+    std::size_t Pending() const { return _transfers.size() + _queued.size(); }
+    void Wait(double timeoutSeconds) {
+        if (_transfers.empty() || !_queued.empty()) return;
+        const double ms = std::clamp(timeoutSeconds * 1000, 0.0, 3600e3);
+        Curl()->multi_poll(_multi, nullptr, 0, static_cast<int>(std::ceil(ms)), nullptr);
+    }
+    void Interrupt() {
+        if (_multi) Curl()->multi_wakeup(_multi);
+    }
     void SetNetworkGate(std::function<bool()> gate) { _networkGate = std::move(gate); }
 
 private:
-    Client() {
-        curl_global_init(CURL_GLOBAL_DEFAULT);
-        _multi = curl_multi_init();
-    }
+    Client() = default;
     ~Client() {
+        if (!_multi) return;
         for (auto& [easy, transfer] : _transfers)
-            curl_multi_remove_handle(_multi, easy);
+            Curl()->multi_remove_handle(_multi, easy);
         _transfers.clear();
-        curl_multi_cleanup(_multi);
+        Curl()->multi_cleanup(_multi);
     }
 
     void EnsureHook();
+    void Begin(Queued queued);
     static void Configure(Transfer& transfer, const std::string& url, double timeoutSeconds);
 
+    std::vector<Queued> _queued;
     CURLM* _multi = nullptr;
     std::map<CURL*, std::unique_ptr<Transfer>> _transfers;
-    // Refused for want of a network; completed at the next poll, like any failure.
-    std::vector<RequestPtr> _offline;
     std::function<bool()> _networkGate;
     // The hook's lambda owns a token; an expired token means its runtime is gone.
     std::weak_ptr<void> _hookToken;
@@ -101,54 +178,68 @@ private:
 
 void Client::Configure(Transfer& t, const std::string& url, double timeoutSeconds) {
     CURL* e = t.easy;
-    curl_easy_setopt(e, CURLOPT_URL, url.c_str());
-    curl_easy_setopt(e, CURLOPT_PRIVATE, &t);
-    curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, &Receive);
-    curl_easy_setopt(e, CURLOPT_WRITEDATA, &t);
-    curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https,file");
+    Curl()->easy_setopt(e, CURLOPT_URL, url.c_str());
+    Curl()->easy_setopt(e, CURLOPT_PRIVATE, &t);
+    Curl()->easy_setopt(e, CURLOPT_WRITEFUNCTION, &Receive);
+    Curl()->easy_setopt(e, CURLOPT_WRITEDATA, &t);
+    Curl()->easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
+    Curl()->easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https,file");
     // Only the configured address is ever contacted: no redirects, and no proxy
     // taken from the environment.
-    curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, 0L);
-    curl_easy_setopt(e, CURLOPT_PROXY, "");
-    curl_easy_setopt(e, CURLOPT_ACCEPT_ENCODING, "");
+    Curl()->easy_setopt(e, CURLOPT_FOLLOWLOCATION, 0L);
+    Curl()->easy_setopt(e, CURLOPT_PROXY, "");
+    Curl()->easy_setopt(e, CURLOPT_ACCEPT_ENCODING, "");
     if (timeoutSeconds > 0)
-        curl_easy_setopt(e, CURLOPT_TIMEOUT_MS, static_cast<long>(timeoutSeconds * 1000 + 0.5));
+        Curl()->easy_setopt(e, CURLOPT_TIMEOUT_MS, static_cast<long>(timeoutSeconds * 1000 + 0.5));
 }
 
 RequestPtr Client::Start(std::string url, const std::string* postBody, const Headers& headers,
                          double timeoutSeconds) {
     auto request = std::make_shared<Request>(std::move(url));
+    Queued queued{request, postBody ? std::optional<std::string>(*postBody) : std::nullopt, headers,
+                  timeoutSeconds};
+    _queued.push_back(std::move(queued));
+    EnsureHook();
+    // The transfer starts at the next poll, and file:// ones complete there.
+    if (Runtime::HasCurrent()) Runtime::Current().RequestFrame();
+    return request;
+}
+
+void Client::Begin(Queued queued) {
+    const RequestPtr& request = queued.request;
     if (_networkGate && !request->Url().starts_with("file:") && !_networkGate()) {
-        _offline.push_back(request);
-        EnsureHook();
-        return request;
+        request->Complete({HttpResult::ConnectionError, 0, {}, "no network"});
+        return;
+    }
+    const CurlApi* curl = Curl();
+    if (curl && !_multi) _multi = curl->multi_init();
+    if (!curl || !_multi) {
+        request->Complete({HttpResult::ConnectionError, 0, {}, "HTTP is not available"});
+        return;
     }
     auto transfer = std::make_unique<Transfer>();
     transfer->request = request;
-    transfer->easy = curl_easy_init();
+    transfer->easy = curl->easy_init();
     if (!transfer->easy) {
         request->Complete({HttpResult::ConnectionError, 0, {}, "cannot create a transfer"});
-        return request;
+        return;
     }
-    Configure(*transfer, request->Url(), timeoutSeconds);
-    for (const auto& [name, value] : headers)
-        transfer->headers = curl_slist_append(transfer->headers, (name + ": " + value).c_str());
-    if (transfer->headers) curl_easy_setopt(transfer->easy, CURLOPT_HTTPHEADER, transfer->headers);
-    if (postBody) {
-        curl_easy_setopt(transfer->easy, CURLOPT_POST, 1L);
-        curl_easy_setopt(transfer->easy, CURLOPT_POSTFIELDSIZE_LARGE,
-                         static_cast<curl_off_t>(postBody->size()));
-        curl_easy_setopt(transfer->easy, CURLOPT_COPYPOSTFIELDS, postBody->data());
+    Configure(*transfer, request->Url(), queued.timeoutSeconds);
+    for (const auto& [name, value] : queued.headers)
+        transfer->headers = curl->slist_append(transfer->headers, (name + ": " + value).c_str());
+    if (transfer->headers) curl->easy_setopt(transfer->easy, CURLOPT_HTTPHEADER, transfer->headers);
+    if (queued.postBody) {
+        curl->easy_setopt(transfer->easy, CURLOPT_POST, 1L);
+        curl->easy_setopt(transfer->easy, CURLOPT_POSTFIELDSIZE_LARGE,
+                          static_cast<curl_off_t>(queued.postBody->size()));
+        curl->easy_setopt(transfer->easy, CURLOPT_COPYPOSTFIELDS, queued.postBody->data());
     }
-    if (curl_multi_add_handle(_multi, transfer->easy) != CURLM_OK) {
+    if (curl->multi_add_handle(_multi, transfer->easy) != CURLM_OK) {
         request->Complete({HttpResult::ConnectionError, 0, {}, "cannot queue the transfer"});
-        return request;
+        return;
     }
     CURL* key = transfer->easy;
     _transfers.emplace(key, std::move(transfer));
-    EnsureHook();
-    return request;
 }
 
 void Client::EnsureHook() {
@@ -162,21 +253,23 @@ void Client::EnsureHook() {
 }
 
 void Client::Poll() {
-    for (auto& request : std::exchange(_offline, {}))
-        request->Complete({HttpResult::ConnectionError, 0, {}, "no network"});
+    // Completions of requests that cannot start run after the queue is taken, so they may queue more.
+    for (auto& queued : std::exchange(_queued, {}))
+        Begin(std::move(queued));
     if (_transfers.empty()) return;
+    const CurlApi& curl = *Curl();
     int running = 0;
-    curl_multi_perform(_multi, &running);
+    curl.multi_perform(_multi, &running);
 
     std::vector<std::pair<RequestPtr, HttpResponse>> finished;
     int queued = 0;
-    while (CURLMsg* message = curl_multi_info_read(_multi, &queued)) {
+    while (CURLMsg* message = curl.multi_info_read(_multi, &queued)) {
         if (message->msg != CURLMSG_DONE) continue;
         const auto it = _transfers.find(message->easy_handle);
         if (it == _transfers.end()) continue;
         Transfer& t = *it->second;
         long status = 0;
-        curl_easy_getinfo(t.easy, CURLINFO_RESPONSE_CODE, &status);
+        curl.easy_getinfo(t.easy, CURLINFO_RESPONSE_CODE, &status);
         const CURLcode code = message->data.result;
         HttpResponse response;
         response.result = Classify(code, status, t.tooLarge);
@@ -185,13 +278,14 @@ void Client::Poll() {
         if (t.tooLarge)
             response.error = "response larger than " + std::to_string(MaxBodyBytes) + " bytes";
         else if (code != CURLE_OK)
-            response.error = curl_easy_strerror(code);
+            response.error = curl.easy_strerror(code);
         else if (status >= 400)
             response.error = "HTTP status " + std::to_string(status);
         finished.emplace_back(std::move(t.request), std::move(response));
-        curl_multi_remove_handle(_multi, t.easy);
+        curl.multi_remove_handle(_multi, t.easy);
         _transfers.erase(it);
     }
+    if (!finished.empty() && Runtime::HasCurrent()) Runtime::Current().RequestFrame();
     // Callbacks run after the bookkeeping so they may start new requests.
     for (auto& [request, response] : finished)
         request->Complete(std::move(response));
@@ -247,5 +341,9 @@ void SetNetworkGate(std::function<bool()> gate) { Client::Instance().SetNetworkG
 void Poll() { Client::Instance().Poll(); }
 
 std::size_t PendingCount() { return Client::Instance().Pending(); }
+
+void WaitForActivity(double timeoutSeconds) { Client::Instance().Wait(timeoutSeconds); }
+
+void InterruptWait() { Client::Instance().Interrupt(); }
 
 } // namespace Engine::Http

@@ -80,4 +80,11 @@ void SetNetworkGate(std::function<bool()> gate);
 void Poll();
 std::size_t PendingCount();
 
+// For a frame loop with nothing else to do: blocks until a transfer has news (data on its
+// sockets, one of its time-outs) or timeoutSeconds pass; returns at once without transfers.
+// Nothing else of this module may run meanwhile, except InterruptWait, which any thread may
+// call to end the wait early (a wait that has not begun yet then returns at once).
+void WaitForActivity(double timeoutSeconds);
+void InterruptWait();
+
 } // namespace Engine::Http

@@ -10,7 +10,11 @@ namespace {
 // Streams that belong to one runtime.
 struct RuntimeStreams {
     explicit RuntimeStreams(Runtime& runtime) : runtime(runtime) {
-        hook = runtime.AddHook(Stage::Update, [this] { update.OnNext(this->runtime.FrameCount()); });
+        hook = runtime.AddHook(Stage::Update, [this] {
+            // A stream of frames keeps them coming while anybody listens.
+            if (update.HasObservers()) this->runtime.RequestFrame();
+            update.OnNext(this->runtime.FrameCount());
+        });
     }
     ~RuntimeStreams() { runtime.RemoveHook(hook); }
 

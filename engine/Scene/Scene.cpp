@@ -95,6 +95,7 @@ void Scene::MarkChanged() { ++g_version; }
 void Scene::QueueDestroy(GameObject& obj) { _destroyQueue.emplace_back(&obj); }
 
 void Scene::RunInput() {
+    if (_backPending || !_taps.empty()) Runtime::Current().RequestFrame();
     _backThisFrame = _backPending;
     _backPending = false;
     _keysThisFrame = std::exchange(_keysPending, 0u);
@@ -130,6 +131,11 @@ void Scene::RunDestroys() {
         _destroyQueue.clear();
         for (const auto& ref : queue)
             if (GameObject* obj = ref.Get()) obj->RunDestroy();
+    }
+    // A frame that changed the scene may set off more (layout, followers): run the next one too.
+    if (g_version != _frameEndVersion) {
+        _frameEndVersion = g_version;
+        Runtime::Current().RequestFrame();
     }
 }
 

@@ -100,6 +100,7 @@ private:
     bool _backThisFrame = false;
     unsigned _keysPending = 0, _keysThisFrame = 0;
     std::vector<Ref<GameObject>> _destroyQueue;
+    std::uint64_t _frameEndVersion = 0;
     std::vector<Ref<HorizontalLayoutGroup>> _layouts;
     std::vector<Runtime::HookId> _hooks;
     Scene* _previous = nullptr;

@@ -38,6 +38,7 @@ private:
             if (entry.createdInFrame != frame) entry.sequence->Advance(delta);
         }
         std::erase_if(_playing, [](const auto& p) { return !p.sequence->IsPlaying(); });
+        if (!_playing.empty()) _runtime.RequestFrame();
     }
 
     Runtime& _runtime;

@@ -2,6 +2,7 @@
 #include "engine/Core/Runtime.h"
 #include "engine/Device/DesktopDevice.h"
 #include "engine/Device/DeviceServices.h"
+#include "engine/Io/Http.h"
 #include "engine/Io/Settings.h"
 #include "engine/Scene/Input.h"
 #include "engine/Scene/Scene.h"
@@ -12,17 +13,23 @@
 
 #include <SDL.h>
 #include <cairo.h>
+#include <malloc.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <iostream>
+#include <memory>
 #include <optional>
+#include <thread>
 
 namespace Engine::Desktop {
 namespace {
 
 constexpr double FrameSeconds = 1.0 / 60.0;
+// A sleep at least this long first gives back the memory that animations used.
+constexpr double TrimAfterSeconds = 0.5;
+constexpr int MmapThresholdBytes = 128 * 1024;
 constexpr const char* NoDisplay = "No display found. Run the game under a virtual one: xvfb-run -a ./run";
 
 // Where the letterboxed content sits in the window's pixels.
@@ -122,7 +129,13 @@ public:
             _runtime.Tick();
             Draw();
             if (_options.maxFrames && frame + 1 >= _options.maxFrames) break;
-            Pace(start);
+            // Under a manual clock no time passes while asleep, so only the system clock sleeps.
+            if (const double due = _runtime.SecondsUntilDue(); due > 0 && !_runtime.IsManualClock()) {
+                SleepUntilDue(due);
+            } else {
+                _trimmed = false;
+                Pace(start);
+            }
         }
         SavePlace();
         if (_options.onQuit) _options.onQuit();
@@ -282,6 +295,42 @@ private:
         _presentedOnce = true;
     }
 
+    // Nothing changes before the next due time: sleep until then, or until an event or a
+    // transfer's news arrives, with no frames in between.
+    void SleepUntilDue(double seconds) {
+        if (seconds >= TrimAfterSeconds && !_trimmed) ReleaseMemory();
+        constexpr double LongestWaitMs = 1e9;
+        const int ms =
+            std::isinf(seconds) ? -1 : static_cast<int>(std::min(std::ceil(seconds * 1000), LongestWaitMs));
+        if (Http::PendingCount() == 0) {
+            SDL_WaitEventTimeout(nullptr, ms);
+        } else {
+            // curl waits on its sockets in a helper thread, which wakes this one with an event;
+            // the main thread touches no transfer until the helper is done.
+            std::thread waiter([this, seconds] {
+                Http::WaitForActivity(seconds);
+                SDL_Event wake{};
+                wake.type = _wakeEvent;
+                SDL_PushEvent(&wake);
+            });
+            SDL_WaitEventTimeout(nullptr, ms);
+            Http::InterruptWait();
+            waiter.join();
+            SDL_FlushEvent(_wakeEvent);
+        }
+        _runtime.ResumeAfterIdle();
+    }
+
+    // A still picture needs none of the bitmaps and layouts an animation cached, and the
+    // allocator keeps freed pages unless told.
+    void ReleaseMemory() {
+        _renderer.Frames().Trim();
+#ifdef __GLIBC__
+        malloc_trim(0);
+#endif
+        _trimmed = true;
+    }
+
     static void Pace(Uint64 start) {
         const double elapsed =
             double(SDL_GetPerformanceCounter() - start) / double(SDL_GetPerformanceFrequency());
@@ -296,8 +345,36 @@ private:
     SDL_Renderer* _sdlRenderer = nullptr;
     SDL_Texture* _texture = nullptr;
     Viewport _viewport;
+    const Uint32 _wakeEvent = SDL_RegisterEvents(1);
     std::optional<WindowRect> _windowed;
     bool _quit = false, _paused = false, _redraw = true, _present = true, _presentedOnce = false;
+    bool _trimmed = false;
+};
+
+// Sets an environment variable that is not set for the lifetime of this object only.
+class ScopedDefaultEnv {
+public:
+    ScopedDefaultEnv(const char* name, const char* value) : _name(name), _set(!std::getenv(name)) {
+        if (_set) setenv(name, value, 0);
+    }
+    ~ScopedDefaultEnv() {
+        if (_set) unsetenv(_name);
+    }
+    ScopedDefaultEnv(const ScopedDefaultEnv&) = delete;
+    ScopedDefaultEnv& operator=(const ScopedDefaultEnv&) = delete;
+
+private:
+    const char* _name;
+    bool _set;
+};
+
+// SDL starts services the game has no use for, which cost the first frame dearly: it connects to
+// the session bus (screen saver, input methods), and without a bus address libdbus forks to launch
+// a bus of its own; and its X input method parses the locale's whole compose table, though the
+// game reads no typed text. Both point at nothing while SDL starts and opens the window.
+struct QuietVideoStart {
+    ScopedDefaultEnv noBus{"DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent"};
+    ScopedDefaultEnv noCompose{"XCOMPOSEFILE", "/dev/null"};
 };
 
 } // namespace
@@ -318,18 +395,29 @@ int RunWindow(Runtime& runtime, Scene& scene, const WindowOptions& options) {
         // Probing Wayland under X prints errors for nothing.
         if (!wayland) SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
     }
+#ifdef __GLIBC__
+    // Frame-sized buffers (group layers, the window's pixels) come and go; a fixed threshold
+    // keeps them in their own mappings, returned on free, instead of growing the heap after the
+    // first one is freed.
+    mallopt(M_MMAP_THRESHOLD, MmapThresholdBytes);
+#endif
     // Without this SDL may load the GL stack for its window surface: slower start, slower frames.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+    auto quietStart = std::make_unique<QuietVideoStart>();
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
         std::cerr << NoDisplay << " (" << SDL_GetError() << ")\n";
         return 1;
     }
+    // Taps and keys are all the game reads; text input would set up an input context per window.
+    SDL_StopTextInput();
     InstallTextMeasurer();
     int code = 1;
     {
         Window window(runtime, scene, options);
-        if (window.Open()) code = window.Run();
+        const bool open = window.Open();
+        quietStart.reset();
+        if (open) code = window.Run();
     }
     SDL_Quit();
     return code;

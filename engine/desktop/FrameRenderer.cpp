@@ -82,15 +82,19 @@ PixelRect DeviceBounds(const Affine& m, const Rect& r) {
 cairo_matrix_t ToCairo(const Affine& m) { return {m.xx, m.yx, m.xy, m.yy, m.x0, m.y0}; }
 
 // Items drawn again and again at the same scale (grid cells, their letters) are drawn
-// once into a bitmap and blitted after that. A key becomes a bitmap on its second use,
-// so something animating its scale never pays for bitmaps it will not reuse.
+// once into a bitmap and blitted after that. A key becomes a bitmap in the second frame that
+// uses it, so something animating its scale never pays for bitmaps it will not reuse, however
+// many regions a frame draws. The bitmaps together stay within one screen's pixels, the least
+// recently used going first.
 class BitmapCache {
 public:
     static constexpr std::uint64_t KeepFrames = 300;
-    static constexpr std::size_t MaxBytes = 48u << 20;
     static constexpr long long MaxBitmapPixels = 200 * 200;
 
     ~BitmapCache() { Clear(); }
+
+    void SetBudget(std::size_t bytes) { _budget = bytes; }
+    std::size_t Bytes() const { return _bytes; }
 
     // Blits the item if a bitmap exists or is worth making; false to draw it directly.
     bool Blit(cairo_t* cr, const DrawItem& item, Painter& painter, std::uint64_t contentHash) {
@@ -100,13 +104,13 @@ public:
         if (item.bounds.Area() > MaxBitmapPixels) return false;
         const double scale = item.transform.xx;
         const std::uint64_t key = Hasher{}.Add(contentHash).Add(scale).h;
-        auto it = _entries.find(key);
-        if (it == _entries.end()) {
-            it = _entries.emplace(key, Entry{}).first;
+        Entry& e = _entries[key];
+        if (!e.surface) {
+            if (e.uses == 0 || e.lastUsed != _frame) ++e.uses;
+            e.lastUsed = _frame;
+            if (e.uses < 2) return false;
         }
-        Entry& e = it->second;
         e.lastUsed = _frame;
-        if (!e.surface && ++e.uses < 2) return false;
         const Rect ink = painter.LocalInk(item);
         if (!e.surface && !Make(e, item, painter, ink, scale)) return false;
         const Vector2 origin = item.transform.Apply({ink.x, ink.y});
@@ -118,15 +122,22 @@ public:
 
     void EndFrame() {
         ++_frame;
-        for (auto it = _entries.begin(); it != _entries.end();) {
-            if (_frame - it->second.lastUsed > KeepFrames || _bytes > MaxBytes) {
-                Drop(it->second);
-                it = _entries.erase(it);
-            } else {
-                ++it;
-            }
+        DropUnusedFor(KeepFrames);
+        if (_bytes <= _budget) return;
+        std::vector<std::pair<std::uint64_t, std::uint64_t>> byAge; // last used, key
+        for (const auto& [key, e] : _entries)
+            if (e.surface) byAge.emplace_back(e.lastUsed, key);
+        std::sort(byAge.begin(), byAge.end());
+        for (const auto& [lastUsed, key] : byAge) {
+            if (_bytes <= _budget) break;
+            const auto it = _entries.find(key);
+            Drop(it->second);
+            _entries.erase(it);
         }
     }
+
+    // Keeps only what the last few frames drew.
+    void Trim() { DropUnusedFor(TrimFrames); }
 
     void Clear() {
         for (auto& [key, e] : _entries)
@@ -135,6 +146,8 @@ public:
     }
 
 private:
+    static constexpr std::uint64_t TrimFrames = 2;
+
     struct Entry {
         cairo_surface_t* surface = nullptr;
         std::size_t bytes = 0;
@@ -142,10 +155,21 @@ private:
         int uses = 0;
     };
 
+    void DropUnusedFor(std::uint64_t frames) {
+        for (auto it = _entries.begin(); it != _entries.end();) {
+            if (_frame - it->second.lastUsed <= frames) {
+                ++it;
+                continue;
+            }
+            Drop(it->second);
+            it = _entries.erase(it);
+        }
+    }
+
     bool Make(Entry& e, const DrawItem& item, Painter& painter, const Rect& ink, double scale) {
         const int w = static_cast<int>(std::ceil(ink.width * scale)) + 1;
         const int h = static_cast<int>(std::ceil(ink.height * scale)) + 1;
-        if (w <= 1 || h <= 1 || static_cast<std::size_t>(w) * h * 4 > MaxBytes / 8) return false;
+        if (w <= 1 || h <= 1 || static_cast<std::size_t>(w) * h * 4 > _budget / 8) return false;
         e.surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
         cairo_t* cr = cairo_create(e.surface);
         cairo_scale(cr, scale, scale);
@@ -166,6 +190,7 @@ private:
     std::unordered_map<std::uint64_t, Entry> _entries;
     std::uint64_t _frame = 0;
     std::size_t _bytes = 0;
+    std::size_t _budget = 0;
 };
 
 } // namespace
@@ -199,6 +224,13 @@ void FrameRenderer::SetBackground(Color color) {
 ImageCache& FrameRenderer::Images() { return _impl->images; }
 
 void FrameRenderer::Invalidate() { _impl->drawn = false; }
+
+void FrameRenderer::Trim() {
+    _impl->bitmaps.Trim();
+    _impl->texts.Trim();
+}
+
+std::size_t FrameRenderer::BitmapBytes() const { return _impl->bitmaps.Bytes(); }
 
 void FrameRenderer::Prepare(std::vector<DrawItem>& items) {
     struct Open {
@@ -320,6 +352,7 @@ std::vector<PixelRect> FrameRenderer::Render(cairo_surface_t* target, std::vecto
     const int w = cairo_image_surface_get_width(target), h = cairo_image_surface_get_height(target);
     const PixelRect screen{0, 0, w, h};
     if (w != s.width || h != s.height || !s.drawn) full = true;
+    s.bitmaps.SetBudget(static_cast<std::size_t>(screen.Area()) * 4);
 
     std::vector<PixelRect> regions =
         full ? std::vector<PixelRect>{screen} : DirtyRegions(s.previous, items, screen);

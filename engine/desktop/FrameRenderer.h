@@ -32,6 +32,10 @@ public:
     std::vector<PixelRect> Render(cairo_surface_t* target, std::vector<DrawItem> items, bool full = false);
     // The next Render draws everything.
     void Invalidate();
+    // Lets go of cached bitmaps and layouts that the last frames did not draw (for a window
+    // about to sleep on a still picture).
+    void Trim();
+    std::size_t BitmapBytes() const;
 
 private:
     struct Impl;

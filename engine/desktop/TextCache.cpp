@@ -118,8 +118,14 @@ const TextCache::Entry& TextCache::Get(const DrawItem& item) {
 
 void TextCache::EndFrame() {
     ++_frame;
-    std::erase_if(_entries, [this](auto& kv) {
-        if (_frame - kv.second.lastUsed <= KeepFrames) return false;
+    DropUnusedFor(KeepFrames);
+}
+
+void TextCache::Trim() { DropUnusedFor(1); }
+
+void TextCache::DropUnusedFor(std::uint64_t frames) {
+    std::erase_if(_entries, [&](auto& kv) {
+        if (_frame - kv.second.lastUsed <= frames) return false;
         g_object_unref(kv.second.layout);
         return true;
     });

@@ -38,9 +38,13 @@ public:
     Vector2 Measure(const DrawItem& item);
     // Drops layouts unused for the last few frames.
     void EndFrame();
+    // Drops layouts the last frame did not use.
+    void Trim();
     std::size_t Size() const { return _entries.size(); }
 
 private:
+    void DropUnusedFor(std::uint64_t frames);
+
     std::uint64_t _frame = 0;
     PangoContext* _context = nullptr;
     PangoLayout* _measureLayout = nullptr;

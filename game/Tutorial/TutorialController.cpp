@@ -158,8 +158,11 @@ void TutorialController::RestartIdleWatcher() {
 }
 
 Engine::Routine TutorialController::IdleWatcher() {
-    while (Engine::Time::Now() - _lastInteractionTime <= IdleSeconds)
-        co_await Engine::NextFrame{};
+    // Sleeps until the deadline rather than looking every frame; a tap meanwhile moves it.
+    while (Engine::Time::Now() - _lastInteractionTime <= IdleSeconds) {
+        const Engine::WaitForSeconds rest{IdleSeconds - (Engine::Time::Now() - _lastInteractionTime)};
+        co_await rest;
+    }
     if (!_finished) ShowHand(_waitTargetGetter ? _waitTargetGetter() : nullptr, false);
 }
 
