@@ -27,7 +27,6 @@
 #include <map>
 #include <ostream>
 #include <sstream>
-#include <thread>
 
 namespace App {
 namespace {
@@ -279,7 +278,8 @@ bool Harness::WaitTransfers(const std::string& arg) {
         if (Clock::now() > deadline)
             return Fail("wait-transfers: " + std::to_string(Engine::Http::PendingCount()) +
                         " transfers still in flight after " + Number(limit) + " s");
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        // Real time for the server: until a transfer has news, a frame's worth at most.
+        Engine::Http::WaitForActivity(Engine::ManualClock::FrameSeconds);
     }
     return true;
 }
