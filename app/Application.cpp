@@ -2,6 +2,7 @@
 
 #include "engine/Core/Log.h"
 #include "engine/Core/Runtime.h"
+#include "engine/Core/WallClock.h"
 #include "engine/DI/Container.h"
 #include "engine/DI/ProjectContext.h"
 #include "engine/Device/DesktopDevice.h"
@@ -46,6 +47,7 @@ void ApplyProcessOptions(const LaunchOptions& options) {
     if (options.dataDir) Engine::Files::SetDataDir(*options.dataDir);
     const auto settingsFile = options.settingsFile.value_or(Engine::Settings::DefaultFile());
     Engine::Settings::SetCurrent(Engine::Settings::FromFile(settingsFile));
+    if (options.clock) Engine::WallClock::Set(*options.clock);
 }
 
 Application::Application(const LaunchOptions& options, SceneSetup setup) {
@@ -60,6 +62,12 @@ Application::Application(const LaunchOptions& options, SceneSetup setup) {
     Engine::Files::CreateFolders(Engine::Files::DataDir());
     _prefs = std::make_unique<Engine::Prefs>(Engine::Files::DataDir() / "prefs.db");
     Engine::Prefs::SetCurrent(_prefs.get());
+
+    // A frame that recorded analytics events ends with a flush: each event reaches the disk together
+    // with the mark that guards it, before it may leave the device.
+    _runtime->AddHook(Engine::Stage::Render, [this] {
+        if (_prefs->HooksHavePendingChanges()) FlushPrefs();
+    });
 
     _container = std::make_unique<Engine::DI::Container>();
     Engine::DI::ProjectContext::Set(_container.get());

@@ -1,6 +1,7 @@
 #include "app/GameSetup.h"
 
 #include "app/AdsContext.h"
+#include "app/AnalyticsSetup.h"
 #include "app/Application.h"
 #include "app/WindowStack.h"
 #include "core/Installers/CoreInstaller.h"
@@ -101,6 +102,7 @@ void ResetProcessState() {
     VxCore::Localization::LocalizationManager::Reset();
     VxCore::Tools::ConnectionChecker::Reset();
     Services::Cloud::RemoteConfigClient::SetDefaultInstance(nullptr);
+    ResetAnalytics();
 }
 
 // The application-wide context: each module's bindings, in the order they are installed. A new
@@ -112,6 +114,7 @@ std::vector<std::unique_ptr<Engine::DI::Installer>> ProjectInstallers() {
         std::make_unique<Modules::Core::Loading::Scripts::Installers::CoreLoadingInstaller>());
     installers.push_back(
         std::make_unique<CustomPlugins::AdsAndAnalytics::Firebase::Scripts::Installers::FirebaseInstaller>());
+    installers.push_back(MakeAnalyticsInstaller());
     installers.push_back(std::make_unique<VxCore::Ads::AdsInstaller>());
     return installers;
 }
@@ -121,9 +124,12 @@ std::vector<std::unique_ptr<Engine::DI::Installer>> ProjectInstallers() {
 void SetUpGameScene(Engine::DI::Container& container) {
     ResetProcessState();
     Quadrix::RegisterGameTemplates();
+    // Analytics first, so the main manager's start already has somewhere to send.
+    SetUpAnalytics();
     for (const auto& installer : ProjectInstallers())
         installer->InstallBindings(container);
     container.Build();
+    ConnectAnalytics(container);
 
     auto& canvas = Engine::GameObject::Create("Canvas");
     canvas.transform().Stretch();
@@ -150,6 +156,8 @@ HarnessHooks GameHarnessHooks(Application& app) {
     hooks.levelJson = LevelJson;
     hooks.cellObject = CellObject;
     hooks.wordObject = WordObject;
+    hooks.eventsJson = OutboxEventsJson;
+    hooks.upload = UploadAnalyticsNow;
     hooks.dumpMembers = [&app] { return StartUpMembers(app.Container()); };
     hooks.mediation = AdsContext::Mediation;
     hooks.overlayRoots = [] {

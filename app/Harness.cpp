@@ -3,6 +3,7 @@
 #include "app/Application.h"
 #include "app/HarnessAds.h"
 #include "engine/Core/Runtime.h"
+#include "engine/Core/WallClock.h"
 #include "engine/Device/RecordingUrlOpener.h"
 #include "engine/Device/ScriptedReachability.h"
 #include "engine/Io/Http.h"
@@ -173,7 +174,10 @@ Harness::~Harness() = default;
 
 void Harness::Launch() {
     _hooks = {};
+    // A pinned wall clock runs on across the relaunch instead of restarting with the new frame loop.
+    const auto now = Engine::WallClock::Now();
     _app.reset();
+    if (Engine::WallClock::IsPinned()) Engine::WallClock::Set(now);
     _app = _launcher();
     _targetTime = 0;
     if (_online && _app->Reachability()) _app->Reachability()->online = *_online;
@@ -233,6 +237,9 @@ bool Harness::Execute(const std::string& rawLine) {
         Launch();
         return true;
     }
+    if (command == "events") return Events(arg);
+    if (command == "upload") return Upload();
+    if (command == "clock") return Clock(arg);
     if (command == "quit") {
         _quit = true;
         return false;
@@ -437,6 +444,35 @@ bool Harness::Expect(const std::string& rest) {
     }
     if (actual != wanted)
         return Fail("expect " + pointer + ": wanted " + wanted.dump() + ", got " + actual.dump());
+    return true;
+}
+
+// Our addition: "events [BACKEND]" prints the analytics outbox as one line of JSON.
+bool Harness::Events(const std::string& backend) {
+    if (!_hooks.eventsJson) return Fail("events is not available in this run");
+    _out << _hooks.eventsJson(backend) << std::endl;
+    return true;
+}
+
+// Our addition: "upload" makes the in-house uploader send now.
+bool Harness::Upload() {
+    if (!_hooks.upload || !_hooks.upload()) return Fail("upload: no uploader in this run");
+    return true;
+}
+
+// Our addition: "clock +S" (or -S) moves the wall clock the game reads; "clock set ISO-TIME" sets it.
+bool Harness::Clock(const std::string& rest) {
+    if (rest.rfind("set ", 0) == 0) {
+        const auto time = ParseUtcTime(rest.substr(4));
+        if (!time) return Fail("clock set needs a time like 2026-01-01T00:00:00Z: " + rest.substr(4));
+        Engine::WallClock::Set(*time);
+        return true;
+    }
+    char* end = nullptr;
+    const double seconds = std::strtod(rest.c_str(), &end);
+    if (rest.empty() || (rest[0] != '+' && rest[0] != '-') || *end != '\0')
+        return Fail("clock needs +SECONDS or set ISO-TIME: " + rest);
+    Engine::WallClock::Move(seconds);
     return true;
 }
 

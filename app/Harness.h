@@ -46,6 +46,9 @@ private:
     bool PressKey(const std::string& name);
     bool Expect(const std::string& rest);
     bool Pref(const std::string& rest);
+    bool Events(const std::string& backend);
+    bool Upload();
+    bool Clock(const std::string& rest);
     bool Ads(const std::string& rest);
     bool AdsFill(const std::string& rest);
     bool AdsLatency(const std::string& rest);

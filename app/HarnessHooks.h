@@ -28,6 +28,10 @@ struct HarnessHooks {
     // The object to tap for cell index i / words-list row i of the level on screen.
     std::function<Engine::GameObject*(int)> cellObject;
     std::function<Engine::GameObject*(int)> wordObject;
+    // The analytics outbox of one back-end ("" for all) as one line of JSON.
+    std::function<std::string(const std::string& backend)> eventsJson;
+    // The in-house uploader sends now; false when there is none.
+    std::function<bool()> upload;
     // Renders the current frame to a PNG; false with error filled on failure.
     std::function<bool(const std::string& file, std::string& error)> screenshot;
     // The advertising stand-in of this run ("ads" commands, the "ads" dump member).

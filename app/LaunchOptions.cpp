@@ -1,10 +1,30 @@
 #include "app/LaunchOptions.h"
 
+#include <cstdio>
+
 namespace App {
 
 const char* UsageText() {
     return "usage: quadrix [--headless] [--data-dir DIR] [--assets-dir DIR] [--settings FILE]\n"
-           "               [--locale ll_CC] [--script FILE|-]\n";
+           "               [--locale ll_CC] [--clock ISO-TIME] [--script FILE|-]\n";
+}
+
+std::optional<std::chrono::system_clock::time_point> ParseUtcTime(const std::string& text) {
+    using namespace std::chrono;
+    int y = 0, mo = 0, d = 0, h = 0, mi = 0, s = 0, consumed = 0;
+    if (std::sscanf(text.c_str(), "%4d-%2d-%2dT%2d:%2d:%2d%n", &y, &mo, &d, &h, &mi, &s, &consumed) < 6)
+        return std::nullopt;
+    std::string rest = text.substr(static_cast<std::size_t>(consumed));
+    int millis = 0;
+    if (!rest.empty() && rest[0] == '.') {
+        int digits = 0;
+        if (std::sscanf(rest.c_str(), ".%3d%n", &millis, &digits) < 1) return std::nullopt;
+        rest = rest.substr(static_cast<std::size_t>(digits));
+    }
+    const year_month_day date{year{y}, month{static_cast<unsigned>(mo)}, day{static_cast<unsigned>(d)}};
+    if (!date.ok() || h > 23 || mi > 59 || s > 59 || !(rest.empty() || rest == "Z")) return std::nullopt;
+    return system_clock::time_point{sys_days{date} + hours{h} + minutes{mi} + seconds{s} +
+                                    milliseconds{millis}};
 }
 
 std::optional<LaunchOptions> ParseLaunchOptions(const std::vector<std::string>& args, std::string& error) {
@@ -16,7 +36,7 @@ std::optional<LaunchOptions> ParseLaunchOptions(const std::vector<std::string>& 
             continue;
         }
         const bool takesValue = arg == "--data-dir" || arg == "--assets-dir" || arg == "--settings" ||
-                                arg == "--locale" || arg == "--script";
+                                arg == "--locale" || arg == "--script" || arg == "--clock";
         if (!takesValue) {
             error = "unknown option: " + arg;
             return std::nullopt;
@@ -34,7 +54,13 @@ std::optional<LaunchOptions> ParseLaunchOptions(const std::vector<std::string>& 
             options.settingsFile = value;
         else if (arg == "--locale")
             options.locale = value;
-        else
+        else if (arg == "--clock") {
+            options.clock = ParseUtcTime(value);
+            if (!options.clock) {
+                error = "--clock needs a time like 2026-01-01T00:00:00Z: " + value;
+                return std::nullopt;
+            }
+        } else
             options.script = value;
     }
     if (options.script && !options.headless) {

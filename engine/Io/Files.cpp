@@ -3,13 +3,14 @@
 #include "engine/Core/Log.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
+#include <limits>
 #include <random>
 
 namespace Engine::Files {
@@ -91,19 +92,54 @@ bool WriteAtomic(const Path& file, const std::uint8_t* data, std::size_t size) {
     return true;
 }
 
-template <typename Container> std::optional<Container> ReadAll(const Path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return std::nullopt;
-    Container out;
-    std::error_code ec;
-    if (const auto size = fs::file_size(file, ec); !ec) out.reserve(static_cast<std::size_t>(size));
-    char buffer[64 * 1024];
-    while (in.read(buffer, sizeof buffer) || in.gcount() > 0)
-        out.insert(out.end(), buffer, buffer + in.gcount());
-    if (in.bad()) {
-        LogFailure("cannot read", file, "read error");
-        return std::nullopt;
+std::optional<std::string> Fail(const Path& file, std::string reason, std::string* error) {
+    if (error)
+        *error = std::move(reason);
+    else
+        LogFailure("cannot read", file, reason);
+    return std::nullopt;
+}
+
+// Reads at most maxBytes + 1 bytes, so an oversized file is refused without reading it all; a
+// regular file's size is checked before anything is read.
+std::optional<std::string> ReadCapped(const Path& file, std::size_t maxBytes, std::string* error) {
+    maxBytes = std::min(maxBytes, std::numeric_limits<std::size_t>::max() - 1);
+    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        const int cause = errno;
+        if (cause == ENOENT && !error) return std::nullopt;
+        return Fail(file, std::strerror(cause), error);
     }
+    struct Closer {
+        int fd;
+        ~Closer() { ::close(fd); }
+    } closer{fd};
+    const std::string tooLarge = "larger than " + std::to_string(maxBytes) + " bytes";
+    struct stat info {};
+    std::size_t expected = 0;
+    if (::fstat(fd, &info) == 0) {
+        if (S_ISDIR(info.st_mode)) return Fail(file, "is a folder", error);
+        if (S_ISREG(info.st_mode)) {
+            if (static_cast<std::uint64_t>(info.st_size) > maxBytes) return Fail(file, tooLarge, error);
+            expected = static_cast<std::size_t>(info.st_size);
+        }
+    }
+    std::string out(std::min(expected, maxBytes) + 1, '\0');
+    std::size_t filled = 0;
+    while (true) {
+        if (filled == out.size()) {
+            if (out.size() > maxBytes) return Fail(file, tooLarge, error);
+            out.resize(std::min(out.size() * 2 + 4096, maxBytes + 1));
+        }
+        const ssize_t n = ::read(fd, out.data() + filled, out.size() - filled);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return Fail(file, std::strerror(errno), error);
+        }
+        if (n == 0) break;
+        filled += static_cast<std::size_t>(n);
+    }
+    out.resize(filled);
     return out;
 }
 
@@ -158,10 +194,15 @@ bool IsFile(const Path& path) {
     return fs::is_regular_file(path, ec);
 }
 
-std::optional<std::string> ReadText(const Path& file) { return ReadAll<std::string>(file); }
+std::optional<std::string> ReadText(const Path& file, std::size_t maxBytes, std::string* error) {
+    return ReadCapped(file, maxBytes, error);
+}
 
-std::optional<std::vector<std::uint8_t>> ReadBytes(const Path& file) {
-    return ReadAll<std::vector<std::uint8_t>>(file);
+std::optional<std::vector<std::uint8_t>> ReadBytes(const Path& file, std::size_t maxBytes,
+                                                   std::string* error) {
+    auto text = ReadCapped(file, maxBytes, error);
+    if (!text) return std::nullopt;
+    return std::vector<std::uint8_t>(text->begin(), text->end());
 }
 
 bool WriteText(const Path& file, std::string_view text) {

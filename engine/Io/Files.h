@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -29,9 +30,16 @@ Path DefaultAssetsDir();
 bool Exists(const Path& path);
 bool IsFile(const Path& path);
 
-// None when the file is missing or cannot be read.
-std::optional<std::string> ReadText(const Path& file);
-std::optional<std::vector<std::uint8_t>> ReadBytes(const Path& file);
+// Reads are capped so that a huge or endless file (a device, a FIFO) can't exhaust memory;
+// callers pass the cap that fits what they read.
+inline constexpr std::size_t DefaultMaxReadBytes = std::size_t{64} << 20;
+
+// None when the file is missing, cannot be read, or holds more than maxBytes. The reason goes
+// to `error` when one is given, else to the log (a missing file is not logged).
+std::optional<std::string> ReadText(const Path& file, std::size_t maxBytes = DefaultMaxReadBytes,
+                                    std::string* error = nullptr);
+std::optional<std::vector<std::uint8_t>>
+ReadBytes(const Path& file, std::size_t maxBytes = DefaultMaxReadBytes, std::string* error = nullptr);
 
 // Atomic replace: the data goes to a temporary file in the same folder, is
 // synced, and is renamed over the target, so readers see the old or the new

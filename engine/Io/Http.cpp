@@ -110,11 +110,14 @@ std::size_t Receive(char* data, std::size_t size, std::size_t count, void* user)
     return bytes;
 }
 
+// Redirects are never followed, so a 3xx carries no content either.
+bool IsFailureStatus(long status) { return status >= 300; }
+
 HttpResult Classify(CURLcode code, long status, bool tooLarge) {
     if (tooLarge) return HttpResult::DataProcessingError;
     switch (code) {
     case CURLE_OK:
-        return status >= 400 ? HttpResult::ProtocolError : HttpResult::Success;
+        return IsFailureStatus(status) ? HttpResult::ProtocolError : HttpResult::Success;
     case CURLE_WEIRD_SERVER_REPLY:
     case CURLE_BAD_CONTENT_ENCODING:
     case CURLE_WRITE_ERROR:
@@ -279,7 +282,7 @@ void Client::Poll() {
             response.error = "response larger than " + std::to_string(MaxBodyBytes) + " bytes";
         else if (code != CURLE_OK)
             response.error = curl.easy_strerror(code);
-        else if (status >= 400)
+        else if (IsFailureStatus(status))
             response.error = "HTTP status " + std::to_string(status);
         finished.emplace_back(std::move(t.request), std::move(response));
         curl.multi_remove_handle(_multi, t.easy);

@@ -20,7 +20,7 @@ enum class HttpResult {
     InProgress,
     Success,
     ConnectionError,     // unreachable, refused, time-out, missing file
-    ProtocolError,       // the peer answered with HTTP status >= 400
+    ProtocolError,       // the peer answered with an HTTP status >= 300 (redirects are not followed)
     DataProcessingError, // the answer could not be read (malformed, too large)
 };
 

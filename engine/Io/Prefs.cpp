@@ -255,6 +255,8 @@ void Prefs::RebuildFromMemory() {
 }
 
 Prefs::~Prefs() {
+    for (auto* hook : std::exchange(_hooks, {}))
+        hook->Detached();
     if (g_current == this) g_current = nullptr;
 }
 
@@ -297,7 +299,19 @@ void Prefs::DeleteAll() {
     _clearAll = true;
 }
 
-bool Prefs::HasPendingChanges() const { return _clearAll || !_dirty.empty(); }
+bool Prefs::HasPendingChanges() const { return _clearAll || !_dirty.empty() || HooksHavePendingChanges(); }
+
+void Prefs::AddFlushHook(FlushHook& hook) { _hooks.push_back(&hook); }
+
+void Prefs::RemoveFlushHook(FlushHook& hook) { std::erase(_hooks, &hook); }
+
+bool Prefs::HooksHavePendingChanges() const {
+    for (const auto* hook : _hooks)
+        if (hook->HasPendingChanges()) return true;
+    return false;
+}
+
+sqlite3& Prefs::Connection() const { return *_db->handle; }
 
 void Prefs::Flush() {
     if (!HasPendingChanges()) return;
@@ -311,12 +325,16 @@ void Prefs::Flush() {
         if (Open() != OpenOutcome::Whole)
             Fail(_path, "still damaged after the damaged file was set aside", nullptr, Reason::Damaged);
         RebuildFromMemory();
+        for (auto* hook : _hooks)
+            hook->StoreRewritten(*_db->handle);
         rc = WriteChanges(failure);
     }
     _saveFailing = rc != SQLITE_OK;
     if (_saveFailing) throw PrefsError(failure);
     _dirty.clear();
     _clearAll = false;
+    for (auto* hook : _hooks)
+        hook->Committed();
 }
 
 // The one transaction of a flush: everything in it commits together or not at all.
@@ -346,6 +364,13 @@ int Prefs::WriteChanges(std::string& failure) {
                 BindText(s, 2, std::get<std::string>(it->second));
         }
         if (const int rc = Run(s); rc != SQLITE_DONE) return fail("cannot write '" + key + "'", rc, true);
+    }
+    for (auto* hook : _hooks) {
+        try {
+            hook->Write(*db);
+        } catch (const std::exception& e) {
+            return fail(e.what(), SQLITE_ERROR, true);
+        }
     }
     if (const int rc = sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr); rc != SQLITE_OK)
         return fail("cannot commit", rc, true);

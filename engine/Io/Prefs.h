@@ -12,6 +12,8 @@
 #include <variant>
 #include <vector>
 
+struct sqlite3;
+
 namespace Engine {
 
 // Raised when a store cannot be opened or written; the message names the file.
@@ -69,6 +71,28 @@ public:
     bool WasDamaged() const { return !_damagedCopy.empty(); }
     const std::filesystem::path& DamagedCopy() const { return _damagedCopy; }
 
+    // Tables of other work in the store's file that must commit together with the values (a mark
+    // and the record it guards). Write runs inside the flush transaction and throws to roll it back,
+    // keeping everything pending; Committed follows a successful commit.
+    class FlushHook {
+    public:
+        virtual ~FlushHook() = default;
+        virtual bool HasPendingChanges() const = 0;
+        virtual void Write(sqlite3& db) = 0;
+        virtual void Committed() = 0;
+        // The store is closing; the hook is removed.
+        virtual void Detached() {}
+        // The store's file was replaced by a fresh one (the old one was damaged): the hook creates its
+        // tables again and writes everything it holds with the next Write.
+        virtual void StoreRewritten(sqlite3& /*db*/) {}
+    };
+    // The hook is not owned and must be removed before it is destroyed.
+    void AddFlushHook(FlushHook& hook);
+    void RemoveFlushHook(FlushHook& hook);
+    bool HooksHavePendingChanges() const;
+    // The open connection, for a hook to create and read its tables outside a flush; never kept.
+    sqlite3& Connection() const;
+
     // Every key with its value, sorted by key (the harness dump).
     std::vector<std::pair<std::string, Value>> Snapshot() const;
     std::vector<std::string> AllKeys() const;
@@ -99,6 +123,7 @@ private:
     std::map<std::string, Value, std::less<>> _values;
     std::set<std::string, std::less<>> _dirty;
     bool _clearAll = false;
+    std::vector<FlushHook*> _hooks;
 };
 
 } // namespace Engine

@@ -19,8 +19,9 @@ Settings& CurrentSlot() {
 Settings::Settings() : _data(std::make_shared<const Data>()) {}
 
 Settings Settings::FromFile(const std::filesystem::path& file) {
-    const auto text = Files::ReadText(file);
-    if (!text) throw SettingsError("settings file " + file.string() + ": cannot be read");
+    std::string error;
+    const auto text = Files::ReadText(file, MaxFileBytes, &error);
+    if (!text) throw SettingsError("settings file " + file.string() + ": cannot be read (" + error + ")");
     return FromText(*text, file.string());
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <filesystem>
 #include <memory>
 #include <stdexcept>
@@ -19,6 +20,9 @@ public:
 // holds another type.
 class Settings {
 public:
+    // A settings file is a few kilobytes; anything far larger is not one.
+    static constexpr std::size_t MaxFileBytes = std::size_t{1} << 20;
+
     Settings(); // empty: every getter returns its default
 
     static Settings FromFile(const std::filesystem::path& file);

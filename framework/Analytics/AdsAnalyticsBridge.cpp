@@ -26,7 +26,7 @@ AnalyticsValue Convert(const Ostrel::Core::Ads::AdEventValue& value) {
 } // namespace
 
 void AdsAnalyticsBridge::CustomEvent(const std::string& eventName,
-                                     const Ostrel::Core::Ads::AdEventParameters& parameters, int,
+                                     const Ostrel::Core::Ads::AdEventParameters& parameters, int targets,
                                      bool trackDefaultParams) {
     auto* manager = VxAnalyticsManager::Instance();
     if (!manager) return;
@@ -34,7 +34,8 @@ void AdsAnalyticsBridge::CustomEvent(const std::string& eventName,
         trackDefaultParams ? manager->GetDefaultParameters() : AnalyticsParameters{};
     for (const auto& [name, value] : parameters)
         converted.emplace_back(name, Convert(value));
-    manager->SendEvent(eventName, converted);
+    manager->SendEvent(eventName, converted, static_cast<VxAnalyticsManager::AnalyticsType>(targets),
+                       trackDefaultParams);
 }
 
 } // namespace VxCore::Analytics

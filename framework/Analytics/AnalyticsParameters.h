@@ -1,13 +1,10 @@
 #pragma once
-#include <string>
-#include <utility>
-#include <variant>
-#include <vector>
+#include "core/Platform/Analytics/AnalyticsValue.h"
 
 namespace VxCore::Analytics {
 
-using AnalyticsValue = std::variant<int, bool, std::string>;
+using AnalyticsValue = Ostrel::Core::Platform::Analytics::AnalyticsValue;
 // Event parameters in the order they were added.
-using AnalyticsParameters = std::vector<std::pair<std::string, AnalyticsValue>>;
+using AnalyticsParameters = Ostrel::Core::Platform::Analytics::AnalyticsParameters;
 
 } // namespace VxCore::Analytics

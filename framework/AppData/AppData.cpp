@@ -70,6 +70,22 @@ std::chrono::local_seconds AppData::InstallDateTime() {
     return LocalDateTime::Parse(Store().GetString(Keys::InstallDateTime)).value_or(LocalDateTime::Now());
 }
 
+std::chrono::sys_seconds AppData::InstallDateTimeUtc() {
+    using namespace std::chrono;
+    const auto stored = Store().GetString(Keys::InstallDateTimeUtc);
+    if (!stored.empty() && stored.back() == 'Z')
+        if (const auto parsed = LocalDateTime::Parse(std::string_view(stored).substr(0, stored.size() - 1)))
+            return sys_seconds{parsed->time_since_epoch()};
+    const bool hadLocal = Store().HasKey(Keys::InstallDateTime);
+    const auto local = InstallDateTime();
+    // The local text carries no zone: read it in the device's zone now.
+    const auto utc = hadLocal ? LocalDateTime::ToUtc(local) : LocalDateTime::UtcNow();
+    Store().SetString(Keys::InstallDateTimeUtc,
+                      LocalDateTime::Format(local_seconds{utc.time_since_epoch()}) + "Z");
+    Flush();
+    return utc;
+}
+
 std::string AppData::UserId() { return Store().GetString(Keys::UserId); }
 void AppData::SetUserId(const OptionalText& value) { WriteText(Keys::UserId, value, true); }
 

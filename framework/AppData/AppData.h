@@ -17,6 +17,7 @@ public:
     struct AppDataKeys {
         static inline const std::string SessionIndex = "si";
         static inline const std::string InstallDateTime = "idt";
+        static inline const std::string InstallDateTimeUtc = "idtu";
         static inline const std::string UserId = "uid";
         static inline const std::string TutorFinished = "tuf";
         static inline const std::string TotalLevelIndex = "tli";
@@ -38,6 +39,10 @@ public:
 
     // Created (and flushed) on the first read; unparsable stored text gives the current time.
     static std::chrono::local_seconds InstallDateTime();
+    // The same moment in UTC (yyyy-MM-ddTHH:mm:ssZ under its own key), so day windows do not move
+    // with the device's zone. Created (and flushed) on the first read, from the local install time
+    // when an older store has one.
+    static std::chrono::sys_seconds InstallDateTimeUtc();
 
     static std::string UserId();
     static void SetUserId(const OptionalText& value);

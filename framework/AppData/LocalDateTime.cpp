@@ -1,5 +1,7 @@
 #include "framework/AppData/LocalDateTime.h"
 
+#include "engine/Core/WallClock.h"
+
 #include <charconv>
 #include <cstdio>
 #include <ctime>
@@ -60,8 +62,25 @@ std::optional<seconds> TakeTime(std::string_view& text) {
 }
 } // namespace
 
+sys_seconds LocalDateTime::UtcNow() { return floor<seconds>(Engine::WallClock::Now()); }
+
+sys_seconds LocalDateTime::ToUtc(local_seconds value) {
+    std::tm tm{};
+    const auto days = floor<std::chrono::days>(value);
+    const year_month_day date{days};
+    const hh_mm_ss time{value - days};
+    tm.tm_year = static_cast<int>(date.year()) - 1900;
+    tm.tm_mon = static_cast<int>(static_cast<unsigned>(date.month())) - 1;
+    tm.tm_mday = static_cast<int>(static_cast<unsigned>(date.day()));
+    tm.tm_hour = static_cast<int>(time.hours().count());
+    tm.tm_min = static_cast<int>(time.minutes().count());
+    tm.tm_sec = static_cast<int>(time.seconds().count());
+    tm.tm_isdst = -1;
+    return sys_seconds{seconds{std::mktime(&tm)}};
+}
+
 local_seconds LocalDateTime::Now() {
-    const std::time_t now = std::time(nullptr);
+    const std::time_t now = std::chrono::system_clock::to_time_t(Engine::WallClock::Now());
     std::tm tm{};
     localtime_r(&now, &tm);
     const year_month_day date{year{tm.tm_year + 1900}, month{static_cast<unsigned>(tm.tm_mon + 1)},

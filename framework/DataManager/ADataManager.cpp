@@ -54,15 +54,38 @@ bool WriteEnciphered(const std::filesystem::path& file, std::string_view text) {
     }
 }
 
-// A readable, non-empty pack handed to the consumer; false sends the caller to the next source.
+// A readable pack of at least levelsNeeded entries handed to the consumer; false sends the caller
+// to the next source.
 bool ConsumeStored(const std::optional<std::string>& enciphered, const std::filesystem::path& source,
-                   const std::function<bool(std::vector<LevelPackEntry>)>& consume) {
+                   std::size_t levelsNeeded,
+                   const std::function<void(std::vector<LevelPackEntry>)>& consume) {
     if (!enciphered) return false;
+    if (enciphered->size() > ADataManager::StoredBytes(ADataManager::MaxPackBytes)) {
+        Engine::Log::Info("content: " + source.string() + " is too large for a level pack");
+        return false;
+    }
     const auto text = Decipher(*enciphered, source);
     if (!text) return false;
     auto entries = LevelPackReader::Parse(*text);
-    return entries && !entries->empty() && consume(std::move(*entries));
+    if (!entries || entries->empty()) return false;
+    if (entries->size() < levelsNeeded) {
+        // A short copy (a pack cut off or an older, shorter one) would keep its missing levels away.
+        Engine::Log::Info("content: " + source.string() + " holds " + std::to_string(entries->size()) +
+                          " levels, " + std::to_string(levelsNeeded) + " needed; asking the server");
+        return false;
+    }
+    consume(std::move(*entries));
+    return true;
 }
+
+// Fills the keys a table lacks from the built-in one, so a partial download never shows raw keys.
+void FillMissing(LocalizationData& data, const std::optional<LocalizationData>& builtIn) {
+    if (!builtIn) return;
+    for (const auto& [key, text] : builtIn->Data)
+        data.Data.emplace(key, text);
+}
+
+bool IsFileUrl(std::string_view url) { return url.starts_with("file://"); }
 
 bool CheckName(std::string_view name, std::string_view what) {
     if (ContentName::IsSafe(name)) return true;
@@ -152,10 +175,13 @@ Engine::Routine ADataManager::Request(std::string url, TextCallback callback) {
     const Engine::WaitUntil done{[request] { return request->Done(); }};
     co_await done;
     const auto& response = request->Response();
-    if (response.Ok())
+    if (response.Ok()) {
         callback(response.body);
-    else
-        callback(std::nullopt);
+        co_return;
+    }
+    // A missing built-in copy is normal; a failed download is worth a line.
+    if (!IsFileUrl(url)) Engine::Log::Warning("content: download of " + url + " failed: " + response.error);
+    callback(std::nullopt);
 }
 
 Engine::Routine ADataManager::RequestBytes(std::string url, BytesCallback callback) {
@@ -168,23 +194,25 @@ Engine::Routine ADataManager::RequestBytes(std::string url, BytesCallback callba
         callback(std::nullopt);
 }
 
-void ADataManager::StartLevels(std::string lang, int hundredIndex, PackConsumer consume) {
+void ADataManager::StartLevels(std::string lang, int hundredIndex, std::size_t levelsNeeded,
+                               PackConsumer consume) {
     std::string version = LevelsVersion();
     if (!CheckName(lang, "language") || hundredIndex < 1) return;
     if (!ContentName::IsSafeVersion(version)) {
         Engine::Log::Error("content: refused levels version \"" + version + "\"");
         return;
     }
-    Engine::StartRoutine(
-        *this, LevelsRoutine(std::move(lang), std::move(version), hundredIndex, std::move(consume)));
+    Engine::StartRoutine(*this, LevelsRoutine(std::move(lang), std::move(version), hundredIndex, levelsNeeded,
+                                              std::move(consume)));
 }
 
 Engine::Routine ADataManager::LevelsRoutine(std::string lang, std::string version, int hundredIndex,
-                                            PackConsumer consume) {
+                                            std::size_t levelsNeeded, PackConsumer consume) {
     const Path cacheFile = LocalLevelFile(lang, version, hundredIndex);
     CreateDirectoryIfDoesNotExist(cacheFile.parent_path());
     if (Engine::Files::IsFile(cacheFile) &&
-        ConsumeStored(Engine::Files::ReadText(cacheFile), cacheFile, consume))
+        ConsumeStored(Engine::Files::ReadText(cacheFile, StoredBytes(MaxPackBytes)), cacheFile, levelsNeeded,
+                      consume))
         co_return;
 
     const Path builtIn = StreamingLevelFile(lang, version, hundredIndex);
@@ -192,23 +220,26 @@ Engine::Routine ADataManager::LevelsRoutine(std::string lang, std::string versio
     const TextCallback keep = [&body](std::optional<std::string> b) { body = std::move(b); };
     auto readBuiltIn = Request(FileUrl(builtIn), keep);
     co_await readBuiltIn;
-    if (ConsumeStored(body, builtIn, consume)) co_return;
+    if (ConsumeStored(body, builtIn, levelsNeeded, consume)) co_return;
 
     const std::string address = LevelsAddress(lang, version, hundredIndex);
     body.reset();
     auto download = Request(address, keep);
     co_await download;
     if (!body) co_return;
+    if (body->size() > MaxPackBytes) {
+        Engine::Log::Error("content: " + address + " is too large for a level pack");
+        co_return;
+    }
     auto entries = LevelPackReader::Parse(*body);
     if (!entries) {
         Engine::Log::Error("content: " + address + " is not a level pack");
         co_return;
     }
     const bool empty = entries->empty();
-    if (!consume(std::move(*entries))) {
-        Engine::Log::Error("content: " + address + " holds a level that can't be played");
-        co_return;
-    }
+    // Records that can't be played keep their places and are skipped by the levels manager, so
+    // the pack is cached like any other and never fetched again for them.
+    consume(std::move(*entries));
     if (!empty) WriteEnciphered(cacheFile, *body);
 }
 
@@ -219,15 +250,19 @@ void ADataManager::GetLocalization(std::string lang, LocalizationCallback callba
 
 Engine::Routine ADataManager::LocalizationRoutine(std::string lang, LocalizationCallback callback) {
     const Path cacheFile = LocalLocalizationFile(lang);
+    std::optional<LocalizationData> builtIn;
+    if (const auto text = Engine::Files::ReadText(
+            Engine::Files::AssetsDir() / "Localization" / (lang + ".json"), MaxTextsBytes))
+        builtIn = LocalizationData::FromJson(*text);
     std::optional<LocalizationData> data;
     if (Engine::Files::IsFile(cacheFile)) {
-        if (const auto enciphered = Engine::Files::ReadText(cacheFile))
+        if (const auto enciphered = Engine::Files::ReadText(cacheFile, StoredBytes(MaxTextsBytes)))
             if (const auto text = Decipher(*enciphered, cacheFile)) data = LocalizationData::FromJson(*text);
     }
-    if (!data) {
-        const Path builtIn = Engine::Files::AssetsDir() / "Localization" / (lang + ".json");
-        if (const auto text = Engine::Files::ReadText(builtIn)) data = LocalizationData::FromJson(*text);
-    }
+    if (data)
+        FillMissing(*data, builtIn);
+    else
+        data = builtIn;
     if (data && callback) callback(*data);
 
     const std::string address = LocalizationAddress(lang);
@@ -235,14 +270,17 @@ Engine::Routine ADataManager::LocalizationRoutine(std::string lang, Localization
     auto download = Request(address, [&body](std::optional<std::string> b) { body = std::move(b); });
     co_await download;
     if (!body || body->empty()) co_return;
-    auto table = LocalizationData::ParseTable(*body);
+    auto table = body->size() <= MaxTextsBytes ? LocalizationData::ParseTable(*body) : std::nullopt;
     if (!table) {
         Engine::Log::Error("content: " + address + " is not a table of texts");
         co_return;
     }
     const LocalizationData fresh(std::move(*table), NowSeconds());
-    if (callback) callback(fresh);
+    // The cache keeps the table as the server sent it; what is shown lacks no built-in key.
     WriteEnciphered(cacheFile, fresh.ToJson());
+    LocalizationData shown = fresh;
+    FillMissing(shown, builtIn);
+    if (callback) callback(shown);
 }
 
 std::shared_ptr<const Texture> ADataManager::ParseTexture(std::span<const std::uint8_t> bytes) {
@@ -261,7 +299,7 @@ Engine::Routine ADataManager::TextureRoutine(std::string imageId, TextureCallbac
     const Path cacheFile = LocalImageFile(imageId);
     if (Engine::Files::IsFile(cacheFile)) {
         if (!callback) co_return;
-        if (const auto bytes = Engine::Files::ReadBytes(cacheFile))
+        if (const auto bytes = Engine::Files::ReadBytes(cacheFile, MaxImageBytes))
             if (auto texture = ParseTexture(*bytes)) {
                 callback(std::move(texture));
                 co_return;
@@ -282,6 +320,10 @@ Engine::Routine ADataManager::TextureRoutine(std::string imageId, TextureCallbac
     bytes.reset();
     auto download = RequestBytes(ImageAddress(imageId), keep);
     co_await download;
+    if (bytes && bytes->size() > MaxImageBytes) {
+        Engine::Log::Error("content: " + ImageAddress(imageId) + " is too large for a picture");
+        bytes.reset();
+    }
     std::shared_ptr<const Texture> texture = bytes ? ParseTexture(*bytes) : nullptr;
     if (texture) Engine::Files::WriteBytes(cacheFile, *bytes);
     if (callback) callback(std::move(texture));

@@ -5,6 +5,8 @@
 #include "framework/DataManager/Texture.h"
 #include "framework/Localization/LocalizationData.h"
 
+#include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -19,8 +21,9 @@
 
 namespace VxCore {
 
-// Level records of one pack by level key, in pack order.
-template <typename LI> using LevelPack = std::vector<std::pair<std::string, LI>>;
+// Level records of one pack by level key, in pack order. An entry that can't be
+// played keeps its place (so later levels keep their numbers) without a record.
+template <typename LI> using LevelPack = std::vector<std::pair<std::string, std::optional<LI>>>;
 
 // Fetches level packs, interface texts and images: the local cache first, then
 // the built-in copy, then the content server; what the server sends is cached
@@ -29,7 +32,8 @@ template <typename LI> using LevelPack = std::vector<std::pair<std::string, LI>>
 //
 // A game turns pack entries into its record type LI by providing, next to LI,
 //   std::optional<LI> FromPackEntry(LevelPackEntry&&, std::type_identity<LI>)
-// which gives none for a record that fails validation (the pack then counts as unreadable).
+// which gives none for a record that can't be read or fails validation (that entry
+// then has no record; the rest of the pack is used).
 class ADataManager : public Engine::Component {
 public:
     using Path = std::filesystem::path;
@@ -44,6 +48,13 @@ public:
     static constexpr std::string_view _langExt = ".vxg";
     static constexpr std::string_view _imageExt = ".vxi";
     static constexpr double RequestTimeoutSeconds = 5.0;
+    // Sizes that fit each kind, far above real content and far below what would hurt: a pack's
+    // JSON text, a table of interface texts, a picture. Stored packs and tables are enciphered
+    // Base64 (about 4/3 of the text, maybe wrapped), so their files may take twice as much.
+    static constexpr std::size_t MaxPackBytes = std::size_t{4} << 20;
+    static constexpr std::size_t MaxTextsBytes = std::size_t{1} << 20;
+    static constexpr std::size_t MaxImageBytes = std::size_t{16} << 20;
+    static constexpr std::size_t StoredBytes(std::size_t textBytes) { return textBytes * 2; }
 
     // Cache and built-in folders, under the data and assets folders in use.
     static Path LocalImagesPath();
@@ -73,10 +84,13 @@ public:
     void CheckDirectories();
     static bool CreateDirectoryIfDoesNotExist(const Path& path);
 
-    // Calls back at most once, with the pack (possibly empty, from the server only).
+    // Calls back at most once, with the pack (possibly empty, from the server only). A cached or
+    // built-in copy with fewer than levelsNeeded entries is stale: the server is asked instead.
     template <typename GT, typename LI>
-    void GetLevels(std::string lang, int hundredIndex, std::function<void(LevelPack<LI>)> callback);
-    // Calls back with the cached or built-in table at once, then with the fresh one.
+    void GetLevels(std::string lang, int hundredIndex, std::function<void(LevelPack<LI>)> callback,
+                   int levelsNeeded = 1);
+    // Calls back with the cached or built-in table at once, then with the fresh one; keys a
+    // cached or downloaded table lacks are taken from the built-in table.
     void GetLocalization(std::string lang, LocalizationCallback callback);
     // Calls back once, with none when nothing could be had. Without a callback it
     // only fills the cache.
@@ -85,18 +99,18 @@ public:
     static std::shared_ptr<const Texture> ParseTexture(std::span<const std::uint8_t> bytes);
 
 protected:
-    // One GET with the 5 s time-out; the callback gets the body, or none on any failure.
+    // One GET with the 5 s time-out; the callback gets the body, or none on any failure (a
+    // failed download is logged with its status).
     Engine::Routine Request(std::string url, TextCallback callback);
     Engine::Routine RequestBytes(std::string url, BytesCallback callback);
 
 private:
-    // Takes the entries of a readable pack; false when a record is unusable
-    // (nothing was called back then).
-    using PackConsumer = std::function<bool(std::vector<LevelPackEntry>)>;
+    // Takes the entries of a readable pack.
+    using PackConsumer = std::function<void(std::vector<LevelPackEntry>)>;
 
-    void StartLevels(std::string lang, int hundredIndex, PackConsumer consume);
+    void StartLevels(std::string lang, int hundredIndex, std::size_t levelsNeeded, PackConsumer consume);
     Engine::Routine LevelsRoutine(std::string lang, std::string version, int hundredIndex,
-                                  PackConsumer consume);
+                                  std::size_t levelsNeeded, PackConsumer consume);
     Engine::Routine LocalizationRoutine(std::string lang, LocalizationCallback callback);
     Engine::Routine TextureRoutine(std::string imageId, TextureCallback callback);
     std::string RemoteString(std::string_view key) const;
@@ -105,20 +119,18 @@ private:
 };
 
 template <typename GT, typename LI>
-void ADataManager::GetLevels(std::string lang, int hundredIndex,
-                             std::function<void(LevelPack<LI>)> callback) {
-    StartLevels(std::move(lang), hundredIndex,
+void ADataManager::GetLevels(std::string lang, int hundredIndex, std::function<void(LevelPack<LI>)> callback,
+                             int levelsNeeded) {
+    StartLevels(std::move(lang), hundredIndex, static_cast<std::size_t>(std::max(levelsNeeded, 1)),
                 [callback = std::move(callback)](std::vector<LevelPackEntry> entries) {
                     LevelPack<LI> pack;
                     pack.reserve(entries.size());
                     for (auto& entry : entries) {
                         std::string key = entry.key;
-                        auto record = FromPackEntry(std::move(entry), std::type_identity<LI>{});
-                        if (!record) return false;
-                        pack.emplace_back(std::move(key), std::move(*record));
+                        pack.emplace_back(std::move(key),
+                                          FromPackEntry(std::move(entry), std::type_identity<LI>{}));
                     }
                     if (callback) callback(std::move(pack));
-                    return true;
                 });
 }
 

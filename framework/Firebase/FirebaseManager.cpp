@@ -127,7 +127,8 @@ void FirebaseManager::Fetch() {
                 const auto segment = GetConfig(m_config->GroupIdKey());
                 auto* analytics = VxCore::Analytics::VxAnalyticsManager::Instance();
                 if (!segment.empty() && analytics)
-                    analytics->SendEvent("ab_segment", {{"segment_name", segment}});
+                    analytics->SendEvent("ab_segment", {{"segment_name", segment}},
+                                         Ostrel::Core::Platform::Analytics::AnalyticsType::Default, false);
             }
             IsFetchTried.SetValue(true);
         });

@@ -15,22 +15,24 @@ bool ReadMember(const Ordered& stage, const char* name, int& out) {
 }
 
 std::optional<GiftStage> ReadStage(const Ordered& item, std::string& error) {
+    const std::string text = Engine::Json::Write(item);
     GiftStage stage;
     if (!item.is_object() || !ReadMember(item, "l", stage.LevelsCount) ||
         !ReadMember(item, "p", stage.LevelsPeriod) || !ReadMember(item, "t", stage.AwardType) ||
         !ReadMember(item, "c", stage.AwardCount)) {
-        error = "a stage is not an object of integers: " + Engine::Json::Write(item);
+        error = "not an object of integers: " + text;
         return std::nullopt;
     }
     if (stage.LevelsCount < 0 || stage.AwardCount < 0) {
-        error = "a stage has a negative milestone or award count: " + Engine::Json::Write(item);
+        error = "a negative milestone or award count: " + text;
         return std::nullopt;
     }
     return stage;
 }
 } // namespace
 
-std::optional<GiftConfig> GiftConfig::Parse(std::string_view json, std::string& error) {
+std::optional<GiftConfig> GiftConfig::Parse(std::string_view json, std::string& error,
+                                            std::vector<std::string>* refused) {
     const auto parsed = Engine::Json::Parse(json);
     if (!parsed) {
         error = parsed.Error().message;
@@ -48,10 +50,12 @@ std::optional<GiftConfig> GiftConfig::Parse(std::string_view json, std::string& 
         error = "\"stages\" is not an array";
         return std::nullopt;
     }
-    for (const auto& item : *stages) {
-        auto stage = ReadStage(item, error);
-        if (!stage) return std::nullopt;
-        config.Stages.push_back(*stage);
+    for (std::size_t i = 0; i < stages->size(); ++i) {
+        std::string fault;
+        if (auto stage = ReadStage((*stages)[i], fault))
+            config.Stages.push_back(*stage);
+        else if (refused)
+            refused->push_back("stage " + std::to_string(i) + " refused, " + fault);
     }
     return config;
 }

@@ -42,10 +42,14 @@ bool CollectMilestones(const GiftConfig& config, std::int64_t totalLevels,
 void GiftManager::SetConfig(const std::string& json) {
     if (json.empty()) return;
     std::string error;
-    _giftConfig = GiftConfig::Parse(json, error);
+    std::vector<std::string> refused;
+    _giftConfig = GiftConfig::Parse(json, error, &refused);
     _duplicateMilestoneReported = false;
     if (!_giftConfig)
         Engine::Log::Error("Gift config is not valid, gifts are off until a valid one arrives: " + error);
+    // One bad stage costs that stage only; the others keep the gifts coming.
+    for (const auto& reason : refused)
+        Engine::Log::Warning("Gift config: " + reason);
 }
 
 GiftStageData GiftManager::InitializeNextGiftStageData() {

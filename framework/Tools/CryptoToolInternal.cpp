@@ -13,7 +13,6 @@ namespace {
 
 using Sha1 = std::array<std::uint8_t, SHA_DIGEST_LENGTH>;
 constexpr std::size_t BlockSize = 16;
-constexpr std::string_view Alphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
 
 Sha1 Hash(std::string_view first, const std::uint8_t* second, std::size_t secondSize) {
     Sha1 out{};
@@ -58,16 +57,50 @@ std::vector<std::uint8_t> Run(EVP_CIPHER_CTX* ctx, const std::uint8_t* data, std
     return out;
 }
 
-// Sextet value of each byte, -1 outside the alphabet ('=' included).
-constexpr std::array<std::int8_t, 256> SextetTable = [] {
-    std::array<std::int8_t, 256> table{};
-    table.fill(-1);
-    for (std::size_t i = 0; i < Alphabet.size(); ++i)
-        table[static_cast<unsigned char>(Alphabet[i])] = static_cast<std::int8_t>(i);
-    return table;
-}();
+bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 
-int Sextet(char c) { return SextetTable[static_cast<unsigned char>(c)]; }
+std::string_view Trimmed(std::string_view text) {
+    while (!text.empty() && IsSpace(text.front()))
+        text.remove_prefix(1);
+    while (!text.empty() && IsSpace(text.back()))
+        text.remove_suffix(1);
+    return text;
+}
+
+// OpenSSL decodes whole groups and reads '=' anywhere as zero bits, so the padding is checked
+// here: at most two, and only at the end. Gives the decoded length.
+std::size_t DecodeGroups(std::string_view text, std::uint8_t* out) {
+    if (text.size() % 4 != 0) throw CryptoError("Base64 text has a bad length");
+    const auto firstPad = text.find('=');
+    const std::size_t padding = firstPad == std::string_view::npos ? 0 : text.size() - firstPad;
+    if (padding > 2 || (padding == 2 && text.back() != '='))
+        throw CryptoError("Base64 text holds a bad character");
+    const int decoded = EVP_DecodeBlock(out, reinterpret_cast<const unsigned char*>(text.data()),
+                                        static_cast<int>(text.size()));
+    if (decoded < 0) throw CryptoError("Base64 text holds a bad character");
+    return static_cast<std::size_t>(decoded) - padding;
+}
+
+// Decodes into out (resized to fit). Line breaks and spaces, as an editor or a line-wrapping
+// encoder leaves them, are no damage.
+void DecodeBase64(std::string_view text, std::string& out) {
+    text = Trimmed(text);
+    out.resize(text.size() / 4 * 3 + 3);
+    auto* bytes = reinterpret_cast<std::uint8_t*>(out.data());
+    // One memchr per kind of space is far quicker than a character-by-character search.
+    const bool spaced = text.find('\n') != std::string_view::npos ||
+                        text.find('\r') != std::string_view::npos ||
+                        text.find(' ') != std::string_view::npos || text.find('\t') != std::string_view::npos;
+    if (!spaced) {
+        out.resize(DecodeGroups(text, bytes));
+        return;
+    }
+    std::string compact;
+    compact.reserve(text.size());
+    for (const char c : text)
+        if (!IsSpace(c)) compact.push_back(c);
+    out.resize(DecodeGroups(compact, bytes));
+}
 
 } // namespace
 
@@ -100,68 +133,36 @@ std::string CryptoToolInternal::Encrypt(std::string_view value, const CipherPara
 }
 
 std::string CryptoToolInternal::Decrypt(std::string_view value, const CipherParameters& parameters) {
-    const auto data = FromBase64(value);
-    if (data.empty() || data.size() % BlockSize != 0)
+    // Deciphered in place: the Base64 bytes become the plain text, with no copy in between.
+    std::string text;
+    DecodeBase64(value, text);
+    if (text.empty() || text.size() % BlockSize != 0)
         throw CryptoError("enciphered data is not a whole number of blocks");
     auto ctx = MakeContext(parameters, false);
-    auto plain = Run(ctx.get(), data.data(), data.size(), "enciphered data has bad padding");
-    std::string text(plain.begin(), plain.end());
-    OPENSSL_cleanse(plain.data(), plain.size());
+    auto* data = reinterpret_cast<std::uint8_t*>(text.data());
+    int written = 0;
+    int final = 0;
+    if (EVP_CipherUpdate(ctx.get(), data, &written, data, static_cast<int>(text.size())) != 1 ||
+        EVP_CipherFinal_ex(ctx.get(), data + written, &final) != 1) {
+        OPENSSL_cleanse(text.data(), text.size());
+        throw CryptoError("enciphered data has bad padding");
+    }
+    text.resize(static_cast<std::size_t>(written + final));
     return text;
 }
 
 std::string CryptoToolInternal::ToBase64(const std::vector<std::uint8_t>& bytes) {
-    std::string out;
-    out.reserve((bytes.size() + 2) / 3 * 4);
-    std::size_t i = 0;
-    for (; i + 2 < bytes.size(); i += 3) {
-        const std::uint32_t v = (bytes[i] << 16) | (bytes[i + 1] << 8) | bytes[i + 2];
-        out += Alphabet[(v >> 18) & 63];
-        out += Alphabet[(v >> 12) & 63];
-        out += Alphabet[(v >> 6) & 63];
-        out += Alphabet[v & 63];
-    }
-    const std::size_t rest = bytes.size() - i;
-    if (rest > 0) {
-        const std::uint32_t v = (bytes[i] << 16) | (rest == 2 ? bytes[i + 1] << 8 : 0);
-        out += Alphabet[(v >> 18) & 63];
-        out += Alphabet[(v >> 12) & 63];
-        out += rest == 2 ? Alphabet[(v >> 6) & 63] : '=';
-        out += '=';
-    }
+    std::string out((bytes.size() + 2) / 3 * 4 + 1, '\0');
+    const int written = EVP_EncodeBlock(reinterpret_cast<unsigned char*>(out.data()), bytes.data(),
+                                        static_cast<int>(bytes.size()));
+    out.resize(static_cast<std::size_t>(written));
     return out;
 }
 
 std::vector<std::uint8_t> CryptoToolInternal::FromBase64(std::string_view text) {
-    if (text.size() % 4 != 0) throw CryptoError("Base64 text has a bad length");
-    std::size_t padding = 0;
-    if (!text.empty() && text.back() == '=') padding = text[text.size() - 2] == '=' ? 2 : 1;
-    const std::size_t groups = text.size() / 4;
-    std::vector<std::uint8_t> out(groups * 3);
-    // Whole groups first; the last one may carry padding.
-    const std::size_t plain = padding ? groups - 1 : groups;
-    for (std::size_t g = 0; g < plain; ++g) {
-        const char* in = text.data() + g * 4;
-        const int a = Sextet(in[0]), b = Sextet(in[1]), c = Sextet(in[2]), d = Sextet(in[3]);
-        if ((a | b | c | d) < 0) throw CryptoError("Base64 text holds a bad character");
-        const std::uint32_t v = (static_cast<std::uint32_t>(a) << 18) |
-                                (static_cast<std::uint32_t>(b) << 12) | (static_cast<std::uint32_t>(c) << 6) |
-                                static_cast<std::uint32_t>(d);
-        out[g * 3] = static_cast<std::uint8_t>(v >> 16);
-        out[g * 3 + 1] = static_cast<std::uint8_t>(v >> 8);
-        out[g * 3 + 2] = static_cast<std::uint8_t>(v);
-    }
-    if (padding) {
-        const char* in = text.data() + plain * 4;
-        const int a = Sextet(in[0]), b = Sextet(in[1]), c = padding == 2 ? 0 : Sextet(in[2]);
-        if ((a | b | c) < 0) throw CryptoError("Base64 text holds a bad character");
-        const std::uint32_t v = (static_cast<std::uint32_t>(a) << 18) |
-                                (static_cast<std::uint32_t>(b) << 12) | (static_cast<std::uint32_t>(c) << 6);
-        out[plain * 3] = static_cast<std::uint8_t>(v >> 16);
-        out[plain * 3 + 1] = static_cast<std::uint8_t>(v >> 8);
-        out.resize(plain * 3 + 3 - padding);
-    }
-    return out;
+    std::string bytes;
+    DecodeBase64(text, bytes);
+    return {bytes.begin(), bytes.end()};
 }
 
 } // namespace VxCore::Tools

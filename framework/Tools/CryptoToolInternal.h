@@ -26,7 +26,8 @@ public:
     static std::array<std::uint8_t, _keySize / 8> DeriveKey(std::string_view password, std::string_view salt);
 
     static std::string ToBase64(const std::vector<std::uint8_t>& bytes);
-    // Strict: standard alphabet, length a multiple of 4, "=" only as padding.
+    // Standard alphabet, length a multiple of 4, "=" only as padding; spaces and line breaks are
+    // skipped.
     static std::vector<std::uint8_t> FromBase64(std::string_view text);
 };
 

@@ -7,6 +7,10 @@ namespace Quadrix {
 
 std::optional<QuadrixLevelInfo> FromPackEntry(VxCore::LevelPackEntry&& entry,
                                               std::type_identity<QuadrixLevelInfo>) {
+    if (!entry.fault.empty()) {
+        Engine::Log::Warning("level " + entry.key + ": " + entry.fault);
+        return std::nullopt;
+    }
     const auto complexity = entry.complexity;
     QuadrixLevelInfo info(std::move(entry.key), std::move(entry.field), entry.size, std::move(entry.words));
     info.Complexity = static_cast<LevelComplexity>(complexity);

@@ -7,8 +7,8 @@
 
 namespace Quadrix {
 
-// A pack entry as the game's level record (key set, not yet normalised); none,
-// logged, when the record breaks the content rules, so the pack counts as unreadable.
+// A pack entry as the game's level record (key set, not yet normalised); none, with a warning
+// naming the level and its fault, when the entry could not be read or breaks the content rules.
 std::optional<QuadrixLevelInfo> FromPackEntry(VxCore::LevelPackEntry&& entry,
                                               std::type_identity<QuadrixLevelInfo>);
 

@@ -24,6 +24,8 @@ void DefaultQuadrixGameplayServices::SendGameExit(std::int32_t attemptsCount) {
     Engine::Log::Info("level left, attempt " + std::to_string(attemptsCount));
 }
 
+void DefaultQuadrixGameplayServices::SendHintUsed() { Engine::Log::Info("hint used"); }
+
 void DefaultQuadrixGameplayServices::ShowWinWindow(Engine::GameObject* gameField,
                                                    std::shared_ptr<QuadrixGameplayProgressData>,
                                                    std::function<void()>) {

@@ -10,6 +10,7 @@ public:
     void SendGameFinish(std::int32_t attemptsCount) override;
     void SendGameFailed(std::int32_t attemptsCount) override;
     void SendGameExit(std::int32_t attemptsCount) override;
+    void SendHintUsed() override;
     void ShowWinWindow(Engine::GameObject* gameField, std::shared_ptr<QuadrixGameplayProgressData> gpd,
                        std::function<void()> openCallback) override;
 };

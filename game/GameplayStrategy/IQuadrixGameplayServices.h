@@ -20,6 +20,8 @@ public:
     virtual void SendGameFinish(std::int32_t attemptsCount) = 0;
     virtual void SendGameFailed(std::int32_t attemptsCount) = 0;
     virtual void SendGameExit(std::int32_t attemptsCount) = 0;
+    // A hint revealed a letter (the studio counts hints per level).
+    virtual void SendHintUsed() = 0;
     // WindowManager.Show<QuadrixWinWindow>(closeOthers, openCallback) then its Init(gameField, gpd).
     // gameField is the grid copy, handed over to the win window.
     virtual void ShowWinWindow(Engine::GameObject* gameField,

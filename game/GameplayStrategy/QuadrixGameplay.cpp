@@ -469,6 +469,8 @@ void QuadrixGameplay::SendGameFailedEvent() {
     _services->SendGameFailed(_gameplayProgressData->AttemptsCount);
 }
 
+void QuadrixGameplay::SendHintUsedEvent() { _services->SendHintUsed(); }
+
 void QuadrixGameplay::SendGameExitEvent() { _services->SendGameExit(_gameplayProgressData->AttemptsCount); }
 
 void QuadrixGameplay::TapCell(std::int32_t index) {

@@ -59,7 +59,7 @@ public:
     void SendGameStartEvent(bool newGame) override;
     void SendGameFinishEvent() override;
     void SendGameFailedEvent() override;
-    void SendHintUsedEvent() override {}
+    void SendHintUsedEvent() override;
     void SendGameExitEvent() override;
 
     // Taps as the board views deliver them (harness and tests): cell i, row i of the words list.

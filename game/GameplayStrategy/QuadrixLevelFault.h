@@ -10,7 +10,15 @@ namespace Quadrix {
 
 // What is wrong with a level record that the board cannot be built from.
 struct QuadrixLevelFault {
-    enum class Kind { SizeNotPositive, FieldLength, EmptyWord, IndexOutOfRange, NotStraightLine };
+    enum class Kind {
+        SizeNotPositive,
+        SizeTooLarge,
+        FieldLength,
+        NoWords,
+        EmptyWord,
+        IndexOutOfRange,
+        NotStraightLine
+    };
 
     std::string Key;
     Kind FaultKind = Kind::FieldLength;
@@ -20,9 +28,13 @@ struct QuadrixLevelFault {
     std::string Message;
 };
 
-// The first fault of the record, none when the record follows the content rules: FieldSize ≥ 1,
-// FieldSize² characters in Field, and every word non-empty, inside the grid and laid on consecutive
-// cells of one straight line (one of the eight neighbour steps) from its first cell.
+// The largest board side the game plays: larger boards no longer fit the screen or the frame time.
+inline constexpr std::int32_t MaxFieldSize = 16;
+
+// The first fault of the record, none when the record follows the content rules: 1 ≤ FieldSize ≤
+// MaxFieldSize, FieldSize² characters in Field, at least one word, and every word non-empty, inside
+// the grid and laid on consecutive cells of one straight line (one of the eight neighbour steps) from
+// its first cell.
 std::optional<QuadrixLevelFault> ValidateLevelInfo(const QuadrixLevelInfo& info);
 
 // The fault of one word against a grid of side fieldSize holding cellCount cells (no message, key).

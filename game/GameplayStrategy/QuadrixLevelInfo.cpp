@@ -36,7 +36,7 @@ QuadrixLevelInfo::QuadrixLevelInfo(std::string key, std::string letters, std::in
 
 void QuadrixLevelInfo::Normalize(const std::string& key) {
     ALevelInfo::Normalize(key);
-    Field = ToUpperUtf8(Field);
+    ToUpperUtf8InPlace(Field);
 }
 
 bool QuadrixLevelInfo::Parse(std::string_view s) {

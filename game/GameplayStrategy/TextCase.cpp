@@ -28,17 +28,14 @@ bool InOddUpperPairs(char32_t c) {
     return (c >= 0x0139 && c <= 0x0148) || (c >= 0x0179 && c <= 0x017E) || (c >= 0x04C1 && c <= 0x04CE);
 }
 
-} // namespace
-
-std::u32string DecodeUtf8(std::string_view text) {
-    std::u32string out;
-    out.reserve(text.size());
+// Calls visit with each code point of text, U+FFFD for each invalid byte.
+template <typename Visit> void ForEachCodePoint(std::string_view text, Visit visit) {
     std::size_t i = 0;
     while (i < text.size()) {
         const auto lead = static_cast<unsigned char>(text[i]);
         const int length = SequenceLength(lead);
         if (length == 1) {
-            out.push_back(lead);
+            visit(lead);
             ++i;
             continue;
         }
@@ -52,14 +49,33 @@ std::u32string DecodeUtf8(std::string_view text) {
         const bool overlong = (length == 3 && c < 0x800) || (length == 4 && c < 0x10000);
         const bool surrogate = c >= 0xD800 && c <= 0xDFFF;
         if (valid && !overlong && !surrogate && c <= 0x10FFFF) {
-            out.push_back(c);
+            visit(c);
             i += length;
         } else {
-            out.push_back(Replacement);
+            visit(Replacement);
             ++i;
         }
     }
+}
+
+bool IsAscii(std::string_view text) {
+    return std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
+} // namespace
+
+std::u32string DecodeUtf8(std::string_view text) {
+    std::u32string out;
+    out.reserve(text.size());
+    ForEachCodePoint(text, [&out](char32_t c) { out.push_back(c); });
     return out;
+}
+
+std::size_t CountUtf8(std::string_view text) {
+    if (IsAscii(text)) return text.size();
+    std::size_t count = 0;
+    ForEachCodePoint(text, [&count](char32_t) { ++count; });
+    return count;
 }
 
 void AppendUtf8(std::string& out, char32_t c) {
@@ -106,19 +122,24 @@ char32_t ToUpperChar(char32_t c) {
 }
 
 std::string ToUpperUtf8(std::string_view text) {
-    const bool ascii =
-        std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
-    if (ascii) {
-        std::string out(text);
-        for (char& c : out)
-            if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 0x20);
-        return out;
-    }
-    std::string out;
-    out.reserve(text.size());
-    for (char32_t c : DecodeUtf8(text))
-        AppendUtf8(out, ToUpperChar(c));
+    std::string out(text);
+    ToUpperUtf8InPlace(out);
     return out;
+}
+
+void ToUpperUtf8InPlace(std::string& text) {
+    // One pass for ASCII text; the first other byte sends the whole text through the decoder (the
+    // letters already raised stay as they are).
+    for (char& c : text) {
+        if (static_cast<unsigned char>(c) >= 0x80) {
+            std::string out;
+            out.reserve(text.size());
+            ForEachCodePoint(text, [&out](char32_t code) { AppendUtf8(out, ToUpperChar(code)); });
+            text = std::move(out);
+            return;
+        }
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 0x20);
+    }
 }
 
 } // namespace Quadrix

@@ -14,6 +14,8 @@ namespace Services::Cloud {
 namespace {
 // How long one fetch of the remote document may take.
 constexpr double FetchTimeoutSeconds = 30;
+// The stored remote values are a small JSON object; a far larger file is not one.
+constexpr std::size_t MaxValuesFileBytes = std::size_t{1} << 20;
 
 std::unique_ptr<RemoteConfigClient>& DefaultSlot() {
     static std::unique_ptr<RemoteConfigClient> client;
@@ -42,7 +44,7 @@ RemoteConfigClient::RemoteConfigClient(Transport transport, std::filesystem::pat
 
 void RemoteConfigClient::LoadActiveValues() {
     if (_activeValuesFile.empty() || !Engine::Files::Exists(_activeValuesFile)) return;
-    const auto text = Engine::Files::ReadText(_activeValuesFile);
+    const auto text = Engine::Files::ReadText(_activeValuesFile, MaxValuesFileBytes);
     const auto parsed = Engine::Json::Parse(text.value_or(""));
     if (!parsed || !parsed.Value().is_object()) {
         Engine::Log::Warning("Stored remote config values are unreadable and were dropped");

@@ -6,6 +6,7 @@
 #include "app/Harness.h"
 #include "app/LaunchOptions.h"
 #include "engine/Core/Runtime.h"
+#include "engine/Io/Settings.h"
 #include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -29,6 +30,9 @@ protected:
         options.assetsDir = fs::path(QUADRIX_SOURCE_DIR) / "content";
         options.settingsFile = fs::path(QUADRIX_SOURCE_DIR) / "content" / "settings.json";
         App::ApplyProcessOptions(options);
+        // No analytics uploads: their retries against an address nobody serves are network work, not
+        // the screen's.
+        Engine::Settings::SetCurrent(Engine::Settings::Current().With("analytics_endpoint", "\"\""));
         _harness = std::make_unique<App::Harness>(
             [this, options] {
                 auto app = std::make_unique<App::Application>(options, App::SetUpGameScene);

@@ -1,4 +1,7 @@
 #include "tools/content-server/ContentServer.h"
+#include "tools/content-server/Dashboard.h"
+
+#include "tools/content-server/EventIngest.h"
 
 #include <httplib.h>
 #include <nlohmann/json.hpp>
@@ -46,6 +49,10 @@ ContentServer::ContentServer(std::filesystem::path root, std::string remoteConfi
     // Idle keep-alive connections would hold Stop() back; one request a connection is plenty here.
     _server->set_keep_alive_timeout(1);
     _server->set_keep_alive_max_count(1);
+    _server->set_read_timeout(ReadTimeoutSeconds);
+    _server->set_write_timeout(ReadTimeoutSeconds);
+    // The server owns the queue it is handed.
+    _server->new_task_queue = [] { return new httplib::ThreadPool(Workers); };
     Route();
 }
 
@@ -80,6 +87,11 @@ void ContentServer::Route() {
         if (_generator) return ServeRemoteValues(res);
         ServeFile(_root, "remote-config.json", "application/json", res);
     });
+}
+
+void ContentServer::ServeEvents(std::shared_ptr<EventIngest> ingest) {
+    AddDashboardRoutes(*_server, ingest->File());
+    AddEventRoute(*_server, std::move(ingest));
 }
 
 void ContentServer::EnableGeneration(PackGenerator::Options options) {

@@ -1,6 +1,7 @@
 #pragma once
 #include "tools/content-server/PackGenerator.h"
 
+#include <cstddef>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -12,6 +13,8 @@ struct Response;
 } // namespace httplib
 
 namespace Tools {
+
+class EventIngest;
 
 // Serves the content server's addresses from files under a root folder, on
 // 127.0.0.1 only:
@@ -26,6 +29,10 @@ namespace Tools {
 class ContentServer {
 public:
     static constexpr const char* DefaultRemoteConfigPath = "/remote-config.json";
+    // A few slow or silent clients must not hold every worker: each read waits at most this long,
+    // and there are workers enough for many such clients at once.
+    static constexpr int ReadTimeoutSeconds = 3;
+    static constexpr std::size_t Workers = 48;
 
     explicit ContentServer(std::filesystem::path root,
                            std::string remoteConfigPath = DefaultRemoteConfigPath);
@@ -45,6 +52,9 @@ public:
     bool Run(int port);
     void Stop();
     int Port() const { return _port; }
+    // Also receives analytics batches at POST /events and shows what they say at GET /dashboard
+    // and /dashboard.json (before Start).
+    void ServeEvents(std::shared_ptr<EventIngest> ingest);
 
 private:
     void Route();

@@ -1,6 +1,7 @@
-// content-server --root DIR --port P [--remote-config-path /remote-config.json]
+// content-server --root DIR --port P [--remote-config-path /remote-config.json] [--ingest FILE]
 //                [--generate [--seed S] [--levels-count N] [--wordlists DIR]]
 #include "tools/content-server/ContentServer.h"
+#include "tools/content-server/EventIngest.h"
 
 #include <charconv>
 #include <cstdlib>
@@ -14,7 +15,7 @@
 namespace {
 int Usage() {
     std::cerr
-        << "usage: content-server --root DIR --port P [--remote-config-path PATH]\n"
+        << "usage: content-server --root DIR --port P [--remote-config-path PATH] [--ingest FILE]\n"
            "                      [--generate [--seed S] [--levels-count N] [--wordlists DIR]]\n"
            "--generate makes missing level packs on request (word lists default to ROOT/../wordlists)\n";
     return 2;
@@ -56,7 +57,7 @@ int main(int argc, char** argv) {
     if (!TakeGenerateOptions(args, generate)) return Usage();
     argc = static_cast<int>(args.size());
     argv = args.data();
-    std::string root, remotePath = Tools::ContentServer::DefaultRemoteConfigPath;
+    std::string root, ingestFile, remotePath = Tools::ContentServer::DefaultRemoteConfigPath;
     int port = -1;
     for (int i = 1; i + 1 < argc; i += 2) {
         const std::string flag = argv[i], value = argv[i + 1];
@@ -66,6 +67,8 @@ int main(int argc, char** argv) {
             port = std::atoi(value.c_str());
         else if (flag == "--remote-config-path")
             remotePath = value;
+        else if (flag == "--ingest")
+            ingestFile = value;
         else
             return Usage();
     }
@@ -85,6 +88,14 @@ int main(int argc, char** argv) {
         if (generate->wordLists.empty())
             generate->wordLists = std::filesystem::path(root) / ".." / "wordlists";
         server.EnableGeneration(*generate);
+    }
+    if (!ingestFile.empty()) {
+        try {
+            server.ServeEvents(std::make_shared<Tools::EventIngest>(ingestFile));
+        } catch (const std::exception& e) {
+            std::cerr << "content-server: " << e.what() << "\n";
+            return 1;
+        }
     }
     const int bound = server.Start(port);
     if (bound < 0) {

@@ -16,8 +16,10 @@ namespace VxCore::GameplayStrategy::Levels {
 
 // Finds the record of a level: start levels (English only, from the remote
 // value start_levels), then the packs in memory, else asks the content cache
-// for the pack. Level i is entry i % 100 of pack i / 100 + 1. The game's
-// subclass decides which windows open and how far ahead to fetch.
+// for the pack. Level i is entry i % 100 of pack i / 100 + 1. A level whose
+// record can't be played, or that lies past the end of a pack the server sent
+// short, is moved past when it is started. The game's subclass decides which
+// windows open and how far ahead to fetch.
 template <typename GT, typename LI, typename LD> class ALevelsManager : public LevelsManagerBase {
 public:
     using Result = LevelInfoResult<GT, LI>;
@@ -33,8 +35,10 @@ public:
     virtual Result GetLevelByIndex(const std::string& lang, int index);
     std::optional<LD> GetLevelDataByIndex(int index);
 
-    // Packs received so far, by language and pack number (shared by all managers of these types).
-    static const std::map<std::string, std::map<int, std::vector<LI>>>& Levels() { return _levels; }
+    // Packs received so far, by language and pack number (shared by all managers of these types);
+    // an entry that can't be played has no record.
+    using Pack = std::vector<std::optional<LI>>;
+    static const std::map<std::string, std::map<int, Pack>>& Levels() { return _levels; }
     // Forgets packs and start levels (tests, a relaunch in the same process).
     static void ResetLevels() {
         _levels.clear();
@@ -48,26 +52,37 @@ protected:
     virtual void DeleteOldLevel(int levelIndex) = 0;
 
 private:
+    struct Lookup {
+        Result result;
+        bool unplayable = false; // a known level without a playable record
+    };
+
+    Lookup Find(const std::string& lang, int index);
     // The lookup of StartLevel and StartTutor: a pack read from the cache arrives during the
     // first lookup, and a second one finds it, so no loading dialog shows for it.
-    Result LookupToStart(const std::string& lang, int index);
+    Lookup LookupToStart(const std::string& lang, int index);
+    // The current level's record, after moving the player's index past levels that can't be played.
+    Result CurrentPlayable(const std::string& lang);
     // Shows the dialog a result without a record calls for; false when there is a record.
     bool ShowDialogFor(const Result& result, const std::string& lang, int index, bool tutor);
     bool InMemory(const std::string& lang, int index) const;
     std::optional<std::vector<LI>> ParseStartLevels();
-    void RequestPack(const std::string& lang, int pack);
+    void RequestPack(const std::string& lang, int pack, int entry);
 
-    static std::vector<LI> ToList(LevelPack<LI> pack) {
-        std::vector<LI> list;
-        list.reserve(pack.size());
-        for (auto& [key, record] : pack) {
-            record.Normalize(key);
+    // A pack the server sent without the entry asked for has no more levels: its missing tail
+    // counts as levels that can't be played rather than as a pack still to fetch.
+    static Pack ToList(LevelPack<LI> received, int entryAsked) {
+        Pack list;
+        list.reserve(std::max<std::size_t>(received.size(), PackSize));
+        for (auto& [key, record] : received) {
+            if (record) record->Normalize(key);
             list.push_back(std::move(record));
         }
+        if (static_cast<int>(list.size()) <= entryAsked) list.resize(PackSize);
         return list;
     }
 
-    static inline std::map<std::string, std::map<int, std::vector<LI>>> _levels;
+    static inline std::map<std::string, std::map<int, Pack>> _levels;
     static inline std::optional<std::vector<LI>> _startLevels;
 };
 
@@ -83,22 +98,48 @@ template <typename GT, typename LI, typename LD> void ALevelsManager<GT, LI, LD>
 template <typename GT, typename LI, typename LD>
 typename ALevelsManager<GT, LI, LD>::Result
 ALevelsManager<GT, LI, LD>::GetLevelByIndex(const std::string& lang, int index) {
+    return Find(lang, index).result;
+}
+
+template <typename GT, typename LI, typename LD>
+typename ALevelsManager<GT, LI, LD>::Lookup ALevelsManager<GT, LI, LD>::Find(const std::string& lang,
+                                                                             int index) {
     // Only the developer level field can give a negative index; it means the first level.
     index = std::max(index, 0);
-    if (index >= RemoteValues().levelsCount()) return Result::EndOfLevels();
+    if (index >= RemoteValues().levelsCount()) return {Result::EndOfLevels()};
     if (lang == "en") {
         const std::optional<std::vector<LI>> parsed = _startLevels ? std::nullopt : ParseStartLevels();
         const auto& startLevels = _startLevels ? _startLevels : parsed;
         if (startLevels && index < static_cast<int>(startLevels->size()))
-            return Result::Succeed((*startLevels)[index]);
+            return {Result::Succeed((*startLevels)[index])};
     }
     const int pack = index / PackSize + 1;
+    const int entry = index % PackSize;
     const auto& packs = _levels[lang];
-    if (const auto it = packs.find(pack);
-        it != packs.end() && index % PackSize < static_cast<int>(it->second.size()))
-        return Result::Succeed(it->second[index % PackSize]);
-    RequestPack(lang, pack);
-    return Result::NotFound();
+    if (const auto it = packs.find(pack); it != packs.end() && entry < static_cast<int>(it->second.size())) {
+        const auto& record = it->second[entry];
+        // Nothing to fetch for a record that can't be played: asking again would fetch the same pack.
+        if (!record) return {Result::NotFound(), true};
+        return {Result::Succeed(*record)};
+    }
+    RequestPack(lang, pack, entry);
+    return {Result::NotFound()};
+}
+
+template <typename GT, typename LI, typename LD>
+typename ALevelsManager<GT, LI, LD>::Result
+ALevelsManager<GT, LI, LD>::CurrentPlayable(const std::string& lang) {
+    const int asked = std::max(GetCurrentLangLevelIndex(), 0);
+    int index = asked;
+    auto found = LookupToStart(lang, index);
+    while (found.unplayable)
+        found = LookupToStart(lang, ++index);
+    if (index != asked) {
+        Engine::Log::Warning("levels: level " + std::to_string(asked) +
+                             " can't be played; moving on to level " + std::to_string(index));
+        SetCurrentLangLevelIndex(index);
+    }
+    return found.result;
 }
 
 template <typename GT, typename LI, typename LD>
@@ -127,18 +168,20 @@ std::optional<std::vector<LI>> ALevelsManager<GT, LI, LD>::ParseStartLevels() {
 }
 
 template <typename GT, typename LI, typename LD>
-void ALevelsManager<GT, LI, LD>::RequestPack(const std::string& lang, int pack) {
+void ALevelsManager<GT, LI, LD>::RequestPack(const std::string& lang, int pack, int entry) {
     auto* content = Content();
     if (!content) {
         Engine::Log::Error("levels: no content cache to ask for pack " + std::to_string(pack));
         return;
     }
     content->template GetLevels<GT, LI>(
-        lang, pack, [this, life = Life(), lang, pack](LevelPack<LI> received) {
-            auto& list = _levels[lang][pack] = ToList(std::move(received));
+        lang, pack,
+        [this, life = Life(), lang, pack, entry](LevelPack<LI> received) {
+            auto& list = _levels[lang][pack] = ToList(std::move(received), entry);
             if (life.expired()) return;
             LevelsArrived(lang, (pack - 1) * PackSize, static_cast<int>(list.size()));
-        });
+        },
+        entry + 1);
 }
 
 template <typename GT, typename LI, typename LD>
@@ -158,12 +201,12 @@ bool ALevelsManager<GT, LI, LD>::InMemory(const std::string& lang, int index) co
 }
 
 template <typename GT, typename LI, typename LD>
-typename ALevelsManager<GT, LI, LD>::Result ALevelsManager<GT, LI, LD>::LookupToStart(const std::string& lang,
+typename ALevelsManager<GT, LI, LD>::Lookup ALevelsManager<GT, LI, LD>::LookupToStart(const std::string& lang,
                                                                                       int index) {
-    Result result = GetLevelByIndex(lang, index);
-    if (result.State == State::NotFound && InMemory(lang, std::max(index, 0)))
-        result = GetLevelByIndex(lang, index);
-    return result;
+    Lookup found = Find(lang, index);
+    if (!found.unplayable && found.result.State == State::NotFound && InMemory(lang, std::max(index, 0)))
+        found = Find(lang, index);
+    return found;
 }
 
 template <typename GT, typename LI, typename LD>
@@ -181,9 +224,9 @@ bool ALevelsManager<GT, LI, LD>::ShowDialogFor(const Result& result, const std::
 }
 
 template <typename GT, typename LI, typename LD> void ALevelsManager<GT, LI, LD>::StartLevel() {
-    const int index = GetCurrentLangLevelIndex();
     const std::string lang = GetContentLanguage();
-    const auto result = LookupToStart(lang, index);
+    const auto result = CurrentPlayable(lang);
+    const int index = GetCurrentLangLevelIndex();
     if (ShowDialogFor(result, lang, index, false)) return;
     const bool ownState = StoreCurrentLevelId(result.LevelInfo->Key());
     StartLevelInternal(*result.LevelInfo, ownState ? GetLevelDataByIndex(index) : std::nullopt);
@@ -192,9 +235,9 @@ template <typename GT, typename LI, typename LD> void ALevelsManager<GT, LI, LD>
 }
 
 template <typename GT, typename LI, typename LD> void ALevelsManager<GT, LI, LD>::StartTutor() {
-    const int index = GetCurrentLangLevelIndex();
     const std::string lang = GetContentLanguage();
-    const auto result = LookupToStart(lang, index);
+    const auto result = CurrentPlayable(lang);
+    const int index = GetCurrentLangLevelIndex();
     // Without a record there is nothing to teach with yet: the same dialogs as StartLevel.
     if (ShowDialogFor(result, lang, index, true)) return;
     const bool ownState = StoreCurrentLevelId(result.LevelInfo->Key());

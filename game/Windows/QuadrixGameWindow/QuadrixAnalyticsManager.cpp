@@ -30,4 +30,6 @@ void QuadrixAnalyticsManager::SendGameExit(std::int32_t attemptsCount) {
     VxAnalyticsManager::SendGameExit(Attempts(attemptsCount), "game_exit_level");
 }
 
+void QuadrixAnalyticsManager::SendHintUsed() { VxAnalyticsManager::SendHintUsed({}, "game_hint_used"); }
+
 } // namespace Quadrix

@@ -23,6 +23,8 @@ public:
     void SendGameFinish(std::int32_t attemptsCount);
     void SendGameFailed(std::int32_t attemptsCount);
     void SendGameExit(std::int32_t attemptsCount);
+    // "game_hint_used" with the default parameters.
+    void SendHintUsed();
 };
 
 } // namespace Quadrix

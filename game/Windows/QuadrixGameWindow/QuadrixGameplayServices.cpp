@@ -25,6 +25,10 @@ void QuadrixGameplayServices::SendGameExit(std::int32_t attemptsCount) {
     if (auto* analytics = QuadrixAnalyticsManager::Instance()) analytics->SendGameExit(attemptsCount);
 }
 
+void QuadrixGameplayServices::SendHintUsed() {
+    if (auto* analytics = QuadrixAnalyticsManager::Instance()) analytics->SendHintUsed();
+}
+
 void QuadrixGameplayServices::ShowWinWindow(Engine::GameObject* gameField,
                                             std::shared_ptr<QuadrixGameplayProgressData> gpd,
                                             std::function<void()> openCallback) {

@@ -60,7 +60,8 @@ TEST(StartUp, RemoteConfigThatNeverAnswersEndsLoadingAtTheFetchTimeOutWithBuiltI
         for (int frame = 0; frame < 598; ++frame)
             app.Tick();
         EXPECT_EQ(loaded(), 0) << "still waiting for the first fetch";
-        // The fetch time-out, then the ad waiter after it (each waiter is reported a frame later).
+        // The fetch time-out, then the user-acquisition and ad waiters after it (each waiter is reported a
+        // frame later).
         for (int frame = 0; frame < 6; ++frame)
             app.Tick();
         EXPECT_EQ(loaded(), 1);

@@ -80,9 +80,15 @@ void CheckRestart(Game& game, const std::map<std::string, Engine::Prefs::Value>&
     ASSERT_TRUE(dump.is_object()) << "the game did not start";
     const Json& prefs = dump["prefs"];
     for (const char* key : {"uid", "lli", "tli", "tuf", "idt"})
-        if (flushed.count(key)) EXPECT_EQ(prefs[key], AsJson(flushed.at(key))) << key;
-    if (flushed.count("si")) EXPECT_EQ(prefs["si"], std::get<std::int32_t>(flushed.at("si")) + 1);
-    if (flushed.count("hs")) EXPECT_GE(prefs["hs"].get<int>(), std::get<std::int32_t>(flushed.at("hs")));
+        if (flushed.count(key)) {
+            EXPECT_EQ(prefs[key], AsJson(flushed.at(key))) << key;
+        }
+    if (flushed.count("si")) {
+        EXPECT_EQ(prefs["si"], std::get<std::int32_t>(flushed.at("si")) + 1);
+    }
+    if (flushed.count("hs")) {
+        EXPECT_GE(prefs["hs"].get<int>(), std::get<std::int32_t>(flushed.at("hs")));
+    }
 
     Json level = dump["level"];
     if (level.is_null() && Top(dump) == "MainWindow") {

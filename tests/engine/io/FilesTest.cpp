@@ -58,6 +58,22 @@ TEST(Files, MissingFilesReadAsNone) {
     EXPECT_FALSE(Files::Exists(dir / "nope"));
 }
 
+TEST(Files, ReadsAreCappedAndSayWhy) {
+    TempDir dir;
+    const auto file = dir / "ten";
+    ASSERT_TRUE(Files::WriteText(file, "0123456789"));
+    EXPECT_EQ(Files::ReadText(file, 10), "0123456789");
+    std::string error;
+    EXPECT_EQ(Files::ReadText(file, 9, &error), std::nullopt);
+    EXPECT_EQ(error, "larger than 9 bytes");
+    EXPECT_EQ(Files::ReadBytes(file, 9), std::nullopt);
+    // A device without an end is cut at the cap instead of filling memory.
+    EXPECT_EQ(Files::ReadText("/dev/zero", 1000, &error), std::nullopt);
+    EXPECT_EQ(error, "larger than 1000 bytes");
+    EXPECT_EQ(Files::ReadText(dir / "nope", 10, &error), std::nullopt);
+    EXPECT_EQ(error, "No such file or directory");
+}
+
 TEST(Files, FoldersAreCreatedListedAndDeletedRecursively) {
     TempDir dir;
     ASSERT_TRUE(Files::CreateFolders(dir / "cache/packs/en"));

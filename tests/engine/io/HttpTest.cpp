@@ -63,6 +63,25 @@ TEST_F(HttpTest, ServerErrorIsAProtocolErrorWithItsBody) {
     EXPECT_EQ(request->Response().body, "boom");
 }
 
+// Redirects are not followed, so their bodies are no content: every caller sees a failure.
+TEST_F(HttpTest, RedirectsAndErrorStatusesAreProtocolErrors) {
+    for (const int status : {301, 302, 304, 307, 404, 500}) {
+        LoopbackServer server([status](const std::string&) {
+            return "HTTP/1.1 " + std::to_string(status) +
+                   " X\r\nLocation: http://127.0.0.1:9/elsewhere\r\nContent-Length: 2\r\n\r\n{}";
+        });
+        auto get = Http::Get(server.Url(), 5);
+        auto post = Http::Post(server.Url(), "{}", {}, 5);
+        TickUntilDone(runtime, get);
+        TickUntilDone(runtime, post);
+        for (const auto& request : {get, post}) {
+            EXPECT_EQ(request->Response().result, HttpResult::ProtocolError) << status;
+            EXPECT_EQ(request->Response().status, status);
+            EXPECT_EQ(request->Response().error, "HTTP status " + std::to_string(status));
+        }
+    }
+}
+
 TEST_F(HttpTest, PostSendsBodyAndHeaders) {
     LoopbackServer server([](const std::string&) { return LoopbackServer::Response(202, ""); });
     auto request = Http::Post(server.Url("/events"), std::string("{\"e\":\"a\0b\"}", 12),

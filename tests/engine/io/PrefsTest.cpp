@@ -185,9 +185,13 @@ TEST_F(PrefsTest, DamagedStoreIsSetAsideAndItsReadableValuesCarriedOver) {
             Prefs prefs(path);
             ASSERT_TRUE(prefs.WasDamaged());
             ASSERT_TRUE(std::filesystem::exists(prefs.DamagedCopy()));
-            if (!folder) EXPECT_EQ(ReadWhole(prefs.DamagedCopy()), damagedBytes);
+            if (!folder) {
+                EXPECT_EQ(ReadWhole(prefs.DamagedCopy()), damagedBytes);
+            }
             const auto keys = prefs.AllKeys();
-            if (c.someValuesReadable) EXPECT_GT(keys.size(), 300u);
+            if (c.someValuesReadable) {
+                EXPECT_GT(keys.size(), 300u);
+            }
             for (const auto& key : keys) {
                 ASSERT_TRUE(original.count(key)) << key;
                 EXPECT_EQ(prefs.GetString(key), original.at(key)) << key;
@@ -242,18 +246,34 @@ TEST_F(PrefsTest, StoreThatCannotBeUsedSaysWhy) {
     }
 }
 
+// Permissions do not bind root, so as root the check runs in a child that gives up its rights.
 TEST_F(PrefsTest, ReadOnlyFolderIsReportedAsSuch) {
-    if (geteuid() == 0) GTEST_SKIP() << "file permissions do not bind root";
-    std::filesystem::create_directories(dir / "ro");
-    std::filesystem::permissions(dir / "ro",
-                                 std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
-    try {
-        Prefs prefs(dir / "ro" / "prefs.db");
-        ADD_FAILURE() << "opened";
-    } catch (const PrefsError& e) {
-        EXPECT_EQ(e.WhyNot(), PrefsError::Reason::ReadOnly) << e.what();
+    namespace fs = std::filesystem;
+    fs::create_directories(dir / "ro");
+    fs::permissions(dir.Path(), fs::perms::owner_all | fs::perms::others_read | fs::perms::others_exec);
+    fs::permissions(dir / "ro", fs::perms::owner_read | fs::perms::owner_exec | fs::perms::others_read |
+                                    fs::perms::others_exec);
+    const auto reason = [&]() -> int {
+        try {
+            Prefs prefs(dir / "ro" / "prefs.db");
+            return -1;
+        } catch (const PrefsError& e) {
+            return static_cast<int>(e.WhyNot());
+        }
+    };
+    int seen = 0;
+    if (geteuid() != 0) {
+        seen = reason();
+    } else {
+        const pid_t child = fork();
+        if (child == 0) _exit(setgid(65534) == 0 && setuid(65534) == 0 ? reason() & 0xff : 200);
+        int status = 0;
+        waitpid(child, &status, 0);
+        ASSERT_TRUE(WIFEXITED(status));
+        seen = WEXITSTATUS(status);
     }
-    std::filesystem::permissions(dir / "ro", std::filesystem::perms::owner_all);
+    EXPECT_EQ(seen, static_cast<int>(PrefsError::Reason::ReadOnly));
+    fs::permissions(dir / "ro", fs::perms::owner_all);
 }
 
 // With writes refused (a file-size limit standing in for a full disk) a flush fails, keeps every

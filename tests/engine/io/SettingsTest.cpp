@@ -40,6 +40,24 @@ TEST(Settings, MissingFileAndNonObjectAreErrors) {
     EXPECT_THROW(Settings::FromText("[1,2]", "array.json"), SettingsError);
 }
 
+// An endless device or a huge file is refused with a message naming it, not read until memory runs out.
+TEST(Settings, OversizedOrEndlessFileIsAClearError) {
+    TempDir dir;
+    const auto huge = dir / "huge.json";
+    ASSERT_TRUE(
+        Engine::Files::WriteText(huge, "{\"a\": \"" + std::string(Settings::MaxFileBytes, 'x') + "\"}"));
+    for (const std::filesystem::path& file : {std::filesystem::path("/dev/zero"), huge}) {
+        try {
+            Settings::FromFile(file);
+            FAIL() << file << " accepted";
+        } catch (const SettingsError& e) {
+            EXPECT_EQ(std::string(e.what()), "settings file " + file.string() +
+                                                 ": cannot be read (larger than " +
+                                                 std::to_string(Settings::MaxFileBytes) + " bytes)");
+        }
+    }
+}
+
 // Every address the shipped settings carry stays on this machine.
 TEST(Settings, ShippedFileHasEveryKeyAndOnlyLoopbackAddresses) {
     const auto s =

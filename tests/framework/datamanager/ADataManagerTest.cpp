@@ -87,12 +87,16 @@ protected:
         int count = 0;
         std::optional<LevelPack<Level>> last;
     };
-    std::shared_ptr<PackCalls> AskPack(ADataManager& manager, int hundredIndex, std::string lang = "en") {
+    std::shared_ptr<PackCalls> AskPack(ADataManager& manager, int hundredIndex, std::string lang = "en",
+                                       int levelsNeeded = 1) {
         auto calls = std::make_shared<PackCalls>();
-        manager.GetLevels<GameType, Level>(lang, hundredIndex, [calls](LevelPack<Level> pack) {
-            ++calls->count;
-            calls->last = std::move(pack);
-        });
+        manager.GetLevels<GameType, Level>(
+            lang, hundredIndex,
+            [calls](LevelPack<Level> pack) {
+                ++calls->count;
+                calls->last = std::move(pack);
+            },
+            levelsNeeded);
         return calls;
     }
     static std::vector<std::string> Keys(const LevelPack<Level>& pack) {
@@ -144,7 +148,7 @@ TEST_F(DataManagerTest, PackKeepsDocumentOrder) {
     auto calls = AskPack(Manager(server.Url()), 1);
     ASSERT_TRUE(TickUntil([&] { return calls->count > 0; }));
     EXPECT_EQ(Keys(*calls->last), (std::vector<std::string>{"k1", "k2"}));
-    EXPECT_EQ(calls->last->at(1).second.field, "cd");
+    EXPECT_EQ(calls->last->at(1).second->field, "cd");
 }
 
 struct DamagedCache {
@@ -158,7 +162,7 @@ TEST_P(DamagedPackCache, IsSkippedAndReplacedByTheServerCopy) {
     const auto cacheFile = _data.Path() / "levels/en/1.0/1.vxl";
     Engine::Files::WriteText(cacheFile, GetParam().contents());
     ContentServerProcess server(_served.Path());
-    auto calls = AskPack(Manager(server.Url()), 1);
+    auto calls = AskPack(Manager(server.Url()), 1, "en", 2);
     ASSERT_TRUE(TickUntil([&] { return calls->count > 0; }));
     EXPECT_EQ(calls->count, 1);
     EXPECT_EQ(Keys(*calls->last), (std::vector<std::string>{"k1", "k2"}));
@@ -171,32 +175,35 @@ std::string EncipheredWith(VxCore::Tools::CipherParameters parameters, const std
 
 INSTANTIATE_TEST_SUITE_P(
     Files, DamagedPackCache,
-    ::testing::Values(DamagedCache{"OtherPassword",
-                                   [] {
-                                       auto other = ContentTest::Cipher();
-                                       other.password = "not-the-build-password";
-                                       return EncipheredWith(other, GoodPack);
-                                   }},
-                      DamagedCache{"TruncatedBase64",
-                                   [] {
-                                       const auto text = EncipheredWith(ContentTest::Cipher(), GoodPack);
-                                       return text.substr(0, text.size() - 7);
-                                   }},
-                      DamagedCache{"NotJson",
-                                   [] { return EncipheredWith(ContentTest::Cipher(), "this is not json"); }},
-                      DamagedCache{"EmptyPack", [] { return EncipheredWith(ContentTest::Cipher(), "{}"); }},
-                      DamagedCache{"UnplayableRecord",
-                                   [] {
-                                       return EncipheredWith(ContentTest::Cipher(),
-                                                             R"({"a": {"field": "x", "size": 0}})");
-                                   }},
-                      DamagedCache{"EmptyFile", [] { return std::string(); }}),
+    ::testing::Values(
+        DamagedCache{"OtherPassword",
+                     [] {
+                         auto other = ContentTest::Cipher();
+                         other.password = "not-the-build-password";
+                         return EncipheredWith(other, GoodPack);
+                     }},
+        DamagedCache{"TruncatedBase64",
+                     [] {
+                         const auto text = EncipheredWith(ContentTest::Cipher(), GoodPack);
+                         return text.substr(0, text.size() - 7);
+                     }},
+        DamagedCache{"NotJson", [] { return EncipheredWith(ContentTest::Cipher(), "this is not json"); }},
+        DamagedCache{"EmptyPack", [] { return EncipheredWith(ContentTest::Cipher(), "{}"); }},
+        // Too short for the second level asked for below: stale.
+        DamagedCache{
+            "ShortPack",
+            [] { return EncipheredWith(ContentTest::Cipher(), R"({"k1": {"field": "ab", "size": 1}})"); }},
+        DamagedCache{
+            "Oversized",
+            [] { return std::string(ADataManager::StoredBytes(ADataManager::MaxPackBytes) + 1, 'A'); }},
+        DamagedCache{"EmptyFile", [] { return std::string(); }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct FaultyServer {
     const char* name;
     std::optional<std::string> answer; // none: the server never answers
     bool logsError;
+    const char* warning; // what the failed download's warning says, or nullptr for none
 };
 
 class FaultyPackServer : public DataManagerTest, public ::testing::WithParamInterface<FaultyServer> {};
@@ -211,19 +218,76 @@ TEST_P(FaultyPackServer, DeliversNothingAndCachesNothing) {
     EXPECT_EQ(calls->count, 0);
     EXPECT_FALSE(fs::exists(_data.Path() / "levels/en/1.0/1.vxl"));
     EXPECT_EQ(!_errors.empty(), GetParam().logsError) << ::testing::PrintToString(_errors);
+    if (GetParam().warning) {
+        ASSERT_EQ(_warnings.size(), 1u) << ::testing::PrintToString(_warnings);
+        EXPECT_EQ(_warnings[0], "content: download of " + server.Url("") +
+                                    "/QX//EN/1.0/1.json failed: " + GetParam().warning);
+    } else {
+        EXPECT_TRUE(_warnings.empty()) << ::testing::PrintToString(_warnings);
+    }
     EXPECT_EQ(server.Requests().at(0).rfind("GET /QX//EN/1.0/1.json ", 0), 0u);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Answers, FaultyPackServer,
     ::testing::Values(
-        FaultyServer{"Status500", LoopbackServer::Response(500, GoodPack), false},
-        FaultyServer{"Garbage", LoopbackServer::Response(200, "\x01\x02garbage{{"), true},
-        FaultyServer{"UnplayableRecord", LoopbackServer::Response(200, R"({"a": {"field": "x", "size": 0}})"),
-                     true},
-        FaultyServer{"CutShort", std::string("HTTP/1.1 200 OK\r\nContent-Length: 500\r\n\r\n{\"a\""), false},
-        FaultyServer{"NeverAnswers", std::nullopt, false}),
+        FaultyServer{"Status500", LoopbackServer::Response(500, GoodPack), false, "HTTP status 500"},
+        FaultyServer{"Status404", LoopbackServer::Response(404, ""), false, "HTTP status 404"},
+        // Redirects are not followed, and their bodies are no pack.
+        FaultyServer{"Redirect302",
+                     std::string("HTTP/1.1 302 Found\r\nLocation: http://127.0.0.1:9/x\r\nContent-Length: ") +
+                         std::to_string(GoodPack.size()) + "\r\n\r\n" + GoodPack,
+                     false, "HTTP status 302"},
+        FaultyServer{"Garbage", LoopbackServer::Response(200, "\x01\x02garbage{{"), true, nullptr},
+        FaultyServer{"TooLarge",
+                     LoopbackServer::Response(200, std::string(ADataManager::MaxPackBytes + 1, ' ')), true,
+                     nullptr},
+        FaultyServer{"CutShort", std::string("HTTP/1.1 200 OK\r\nContent-Length: 500\r\n\r\n{\"a\""), false,
+                     "Transferred a partial file"},
+        FaultyServer{"NeverAnswers", std::nullopt, false, "Timeout was reached"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// One bad record costs that level only: it keeps its place, the pack is cached, and asking again
+// reads the cache instead of the network.
+TEST_F(DataManagerTest, BadRecordKeepsItsPlaceAndThePackIsCachedOnce) {
+    const std::string pack = R"({"k1": {"field": "ab", "size": 1}, "bad": {"field": "x", "size": 0},
+                                 "k3": {"field": "cd", "size": 1}})";
+    LoopbackServer server([&](const std::string&) { return LoopbackServer::Response(200, pack); });
+    auto& manager = Manager(server.Url(""));
+    auto first = AskPack(manager, 1);
+    ASSERT_TRUE(TickUntil([&] { return first->count > 0; }));
+    auto again = AskPack(manager, 1);
+    ASSERT_EQ(again->count, 1);
+    for (const auto& calls : {first, again}) {
+        EXPECT_EQ(Keys(*calls->last), (std::vector<std::string>{"k1", "bad", "k3"}));
+        EXPECT_TRUE(calls->last->at(0).second);
+        EXPECT_FALSE(calls->last->at(1).second);
+        EXPECT_EQ(calls->last->at(2).second->field, "cd");
+    }
+    EXPECT_EQ(Deciphered(_data.Path() / "levels/en/1.0/1.vxl"), pack);
+    EXPECT_EQ(server.Requests().size(), 1u);
+}
+
+// Stored copies read leniently: Base64 ending in a newline or wrapped, a byte-order mark, 1.0.
+TEST_F(DataManagerTest, StoredCopiesAreReadLeniently) {
+    const std::string lenient = "\xEF\xBB\xBF"
+                                R"({"k1": {"complexity": 1.0, "field": "ab", "size": 1.0}})";
+    std::string wrapped;
+    const auto enciphered = EncipheredWith(Cipher(), lenient);
+    for (std::size_t i = 0; i < enciphered.size(); i += 76)
+        wrapped += enciphered.substr(i, 76) + "\n";
+    Engine::Files::WriteText(_data.Path() / "levels/en/1.0/1.vxl", enciphered + "\n");
+    Engine::Files::WriteText(_assets.Path() / "levels/en/1.0/2.vxl", wrapped);
+    LoopbackServer server([](const std::string&) { return LoopbackServer::Response(404, ""); });
+    auto& manager = Manager(server.Url(""));
+    for (const int pack : {1, 2}) {
+        auto calls = AskPack(manager, pack);
+        ASSERT_TRUE(TickUntil([&] { return calls->count > 0; })) << pack;
+        ASSERT_TRUE(calls->last->at(0).second) << pack;
+        EXPECT_EQ(calls->last->at(0).second->size, 1);
+    }
+    EXPECT_TRUE(server.Requests().empty());
+}
 
 TEST_F(DataManagerTest, EmptyPackFromTheServerIsDeliveredButNotCached) {
     WriteServed("QX/EN/1.0/2.json", "{}");
@@ -344,6 +408,22 @@ TEST_F(LocalizationDownload, ServerFaultsLeaveTheEarlierTextsInPlace) {
         EXPECT_EQ(seen->all[0].Data.at("play"), "Cached");
         EXPECT_EQ(Read(_data.Path() / "lang/en.vxg"), before);
     }
+}
+
+// A table that lacks keys (down to "{}") shows the built-in texts for them, from the server and
+// from a cache written by an earlier download alike; the cache keeps what the server sent.
+TEST_F(LocalizationDownload, KeysMissingFromATableFallBackToTheBuiltInTable) {
+    Engine::Files::WriteText(
+        _assets.Path() / "Localization/en.json",
+        LocalizationData({{"play", "Built-in play"}, {"level", "Level {0}"}}, 1).ToJson());
+    WriteEnciphered(_data.Path() / "lang/en.vxg", LocalizationData({{"play", "Cached play"}}, 5).ToJson());
+    LoopbackServer server([](const std::string&) { return LoopbackServer::Response(200, "{}"); });
+    auto seen = AskTexts(Manager(server.Url("")));
+    ASSERT_TRUE(TickUntil([&] { return seen->all.size() == 2; }));
+    EXPECT_EQ(seen->all[0].Data, (LocalizationData::Table{{"play", "Cached play"}, {"level", "Level {0}"}}));
+    EXPECT_EQ(seen->all[1].Data,
+              (LocalizationData::Table{{"play", "Built-in play"}, {"level", "Level {0}"}}));
+    EXPECT_TRUE(LocalizationData::FromJson(Deciphered(_data.Path() / "lang/en.vxg"))->Data.empty());
 }
 
 TEST_F(LocalizationDownload, NothingAnywhereDeliversNothing) {

@@ -28,6 +28,7 @@ protected:
         VxCore::Tools::CryptoTool::SetParameters(Cipher());
         Engine::Log::SetSink([this](Engine::Log::Level level, const std::string& text) {
             if (level == Engine::Log::Level::Error) _errors.push_back(text);
+            if (level == Engine::Log::Level::Warning) _warnings.push_back(text);
         });
     }
     void TearDown() override {
@@ -63,4 +64,5 @@ protected:
     TempDir _assets;
     Engine::Runtime _runtime{std::make_unique<Engine::SystemClock>()};
     std::vector<std::string> _errors;
+    std::vector<std::string> _warnings;
 };

@@ -1,5 +1,6 @@
 #include "core/Installers/CoreInstaller.h"
 #include "core/Platform/Commands/AbstractCommand.h"
+#include "core/Platform/Interfaces/IAnalytics.h"
 #include "core/Platform/Interfaces/IWaiter.h"
 #include "core/RemoteConfigs/Attributes/Firebase/RemoteIntField.h"
 #include "core/RemoteConfigs/RemoteConfig.h"
@@ -28,6 +29,23 @@ using Modules::Core::Platform::Interfaces::IWaiter;
 using Services::Cloud::RemoteConfigClient;
 
 namespace {
+
+// The hub as the waiter's events see it: "name key=value" for each text parameter.
+struct RecordingAnalytics final : Ostrel::Core::Platform::Interfaces::IAnalytics {
+    explicit RecordingAnalytics(std::vector<std::string>& events) : events(events) {}
+    std::vector<Filler>& ParametersFiller() override { return fillers; }
+    void CustomEvent(const std::string& name, const Parameters& parameters,
+                     Ostrel::Core::Platform::Analytics::AnalyticsType, bool) override {
+        for (const auto& [key, value] : parameters)
+            events.push_back(name + " " + key + "=" + std::get<std::string>(value));
+    }
+    void CustomEvent(Ostrel::Core::Platform::Analytics::AnalyticsEvent event,
+                     Ostrel::Core::Platform::Analytics::AnalyticsType type, bool track) override {
+        CustomEvent(event.Name(), event.Parameters(), type, track);
+    }
+    std::vector<std::string>& events;
+    std::vector<Filler> fillers;
+};
 
 // A configuration asset with one remote field, as the ad settings have.
 class LivesConfig final : public Modules::Core::Scripts::RemoteConfigs::RemoteConfig {
@@ -68,18 +86,14 @@ protected:
         auto& analytics =
             Engine::GameObject::Create("Analytics").AddComponent<VxCore::Analytics::VxAnalyticsManager>();
         analytics.Init();
-        VxCore::Analytics::VxAnalyticsManager::SetHub(
-            [this](const std::string& name, const VxCore::Analytics::AnalyticsParameters& parameters) {
-                for (const auto& [key, value] : parameters)
-                    events.push_back(name + " " + key + "=" + std::get<std::string>(value));
-            });
+        VxCore::Analytics::VxAnalyticsManager::SetAnalytics(std::make_shared<RecordingAnalytics>(events));
         container = std::make_unique<Engine::DI::Container>();
         Ostrel::Core::Installers::CoreInstaller().InstallBindings(*container);
         Installers::FirebaseInstaller().InstallBindings(*container);
         container->Build();
     }
     void TearDown() override {
-        VxCore::Analytics::VxAnalyticsManager::SetHub({});
+        VxCore::Analytics::VxAnalyticsManager::SetAnalytics(nullptr);
         container.reset();
         scene.reset();
         RemoteConfigClient::SetDefaultInstance(nullptr);

@@ -156,16 +156,7 @@ TEST_F(GiftManagerTest, DisabledOrUnconfiguredGivesNoBarAndNoAward) {
 }
 
 TEST_F(GiftManagerTest, InvalidConfigLeavesNoConfigurationAndEmptyKeepsTheOldOne) {
-    const char* invalid[] = {"{",
-                             "[]",
-                             "null",
-                             R"({"stages": 5})",
-                             R"({"stages":[{"l":-4,"p":10,"c":2}]})",
-                             R"({"stages":[{"l":4,"p":10,"c":-2}]})",
-                             R"({"stages":[{"l":"4"}]})",
-                             R"({"stages":[{"l":4.5}]})",
-                             R"({"stages":[7]})",
-                             R"({"stages":[{"l":99999999999}]})"};
+    const char* invalid[] = {"{", "[]", "null", R"({"stages": 5})"};
     for (const char* json : invalid) {
         gifts.SetConfig(DefaultConfig);
         logged.clear();
@@ -177,6 +168,28 @@ TEST_F(GiftManagerTest, InvalidConfigLeavesNoConfigurationAndEmptyKeepsTheOldOne
     gifts.SetConfig(DefaultConfig);
     gifts.SetConfig("");
     EXPECT_TRUE(gifts.HasConfig());
+}
+
+// A bad stage is left out on its own, with a warning naming it; the good stages keep the gifts.
+TEST_F(GiftManagerTest, BadStageIsRefusedAloneAndNamed) {
+    const char* badStages[] = {R"({"l":-4,"p":10,"c":2})",
+                               R"({"l":4,"p":10,"c":-2})",
+                               R"({"l":"4"})",
+                               R"({"c":"5"})",
+                               R"({"l":4.5})",
+                               R"(7)",
+                               R"({"l":99999999999})"};
+    for (const char* bad : badStages) {
+        logged.clear();
+        gifts.SetConfig(std::string(R"({"stages":[{"l":4,"p":0,"c":2},)") + bad + "]}");
+        ASSERT_TRUE(gifts.HasConfig()) << bad;
+        EXPECT_EQ(Count(Engine::Log::Level::Error), 0) << bad;
+        ASSERT_EQ(Count(Engine::Log::Level::Warning), 1) << bad;
+        EXPECT_EQ(logged.back().second.rfind("Gift config: stage 1 refused, ", 0), 0u)
+            << logged.back().second;
+        AppData::SetTotalLevelIndex(0);
+        EXPECT_EQ(gifts.InitializeNextGiftStageData(), (GiftStageData{0, 4, 0, 2, false})) << bad;
+    }
 }
 
 TEST_F(GiftManagerTest, ExtremeMilestonesAndPeriodsEndQuickly) {

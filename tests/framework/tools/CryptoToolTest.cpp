@@ -69,15 +69,29 @@ TEST(CryptoToolInternal, AnotherPasswordFailsInsteadOfGivingGarbage) {
 TEST(CryptoToolInternal, RefusesMalformedInput) {
     const std::string good = CryptoToolInternal::Encrypt("some text that spans blocks", Shipped);
     const std::vector<std::string> bad = {
-        "",                                   // nothing to decipher
-        good.substr(0, good.size() - 4),      // truncated: not a whole block
-        good.substr(0, good.size() - 1),      // truncated Base64
-        "AAAAAAAAAAAAAAAAAAAAAAAA",           // 18 bytes
-        std::string(good).replace(3, 1, "*"), // outside the alphabet
-        "=AAA" + good.substr(4),              // padding in the middle
+        "",                                       // nothing to decipher
+        good.substr(0, good.size() - 4),          // truncated: not a whole block
+        good.substr(0, good.size() - 1),          // truncated Base64
+        "AAAAAAAAAAAAAAAAAAAAAAAA",               // 18 bytes
+        std::string(good).replace(3, 1, "*"),     // outside the alphabet
+        "=AAA" + good.substr(4),                  // padding in the middle
+        std::string(good).replace(9, 1, "="),     // padding inside a later group
+        good.substr(0, good.size() - 4) + "A===", // three padding characters
+        good + "\nAAAA\n",                        // a line after the end
     };
     for (const auto& text : bad)
         EXPECT_THROW(CryptoToolInternal::Decrypt(text, Shipped), CryptoError) << text;
+}
+
+// Files written by an editor or a line-wrapping encoder end in a newline or wrap the text.
+TEST(CryptoToolInternal, LineBreaksAndSurroundingSpaceAreNoDamage) {
+    const std::string plain = "some text that spans blocks, Привет";
+    const std::string good = CryptoToolInternal::Encrypt(plain, Shipped);
+    std::string wrapped;
+    for (std::size_t i = 0; i < good.size(); i += 16)
+        wrapped += good.substr(i, 16) + "\r\n";
+    for (const auto& text : {good + "\n", good + "\r\n", " \t" + good + " \n\n", wrapped})
+        EXPECT_EQ(CryptoToolInternal::Decrypt(text, Shipped), plain) << text;
 }
 
 TEST(CryptoToolInternal, RefusesAVectorThatIsNotOneBlock) {

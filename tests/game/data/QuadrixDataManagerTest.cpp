@@ -34,31 +34,32 @@ TEST_F(QuadrixDataManagerTest, TextsComeFromTheContentServerSetting) {
               "http://127.0.0.1:8080/QX/RU/localization.json");
 }
 
-TEST_F(QuadrixDataManagerTest, PackWithALevelOffItsLinesIsNeitherDeliveredNorCached) {
+TEST_F(QuadrixDataManagerTest, LevelOffItsLinesLosesItsRecordButNotThePack) {
     TempDir served;
-    // SUN runs along the top row; the second word jumps from cell 0 to cell 8.
+    // SUN runs along the top row; the bad level's second word jumps from cell 0 to cell 8.
     Serve(served, "QX/EN/1.0/1.json",
-          R"({"ok": {"complexity": 0, "field": "sunearate", "size": 3, "words": [[0,1,2]]},
-              "bad": {"complexity": 0, "field": "sunearate", "size": 3, "words": [[0,8]]}})");
-    Serve(served, "QX/EN/1.0/2.json",
-          R"({"ok": {"complexity": 2, "field": "sunearate", "size": 3, "words": [[0,1,2],[0,3,6]]}})");
+          R"({"bad": {"complexity": 0, "field": "sunearate", "size": 3, "words": [[0,1,2],[0,8]]},
+              "ok": {"complexity": 2, "field": "sunearate", "size": 3, "words": [[0,1,2],[0,3,6]]}})");
     ContentServerProcess server(served.Path());
     QuadrixDataManager content;
     content.SetRemoteValueReader([&](std::string_view key) -> std::string {
         return key == "levels_url" ? server.Url("/QX/") : key == "levels_version" ? "1.0" : "";
     });
-    auto bad = Ask(content, 1);
-    auto good = Ask(content, 2);
-    ASSERT_TRUE(TickUntil([&] { return good->has_value(); }));
-    TickFor(0.3);
-    EXPECT_FALSE(bad->has_value());
-    EXPECT_FALSE(std::filesystem::exists(VxCore::ADataManager::LocalLevelFile("en", "1.0", 1)));
-    ASSERT_EQ((*good)->size(), 1u);
-    const auto& record = (**good)[0].second;
+    std::vector<std::string> warnings;
+    Engine::Log::SetSink([&](Engine::Log::Level level, const std::string& text) {
+        if (level == Engine::Log::Level::Warning) warnings.push_back(text);
+    });
+    auto seen = Ask(content, 1);
+    ASSERT_TRUE(TickUntil([&] { return seen->has_value(); }));
+    ASSERT_EQ((*seen)->size(), 2u);
+    EXPECT_FALSE((**seen)[0].second);
+    EXPECT_EQ(warnings, std::vector<std::string>{"level bad: word 1 is not laid on consecutive cells of one "
+                                                 "straight line from its first cell"});
+    const auto& record = *(**seen)[1].second;
     EXPECT_EQ(record.Key(), "ok");
     EXPECT_EQ(record.Complexity, LevelComplexity::VeryHard);
     EXPECT_EQ(record.Words.size(), 2u);
-    EXPECT_TRUE(std::filesystem::exists(VxCore::ADataManager::LocalLevelFile("en", "1.0", 2)));
+    EXPECT_TRUE(std::filesystem::exists(VxCore::ADataManager::LocalLevelFile("en", "1.0", 1)));
 }
 
 // The packs shipped with the game read back through the built-in copy, with the build's cipher settings.

@@ -148,6 +148,8 @@ public:
     void SendGameExit(std::int32_t attempts) override {
         Events.push_back("exit " + std::to_string(attempts));
     }
+    void SendHintUsed() override { ++HintsUsed; }
+    int HintsUsed = 0;
     void ShowWinWindow(Engine::GameObject*, std::shared_ptr<QuadrixGameplayProgressData> gpd,
                        std::function<void()> openCallback) override {
         Events.push_back("win window");

@@ -76,6 +76,8 @@ TEST(TextCase, UpperCasesByCharacterKeepingLength) {
 
 TEST(TextCase, InvalidBytesCountOneCharacterEach) {
     EXPECT_EQ(DecodeUtf8("a\xff\xc3"), (std::u32string{U'a', 0xFFFD, 0xFFFD}));
+    for (const char* text : {"", "abc", "a\xff\xc3", "съешь", "\xe0\x80\x80", "\xf0\x9f\x98\x80x"})
+        EXPECT_EQ(CountUtf8(text), DecodeUtf8(text).size()) << text;
 }
 
 struct FaultCase {
@@ -113,6 +115,10 @@ INSTANTIATE_TEST_SUITE_P(
         FaultCase{"field_too_short", {"L7", "ABCDEFGHIJKLMNO", 4, {{0, 1}}}, Fault::FieldLength, -1},
         FaultCase{"size_zero", {"L7", "", 0, {}}, Fault::SizeNotPositive, -1},
         FaultCase{"size_negative", {"L7", "ABCD", -2, {}}, Fault::SizeNotPositive, -1},
+        FaultCase{"largest_side", {"L7", std::string(256, 'A'), 16, {{0, 17, 34}}}, std::nullopt, -1},
+        FaultCase{"side_past_16", {"L7", std::string(289, 'A'), 17, {{0, 1}}}, Fault::SizeTooLarge, -1},
+        FaultCase{"side_200", {"L7", std::string(40000, 'A'), 200, {{0, 1}}}, Fault::SizeTooLarge, -1},
+        FaultCase{"no_words", {"L7", "ABCD", 2, {}}, Fault::NoWords, -1},
         FaultCase{"index_past_end",
                   {"L7", "ABCDEFGHIJKLMNOP", 4, {{0, 1}, {14, 15, 16}}},
                   Fault::IndexOutOfRange,
@@ -125,7 +131,13 @@ INSTANTIATE_TEST_SUITE_P(
         FaultCase{"gap_in_line", {"L7", "ABCDEFGHIJKLMNOP", 4, {{0, 1, 3}}}, Fault::NotStraightLine, 0},
         FaultCase{"bends", {"L7", "ABCDEFGHIJKLMNOP", 4, {{0, 1, 6}}}, Fault::NotStraightLine, 0},
         FaultCase{"repeats_cell", {"L7", "ABCDEFGHIJKLMNOP", 4, {{0, 0}}}, Fault::NotStraightLine, 0},
-        FaultCase{"diagonal_wrap", {"L7", "ABCDEFGHIJKLMNOP", 4, {{3, 8}}}, Fault::NotStraightLine, 0}),
+        FaultCase{"diagonal_wrap", {"L7", "ABCDEFGHIJKLMNOP", 4, {{3, 8}}}, Fault::NotStraightLine, 0},
+        FaultCase{"diagonal_wraps_at_third_cell",
+                  {"L7", "ABCDEFGHIJKLMNOP", 4, {{0, 1}, {2, 7, 12}}},
+                  Fault::NotStraightLine,
+                  1},
+        FaultCase{
+            "up_left_to_the_corner", {"L7", "ABCDEFGHIJKLMNOP", 4, {{15, 10, 5, 0}}}, std::nullopt, -1}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(QuadrixLevelData, FreshRecordWritesCountersAndNullLists) {

@@ -297,6 +297,7 @@ TEST_F(QuadrixGameplayTest, HintRevealsOneHiddenCellOfTheSelectedWord) {
     EXPECT_EQ(revealed, 1);
     EXPECT_EQ(Word(0), WordState::Selected);
     EXPECT_EQ(CurrentWord(), "ABCDE") << "a hint neither selects nor highlights";
+    EXPECT_EQ(services->HintsUsed, 1) << "each hint is reported once";
 }
 
 TEST_F(QuadrixGameplayTest, HintWithoutSelectionTakesTheLongestWordOfARandomFirstLetter) {

@@ -69,6 +69,8 @@ public:
     void SendGameExit(std::int32_t attempts) override {
         Events.push_back("exit " + std::to_string(attempts));
     }
+    void SendHintUsed() override { ++HintsUsed; }
+    int HintsUsed = 0;
     void ShowWinWindow(GameObject* gameField, std::shared_ptr<QuadrixGameplayProgressData>,
                        std::function<void()>) override {
         Events.push_back("win window");

@@ -23,6 +23,7 @@
 #include <nlohmann/json.hpp>
 
 #include <mutex>
+#include <set>
 #include <utility>
 
 namespace {
@@ -38,10 +39,14 @@ nlohmann::ordered_json Record() {
     return {{"complexity", 0}, {"field", "abcd"}, {"size", 2}, {"words", {{0, 1}}}};
 }
 
-std::string Pack(const std::string& prefix, int count) {
+// Entries listed in `bad` break the content rules (a word off the grid).
+std::string Pack(const std::string& prefix, int count, const std::set<int>& bad = {}) {
     nlohmann::ordered_json pack = nlohmann::ordered_json::object();
-    for (int k = 0; k < count; ++k)
-        pack[prefix + std::to_string(k)] = Record();
+    for (int k = 0; k < count; ++k) {
+        auto record = Record();
+        if (bad.count(k)) record["words"] = {{0, 9}};
+        pack[prefix + std::to_string(k)] = record;
+    }
     return pack.dump();
 }
 
@@ -135,9 +140,10 @@ protected:
         ContentTest::TearDown();
     }
 
-    void Serve(int pack, const std::string& prefix, int count, const std::string& lang = "EN") {
+    void Serve(int pack, const std::string& prefix, int count, const std::string& lang = "EN",
+               const std::set<int>& bad = {}) {
         std::lock_guard lock(_servedMutex);
-        _served["/QX//" + lang + "/1.0/" + std::to_string(pack) + ".json"] = Pack(prefix, count);
+        _served["/QX//" + lang + "/1.0/" + std::to_string(pack) + ".json"] = Pack(prefix, count, bad);
     }
     void Cache(int pack, const std::string& prefix, int count) {
         WriteEnciphered(VxCore::ADataManager::LocalLevelFile("en", "1.0", pack), Pack(prefix, count));
@@ -248,14 +254,63 @@ TEST_F(LevelsManagerTest, NegativeIndexIsTheFirstLevel) {
     EXPECT_EQ(Lookup(_manager->GetCurrentLangLevelIndex()).LevelInfo->Key(), "p1_0");
 }
 
-TEST_F(LevelsManagerTest, ShortPackIsTreatedAsMissingAndAskedAgain) {
-    Serve(1, "p1_", 10);
-    EXPECT_EQ(Lookup(9).LevelInfo->Key(), "p1_9");
-    // The short pack came from the server, then from the cache on each new request.
-    for (int i = 0; i < 2; ++i)
-        EXPECT_EQ(_manager->GetLevelByIndex("en", 10).State, State::NotFound);
-    EXPECT_EQ(Manager::Levels().at("en").at(1).size(), 10u);
+// A cached copy cut short (here one level) is stale once a level past its end is asked for.
+TEST_F(LevelsManagerTest, CachedPackTooShortForTheLevelIsFetchedAgain) {
+    Cache(1, "old_", 1);
+    EXPECT_EQ(Lookup(0).LevelInfo->Key(), "old_0");
+    EXPECT_TRUE(_server->Requests().empty());
+    EXPECT_EQ(_manager->GetLevelByIndex("en", 1).State, State::NotFound);
+    ASSERT_TRUE(TickUntil([&] { return Manager::Levels().at("en").at(1).size() == 100; }));
+    const auto result = _manager->GetLevelByIndex("en", 1);
+    ASSERT_EQ(result.State, State::Succeed);
+    EXPECT_EQ(result.LevelInfo->Key(), "p1_1");
     EXPECT_EQ(RequestsFor("/QX//EN/1.0/1.json"), 1);
+}
+
+// The server itself has no more levels in the pack: they are moved past like unplayable ones,
+// and the pack is not fetched again and again.
+TEST_F(LevelsManagerTest, LevelsPastTheEndOfAShortServerPackAreMovedPast) {
+    Serve(1, "p1_", 10);
+    _manager->SetCurrentLangLevelIndex(10);
+    _manager->StartLevel();
+    // The loading dialog waits for pack 1, moves past its missing levels, then waits for pack 2.
+    ASSERT_TRUE(TickUntil([&] { return !_windows->opened.empty(); }));
+    ASSERT_EQ(_windows->opened.size(), 1u);
+    EXPECT_EQ(_windows->opened[0].key, "p2_0");
+    EXPECT_EQ(_windows->opened[0].index, 100);
+    EXPECT_EQ(_manager->GetCurrentLangLevelIndex(), 100);
+    EXPECT_EQ(Lookup(9).LevelInfo->Key(), "p1_9");
+    TickFor(0.3);
+    EXPECT_EQ(RequestsFor("/QX//EN/1.0/1.json"), 1);
+}
+
+// One broken record costs its level only: the pack is used, the player's index moves past it
+// (logged once), and no lookup downloads the pack again.
+TEST_F(LevelsManagerTest, LevelThatCantBePlayedIsMovedPastWithoutDownloadingAgain) {
+    Serve(1, "p1_", 100, "EN", {5, 6});
+    _manager->SetCurrentLangLevelIndex(5);
+    AppData::SetCurrentLevelProgress(std::string(R"({"ac":2})"));
+    std::vector<std::string> warnings;
+    Engine::Log::SetSink([&](Engine::Log::Level level, const std::string& text) {
+        if (level == Engine::Log::Level::Warning) warnings.push_back(text);
+    });
+    _manager->StartLevel();
+    // The loading dialog starts the level once the pack is in.
+    ASSERT_TRUE(TickUntil([&] { return !_windows->opened.empty(); }));
+    ASSERT_EQ(_windows->opened.size(), 1u);
+    EXPECT_EQ(_windows->opened[0].key, "p1_7");
+    EXPECT_EQ(_windows->opened[0].index, 7);
+    EXPECT_FALSE(_windows->opened[0].hasData) << "the saved state belonged to the skipped level";
+    EXPECT_EQ(_manager->GetCurrentLangLevelIndex(), 7);
+    // One line for each broken record as the pack is read, one for the move.
+    EXPECT_EQ(warnings.size(), 3u) << ::testing::PrintToString(warnings);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(_manager->GetLevelByIndex("en", 5).State, State::NotFound);
+    _manager->StartLevel();
+    TickFor(0.3);
+    EXPECT_EQ(_windows->opened.size(), 2u);
+    EXPECT_EQ(RequestsFor("/QX//EN/1.0/1.json"), 1);
+    EXPECT_EQ(warnings.size(), 3u);
 }
 
 TEST_F(LevelsManagerTest, StartingLevel97AsksAheadForPackTwoTwiceWhenItIsNotCached) {

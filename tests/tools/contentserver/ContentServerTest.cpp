@@ -6,6 +6,11 @@
 #include <filesystem>
 #include <fstream>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -77,6 +82,33 @@ TEST_F(ContentServerTest, RefusesMissingFilesAndPathsOutsideTheRoot) {
         ASSERT_TRUE(res) << path;
         EXPECT_EQ(res->status, 404) << path;
     }
+}
+
+// Clients that open a connection and then trickle or fall silent hold a worker each until their
+// read times out; more of them than a machine has cores must not keep a normal request waiting.
+TEST_F(ContentServerTest, SlowClientsDoNotBlockNormalRequests) {
+    std::vector<int> slow;
+    for (int i = 0; i < 24; ++i) {
+        const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+        ASSERT_GE(fd, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_port = htons(static_cast<std::uint16_t>(_port));
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        ASSERT_EQ(::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+        const std::string partial = "GET /QX/EN/1.0/3.json HTTP/1.1\r\nHost: x\r\n";
+        ASSERT_EQ(::send(fd, partial.data(), partial.size(), 0), static_cast<ssize_t>(partial.size()));
+        slow.push_back(fd);
+    }
+    httplib::Client client("127.0.0.1", _port);
+    // Well inside the server's read time-out, so only free workers can answer in time.
+    client.set_connection_timeout(2);
+    client.set_read_timeout(2);
+    auto res = client.Get("/QX/ru/localization.json");
+    for (const int fd : slow)
+        ::close(fd);
+    ASSERT_TRUE(res) << httplib::to_string(res.error());
+    EXPECT_EQ(res->status, 200);
 }
 
 TEST(ContentServer, StopsAndFreesItsPort) {
