@@ -13,6 +13,7 @@
 #include "engine/Device/ScriptedDevice.h"
 #include "engine/Device/ScriptedReachability.h"
 #include "engine/Io/Files.h"
+#include "engine/Io/Http.h"
 #include "engine/Io/Prefs.h"
 #include "engine/Io/Settings.h"
 #include "engine/Rx/ApplicationPause.h"
@@ -93,6 +94,7 @@ Application::~Application() {
     _prefs.reset();
     Engine::DeviceServices::Reset();
     VxCore::Tools::ConnectionChecker::SetPingFactory({});
+    Engine::Http::SetNetworkGate({});
     _runtime.reset();
 }
 
@@ -124,6 +126,8 @@ void Application::InstallDeviceServices(const LaunchOptions& options) {
         services.reachability = _reachability;
         services.urlOpener = _urlOpener;
         ScriptPings();
+        // "online off" is the device without a network: nothing but built-in files can be read.
+        Engine::Http::SetNetworkGate([reachability = _reachability] { return reachability->IsReachable(); });
     } else {
         auto device = std::make_shared<Engine::DesktopDevice>();
         if (options.locale) device->SetLocale(*options.locale);

@@ -6,7 +6,9 @@
 #include "app/HarnessNotifications.h"
 #include "engine/Core/Runtime.h"
 #include "engine/Core/WallClock.h"
+#include "engine/Device/RecordingUrlOpener.h"
 #include "engine/Device/ScriptedReachability.h"
+#include "engine/Io/Http.h"
 #include "engine/Io/Prefs.h"
 #include "engine/Io/Settings.h"
 #include "engine/Scene/GameObject.h"
@@ -14,12 +16,18 @@
 #include "engine/Scene/RectTransform.h"
 #include "engine/Scene/Selectable.h"
 #include "engine/Scene/Text.h"
+#include "framework/Tools/ConnectionChecker.h"
 
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <cerrno>
+#include <charconv>
+#include <chrono>
+#include <climits>
 #include <cmath>
 #include <istream>
+#include <map>
 #include <ostream>
 #include <sstream>
 
@@ -27,6 +35,43 @@ namespace App {
 namespace {
 
 using Json = nlohmann::ordered_json;
+
+// One command moves at most an hour of engine time, so a typo cannot hang a script.
+constexpr double MaxAdvanceSeconds = 3600;
+constexpr long MaxFrames = 216000;
+// "wait-transfers": the real-time limit when none is given, and the largest one accepted.
+constexpr double DefaultTransferWaitSeconds = 10;
+constexpr double MaxTransferWaitSeconds = 300;
+// Frames without a transfer in flight before the wait ends: a completed download may start
+// the next one a frame or two later.
+constexpr int QuietFramesAfterTransfers = 3;
+
+// A plain number from 0 to max; inf, nan, overflow and trailing text are refused.
+bool ParseSeconds(const std::string& text, double max, double& out) {
+    if (text.empty()) return false;
+    char* end = nullptr;
+    errno = 0;
+    const double value = std::strtod(text.c_str(), &end);
+    if (*end != '\0' || errno == ERANGE || !std::isfinite(value) || value < 0 || value > max) return false;
+    out = value;
+    return true;
+}
+
+// A whole number from 0 to max in decimal digits.
+bool ParseCount(const std::string& text, long max, long& out) {
+    long value = 0;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (text.empty() || ec != std::errc() || end != text.data() + text.size() || value < 0 || value > max)
+        return false;
+    out = value;
+    return true;
+}
+
+std::string Number(double value) {
+    std::ostringstream out;
+    out << value;
+    return out.str();
+}
 
 std::vector<std::string> Split(const std::string& text, char separator) {
     std::vector<std::string> parts;
@@ -65,11 +110,47 @@ bool IsTappable(const Engine::GameObject& object) {
     return selectable && selectable->IsInteractableInHierarchy();
 }
 
-void CollectTexts(const Engine::GameObject& object, Json& texts) {
+void CollectTextObjects(const Engine::GameObject& object, std::vector<const Engine::GameObject*>& out) {
     if (!object.ActiveInHierarchy()) return;
-    if (const auto* text = object.GetComponent<Engine::Text>()) texts[object.Name()] = text->GetText();
+    if (object.GetComponent<Engine::Text>()) out.push_back(&object);
     for (const auto& child : object.Children())
-        CollectTexts(*child, texts);
+        CollectTextObjects(*child, out);
+}
+
+// The texts' key for a name several texts share: "A/B" with the nearest ancestor A that
+// tells this one apart (what "tap A/B" finds), else the whole path.
+std::string TextKey(Engine::GameObject& root, const Engine::GameObject& object,
+                    const std::vector<const Engine::GameObject*>& texts) {
+    const auto findsOnlyThis = [&](const std::string& path) {
+        int found = 0;
+        bool self = false;
+        for (const auto* match : FindPath(root, path)) {
+            if (std::find(texts.begin(), texts.end(), match) == texts.end()) continue;
+            ++found;
+            self = self || match == &object;
+        }
+        return found == 1 && self;
+    };
+    std::string full = object.Name();
+    for (const auto* ancestor = object.Parent(); ancestor; ancestor = ancestor->Parent()) {
+        const std::string candidate = ancestor->Name() + "/" + object.Name();
+        if (findsOnlyThis(candidate)) return candidate;
+        full = ancestor->Name() + "/" + full;
+        if (ancestor == &root) break;
+    }
+    return full;
+}
+
+void CollectTexts(Engine::GameObject& root, Json& texts) {
+    std::vector<const Engine::GameObject*> objects;
+    CollectTextObjects(root, objects);
+    std::map<std::string, int> uses;
+    for (const auto* object : objects)
+        ++uses[object->Name()];
+    for (const auto* object : objects) {
+        const std::string key = uses[object->Name()] > 1 ? TextKey(root, *object, objects) : object->Name();
+        if (!texts.contains(key)) texts[key] = object->GetComponent<Engine::Text>()->GetText();
+    }
 }
 
 Json PrefsJson() {
@@ -101,6 +182,7 @@ void Harness::Launch() {
     if (Engine::WallClock::IsPinned()) Engine::WallClock::Set(now);
     _app = _launcher();
     _targetTime = 0;
+    if (_online && _app->Reachability()) _app->Reachability()->online = *_online;
     _hooks = _binder ? _binder(*_app) : HarnessHooks{};
 }
 
@@ -127,18 +209,9 @@ bool Harness::Execute(const std::string& rawLine) {
     while (!arg.empty() && std::isspace(static_cast<unsigned char>(arg.back())))
         arg.pop_back();
 
-    if (command == "advance") {
-        char* end = nullptr;
-        const double seconds = std::strtod(arg.c_str(), &end);
-        if (arg.empty() || *end != '\0' || !(seconds >= 0)) return Fail("advance needs seconds: " + arg);
-        return Advance(seconds);
-    }
-    if (command == "frames") {
-        char* end = nullptr;
-        const long count = std::strtol(arg.c_str(), &end, 10);
-        if (arg.empty() || *end != '\0' || count < 0) return Fail("frames needs a count: " + arg);
-        return Frames(count);
-    }
+    if (command == "advance") return AdvanceCommand(arg);
+    if (command == "frames") return FramesCommand(arg);
+    if (command == "wait-transfers") return WaitTransfers(arg);
     if (command == "tap") return arg.empty() ? Fail("tap needs a name") : TapName(arg);
     if (command == "tap-cell") return TapIndexed(_hooks.cellObject, arg, command);
     if (command == "tap-word") return TapIndexed(_hooks.wordObject, arg, command);
@@ -180,6 +253,46 @@ bool Harness::Execute(const std::string& rawLine) {
     if (command == "notifications") return Notifications(arg);
     if (command == "consent") return Consent(arg);
     return Fail("unknown command: " + command);
+}
+
+bool Harness::AdvanceCommand(const std::string& arg) {
+    double seconds = 0;
+    if (!ParseSeconds(arg, MaxAdvanceSeconds, seconds))
+        return Fail("advance needs seconds from 0 to " + Number(MaxAdvanceSeconds) + ": " + arg);
+    return Advance(seconds);
+}
+
+bool Harness::FramesCommand(const std::string& arg) {
+    long count = 0;
+    if (!ParseCount(arg, MaxFrames, count))
+        return Fail("frames needs a count from 0 to " + std::to_string(MaxFrames) + ": " + arg);
+    return Frames(count);
+}
+
+// "wait-transfers [S]": frames run until no HTTP transfer has been in flight for a few frames,
+// giving real servers real time between frames; more than S seconds of real time (10 by
+// default) is an error.
+bool Harness::WaitTransfers(const std::string& arg) {
+    double limit = DefaultTransferWaitSeconds;
+    if (!arg.empty() && !ParseSeconds(arg, MaxTransferWaitSeconds, limit))
+        return Fail("wait-transfers needs a real-time limit from 0 to " + Number(MaxTransferWaitSeconds) +
+                    " seconds: " + arg);
+    using Clock = std::chrono::steady_clock;
+    const auto deadline = Clock::now() + std::chrono::duration<double>(limit);
+    for (int quiet = 0; quiet < QuietFramesAfterTransfers;) {
+        _app->Tick();
+        if (Engine::Http::PendingCount() == 0) {
+            ++quiet;
+            continue;
+        }
+        quiet = 0;
+        if (Clock::now() > deadline)
+            return Fail("wait-transfers: " + std::to_string(Engine::Http::PendingCount()) +
+                        " transfers still in flight after " + Number(limit) + " s");
+        // Real time for the server: until a transfer has news, a frame's worth at most.
+        Engine::Http::WaitForActivity(Engine::ManualClock::FrameSeconds);
+    }
+    return true;
 }
 
 bool Harness::Advance(double seconds) {
@@ -226,16 +339,18 @@ bool Harness::TapName(const std::string& name) {
 bool Harness::TapIndexed(const std::function<Engine::GameObject*(int)>& lookup, const std::string& arg,
                          const std::string& command) {
     if (!lookup) return Fail(command + " is not available yet");
-    char* end = nullptr;
-    const long index = std::strtol(arg.c_str(), &end, 10);
-    if (arg.empty() || *end != '\0' || index < 0) return Fail(command + " needs an index: " + arg);
+    long index = 0;
+    if (!ParseCount(arg, INT_MAX, index))
+        return Fail(command + " needs an index from 0 to " + std::to_string(INT_MAX) + ": " + arg);
     return TapObject(lookup(static_cast<int>(index)), command + " " + arg);
 }
 
 bool Harness::Online(const std::string& arg) {
     if (arg != "on" && arg != "off") return Fail("online needs on or off: " + arg);
     if (!_app->Reachability()) return Fail("online is not available in this run");
-    _app->Reachability()->online = arg == "on";
+    // The network belongs to the device: it stays as set across "relaunch".
+    _online = arg == "on";
+    _app->Reachability()->online = *_online;
     return true;
 }
 
@@ -269,6 +384,10 @@ std::string Harness::Dump() const {
     const auto level = _hooks.levelJson ? _hooks.levelJson() : std::nullopt;
     dump["level"] = level ? Json::parse(*level) : Json(nullptr);
     dump["texts"] = std::move(texts);
+    // What the game knows of the network (the last probe and the device's reachability).
+    dump["online"] = VxCore::Tools::ConnectionChecker::IsOnline();
+    // Addresses handed to the system this run: the support mail, the terms and privacy pages.
+    dump["opened_urls"] = _app->UrlOpener() ? Json(_app->UrlOpener()->opened) : Json::array();
     dump["ads"] = AdsJson(_hooks.mediation ? _hooks.mediation() : nullptr);
     dump["notifications"] = NotificationsJson();
     dump["consent"] = ConsentStateName();

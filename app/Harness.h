@@ -5,6 +5,7 @@
 #include <functional>
 #include <iosfwd>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace App {
@@ -32,6 +33,9 @@ public:
 
 private:
     bool Fail(const std::string& message);
+    bool AdvanceCommand(const std::string& arg);
+    bool FramesCommand(const std::string& arg);
+    bool WaitTransfers(const std::string& arg);
     bool Advance(double seconds);
     bool Frames(long count);
     bool TapObject(Engine::GameObject* object, const std::string& what);
@@ -61,6 +65,8 @@ private:
     HarnessHooks _hooks;
     bool _quit = false;
     double _targetTime = 0;
+    // Set by "online on|off"; none until a script says.
+    std::optional<bool> _online;
 };
 
 } // namespace App

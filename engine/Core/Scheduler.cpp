@@ -20,6 +20,7 @@ Resumer Resumer::ForRoutine(std::weak_ptr<RoutineState> routine, std::coroutine_
 Resumer Resumer::ForFrame(std::coroutine_handle<> frame) {
     Resumer r;
     r._frame = std::make_shared<FrameOwner>(frame);
+    if (Runtime::HasCurrent()) Scheduler::Current().Adopt(r._frame);
     return r;
 }
 
@@ -46,7 +47,7 @@ Scheduler::~Scheduler() {
     _runtime.RemoveHook(_hook);
     _runtime.RemoveHook(_probe);
     // Destroying frames may release further frames and post work; drain until quiet.
-    while (!_routines.empty() || !_waits.empty() || !_posted.empty()) {
+    while (!_routines.empty() || !_waits.empty() || !_posted.empty() || !_frames.empty()) {
         auto routines = std::move(_routines);
         for (auto& state : routines)
             if (state->root) std::exchange(state->root, {}).destroy();
@@ -55,7 +56,23 @@ Scheduler::~Scheduler() {
         waits.clear();
         auto posted = std::move(_posted);
         posted.clear();
+        EndSuspendedFrames();
     }
+}
+
+void Scheduler::EndSuspendedFrames() {
+    // A frame waiting on a task nobody will complete holds that task, whose continuation
+    // holds the frame: only ending it here breaks the cycle.
+    for (const auto& weak : std::exchange(_frames, {}))
+        if (const auto frame = weak.lock()) frame->End();
+}
+
+void Scheduler::Adopt(const std::shared_ptr<FrameOwner>& frame) {
+    // Frames resumed or released since the last adoption are forgotten here, so the list
+    // stays as long as the number of frames actually suspended.
+    if (_frames.size() >= 64 && _frames.size() == _frames.capacity())
+        std::erase_if(_frames, [](const auto& weak) { return weak.expired(); });
+    _frames.push_back(frame);
 }
 
 Scheduler& Scheduler::Current() { return Runtime::Current().Attachment<Scheduler>(); }

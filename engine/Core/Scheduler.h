@@ -30,7 +30,8 @@ struct RoutineState {
 };
 
 // Owns a suspended task frame until something resumes it; destroying an
-// unresumed frame releases everything it holds.
+// unresumed frame releases everything it holds. The scheduler of the runtime it
+// was suspended under ends it at shutdown if nothing resumed it by then.
 class FrameOwner {
 public:
     explicit FrameOwner(std::coroutine_handle<> frame) : _frame(frame) {}
@@ -41,6 +42,10 @@ public:
     }
     std::coroutine_handle<> Release() { return std::exchange(_frame, {}); }
     bool Holds() const { return static_cast<bool>(_frame); }
+    // Destroys the frame without resuming it.
+    void End() {
+        if (auto frame = Release()) frame.destroy();
+    }
 
 private:
     std::coroutine_handle<> _frame;
@@ -89,6 +94,9 @@ public:
     static void PostToCurrent(std::function<void()> fn);
 
     std::shared_ptr<RoutineState> Start(const Object* owner, std::coroutine_handle<> root);
+    // A task frame suspended on something that may never complete (an abandoned
+    // download, a service that never answers): ended with the scheduler.
+    void Adopt(const std::shared_ptr<FrameOwner>& frame);
     void Resume(RoutineState& state, std::coroutine_handle<> leaf);
     void Stop(RoutineState& state);
     void StopAll(const Object& owner);
@@ -106,6 +114,7 @@ private:
     void RunStage();
     void Finish(RoutineState& state);
     void SweepRoutines();
+    void EndSuspendedFrames();
 
     Runtime& _runtime;
     std::uint64_t _hook = 0;
@@ -113,6 +122,7 @@ private:
     std::vector<Waiting> _waits;
     std::vector<std::function<void()>> _posted;
     std::vector<std::shared_ptr<RoutineState>> _routines;
+    std::vector<std::weak_ptr<FrameOwner>> _frames;
 };
 
 } // namespace Engine

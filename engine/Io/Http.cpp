@@ -154,6 +154,7 @@ public:
     void Interrupt() {
         if (_multi) Curl()->multi_wakeup(_multi);
     }
+    void SetNetworkGate(std::function<bool()> gate) { _networkGate = std::move(gate); }
 
 private:
     Client() = default;
@@ -172,6 +173,7 @@ private:
     std::vector<Queued> _queued;
     CURLM* _multi = nullptr;
     std::map<CURL*, std::unique_ptr<Transfer>> _transfers;
+    std::function<bool()> _networkGate;
     // The hook's lambda owns a token; an expired token means its runtime is gone.
     std::weak_ptr<void> _hookToken;
     Runtime* _hookRuntime = nullptr;
@@ -208,6 +210,10 @@ RequestPtr Client::Start(std::string url, const std::string* postBody, const Hea
 
 void Client::Begin(Queued queued) {
     const RequestPtr& request = queued.request;
+    if (_networkGate && !request->Url().starts_with("file:") && !_networkGate()) {
+        request->Complete({HttpResult::ConnectionError, 0, {}, "no network"});
+        return;
+    }
     const CurlApi* curl = Curl();
     if (curl && !_multi) _multi = curl->multi_init();
     if (!curl || !_multi) {
@@ -332,6 +338,8 @@ Task<HttpResponse> GetAsync(std::string url, double timeoutSeconds) {
 Task<HttpResponse> PostAsync(std::string url, std::string body, Headers headers, double timeoutSeconds) {
     return AsTask(Post(std::move(url), std::move(body), std::move(headers), timeoutSeconds));
 }
+
+void SetNetworkGate(std::function<bool()> gate) { Client::Instance().SetNetworkGate(std::move(gate)); }
 
 void Poll() { Client::Instance().Poll(); }
 

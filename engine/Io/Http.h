@@ -70,6 +70,11 @@ RequestPtr Post(std::string url, std::string body, Headers headers, double timeo
 Task<HttpResponse> GetAsync(std::string url, double timeoutSeconds);
 Task<HttpResponse> PostAsync(std::string url, std::string body, Headers headers, double timeoutSeconds);
 
+// Whether the device has a network now. While the gate says no, every transfer but a
+// file:// read fails at the next poll as a ConnectionError, as in flight mode. Empty (the
+// default): always. The headless harness ties it to its scripted network ("online on|off").
+void SetNetworkGate(std::function<bool()> gate);
+
 // Advances transfers and completes finished ones. The frame loop calls it;
 // code without a runtime (tools) may call it directly.
 void Poll();

@@ -6,11 +6,21 @@
 #include "framework/Localization/LocaleTool.h"
 #include "framework/Windows/LoadingDialog.h"
 #include "framework/Windows/Menu/EndOfLevelsDialog.h"
+#include "framework/Windows/Menu/MainWindow.h"
 #include "framework/Windows/WindowManager.h"
 
 #include <algorithm>
 
 namespace VxCore::GameplayStrategy::Levels {
+namespace {
+// The dialogs may open over no window at all (the tutorial asked for at start): closing one
+// then leaves the main window, never a blank screen.
+void ShowMainWindowIfNoneIsLeft() {
+    const auto* manager = Windows::WindowManager::Instance();
+    if (!manager || !manager->OpenedWindows().empty()) return;
+    if (auto* main = Windows::WindowManager::Show<Windows::MainWindow>(false)) main->Init();
+}
+} // namespace
 
 LevelsManagerBase::LevelsManagerBase(Engine::Ref<ADataManager> content) : _content(content) {}
 
@@ -57,13 +67,14 @@ void LevelsManagerBase::SetContentLanguage(const std::string& lang) {
 }
 
 void LevelsManagerBase::ShowLoadingDialog() {
-    if (auto* dialog = Windows::WindowManager::Show<Windows::LoadingDialog>()) dialog->Init({});
+    if (auto* dialog = Windows::WindowManager::Show<Windows::LoadingDialog>())
+        dialog->Init(ShowMainWindowIfNoneIsLeft);
 }
 
 void LevelsManagerBase::AwaitLevel(const std::string& lang, int index, bool tutor) {
     auto* dialog = Windows::WindowManager::Show<Windows::LoadingDialog>();
     if (!dialog) return;
-    dialog->Init({});
+    dialog->Init(ShowMainWindowIfNoneIsLeft);
     _loadingDialog = dialog;
     _awaited = AwaitedLevel{lang, index, tutor};
 }
@@ -87,7 +98,8 @@ void LevelsManagerBase::LevelsArrived(const std::string& lang, int first, int co
 }
 
 void LevelsManagerBase::ShowEndOfLevelsDialog() {
-    if (auto* dialog = Windows::WindowManager::Show<Windows::EndOfLevelsDialog>()) dialog->Init({});
+    if (auto* dialog = Windows::WindowManager::Show<Windows::EndOfLevelsDialog>())
+        dialog->Init(ShowMainWindowIfNoneIsLeft);
 }
 
 bool LevelsManagerBase::StoreCurrentLevelId(const std::string& key) {

@@ -22,6 +22,7 @@
 #include "framework/Windows/Menu/SupportMail.h"
 #include "framework/Windows/WindowManager.h"
 
+#include <algorithm>
 #include <functional>
 
 namespace VxCore::Windows {
@@ -45,7 +46,8 @@ void OpenRemoteLink(const RemoteText& link) {
 void SetLevelNumber(int number) {
     auto* levels = Levels();
     if (!levels) return;
-    levels->SetCurrentLangLevelIndex(number - 1);
+    // The field takes 0 as well; level numbers start at 1.
+    levels->SetCurrentLangLevelIndex(std::max(number, 1) - 1);
     AppData::SetCurrentLevelProgress(std::nullopt);
     AppData::SetCurrentLevelId(std::string{});
 }

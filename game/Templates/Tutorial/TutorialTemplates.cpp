@@ -31,6 +31,12 @@ using Engine::Vector2;
 constexpr Color Dim{0.078f, 0.071f, 0.157f, 0.45f};
 constexpr Color Ink{0.184f, 0.212f, 0.271f};
 constexpr int HandSortingOrder = TutorialController::TargetSortingOrder + 1;
+constexpr float Step4ButtonWidth = 96;
+// Places in the game window's layout, from the top: the messages in the band between the grid's
+// card (drawn to about 414) and the words list (from 486), the tag between the second word row (to 592) and
+// the hint button's counter (from 661).
+constexpr float MessagesFromTop = 420;
+constexpr float BadgeFromTop = 614;
 
 // A label whose text is a localization key, translated when the copy is created.
 Engine::Text& Translated(Engine::GameObject& object, const std::string& key, LabelStyle style) {
@@ -46,13 +52,23 @@ Engine::Text& Bubble(Engine::GameObject& parent, const char* name, const char* t
     auto& body = Fill(bubble, "body");
     Panel(body, Theme::Surface, Theme::CornerMedium).SetRaycastTarget(false);
     DropShadow(body, 10, 5);
-    auto& icon = Node(bubble, "icon", Anchor::TopLeft, {12, -16}, {36, 36});
-    Panel(icon, Theme::Accent, 18).SetRaycastTarget(false);
-    LabelChild(icon, "star", "\xE2\x98\x85", {20, Color::White(), true});
-    auto& text = Node(bubble, textName, Anchor::TopLeft, {56, -8}, {size.x - 68, size.y - 16});
+    auto& icon = Node(bubble, "icon", Anchor::Left, {12, 0}, {32, 32});
+    Panel(icon, Theme::Accent, 16).SetRaycastTarget(false);
+    LabelChild(icon, "star", "\xE2\x98\x85", {18, Color::White(), true});
+    auto& text = Node(bubble, textName, Anchor::Left, {52, 0}, {size.x - 64, size.y - 8});
     bubble.SetActive(false);
-    return Translated(text, key,
-                      {Theme::BodySize - 1, Theme::Text, true, Engine::HorizontalAlign::Left, true});
+    return Translated(text, key, {Theme::SmallSize, Theme::Text, true, Engine::HorizontalAlign::Left, true});
+}
+
+// The decoration of the guided steps: a "tutorial" tag in the free band under the grid.
+Engine::GameObject& TutorBadge(Engine::GameObject& overlay) {
+    auto& badge = Node(overlay, "_tutorBadge", Anchor::Top, {0, -BadgeFromTop}, {132, 26});
+    // Opaque, so it stays as bright as the messages over the block plane's dimming.
+    Panel(badge, {1, 0.95f, 0.88f}, 13).SetRaycastTarget(false);
+    Translated(Fill(badge, "_tutorBadgeText"), "tutor_badge",
+               {Theme::SmallSize - 1, Theme::AccentDark, true});
+    badge.SetActive(false);
+    return badge;
 }
 
 // A pointing hand drawn from rounded shapes: an ink silhouette grown by the outline width,
@@ -178,26 +194,30 @@ TutorialController& BuildTutorialOverlay(Engine::GameObject& parent) {
     plane.SetActive(false);
     parts.tutorialBlockPlane = &plane;
 
-    // The messages stand in the free band between the words list and the hint button, clear of
-    // the grid and the list that the steps point at.
-    const Vector2 below{0, 148}, size{343, 72};
-    parts.tutorStep1Text = &Bubble(overlay, "_tutorStep1Obj", "_tutorStep1Text", "tutor_step1_text", below,
-                                   size, Anchor::Bottom);
+    // The messages stand between the grid and the words list, clear of both (the steps point
+    // at them) and of the hint button below the list.
+    const Vector2 at{0, -MessagesFromTop}, size{343, 60};
+    parts.tutorStep1Text =
+        &Bubble(overlay, "_tutorStep1Obj", "_tutorStep1Text", "tutor_step1_text", at, size);
     parts.tutorStep1Obj = parts.tutorStep1Text->gameObject().Parent();
-    parts.tutorStep2Text = &Bubble(overlay, "_tutorStep2Obj", "_tutorStep2Text", "tutor_step2_text", below,
-                                   size, Anchor::Bottom);
+    parts.tutorStep2Text =
+        &Bubble(overlay, "_tutorStep2Obj", "_tutorStep2Text", "tutor_step2_text", at, size);
     parts.tutorStep2Obj = parts.tutorStep2Text->gameObject().Parent();
-    parts.tutorStep3Obj =
-        Bubble(overlay, "_tutorStep3Obj", "_tutorStep3Text", "tutor_step3_text", below, size, Anchor::Bottom)
-            .gameObject()
-            .Parent();
-    auto& step4Text = Bubble(overlay, "_tutorStep4Obj", "_tutorStep4Text", "tutor_step4_text", {0, 123},
-                             {343, 144}, Anchor::Bottom);
-    step4Text.transform().SetSizeDelta({275, 64});
+    parts.tutorStep3Obj = Bubble(overlay, "_tutorStep3Obj", "_tutorStep3Text", "tutor_step3_text", at, size)
+                              .gameObject()
+                              .Parent();
+    // The closing message keeps to the same place, its button beside the text: free play needs
+    // the grid, both word rows and the hint button in sight.
+    auto& step4Text = Bubble(overlay, "_tutorStep4Obj", "_tutorStep4Text", "tutor_step4_text", at, size);
+    step4Text.transform().SetSizeDelta({size.x - 64 - Step4ButtonWidth - 8, size.y - 6});
+    step4Text.SetFontSize(Theme::SmallSize - 1);
     parts.tutorStep4Obj = step4Text.gameObject().Parent();
-    auto& step4Button = Node(*parts.tutorStep4Obj, "_tutorStep4Button", Anchor::Bottom, {0, 16}, {200, 48});
-    parts.tutorStep4Button = &MakeButton(step4Button, "tutor_step4_button", ButtonKind::Accent);
+    auto& step4Button =
+        Node(*parts.tutorStep4Obj, "_tutorStep4Button", Anchor::Right, {-10, 0}, {Step4ButtonWidth, 40});
+    parts.tutorStep4Button =
+        &MakeButton(step4Button, "tutor_step4_button", ButtonKind::Accent, Theme::BodySize);
     step4Button.FindChild("Label")->AddComponent<VxCore::Localization::TranslatableText>();
+    parts.tutorMessageObjects.emplace_back(&TutorBadge(overlay));
 
     parts.tutorialQuadrixInfoPage = &BuildInfoPage(overlay);
     parts.tutorialHand = &Hand(overlay);

@@ -107,13 +107,15 @@ std::unique_ptr<Engine::GameObject> BuildWinWindow() {
     parts.gameFieldParent =
         &Node(*root, "_gameFieldParent", Anchor::Center, {0, FieldY}, {340, 340}).transform();
 
-    Label(Node(*root, "stars", Anchor::Top, {0, -70}, {200, 34}), "\xE2\x98\x85 \xE2\x98\x85 \xE2\x98\x85",
+    auto& details = Fill(*root, "_detailsCanvasGroup");
+    parts.detailsGroup = &details.AddComponent<Engine::CanvasGroup>();
+    Label(Node(details, "stars", Anchor::Top, {0, -70}, {200, 34}), "\xE2\x98\x85 \xE2\x98\x85 \xE2\x98\x85",
           {28, Gold, true});
     auto& title = Label(Node(*root, "_title", Anchor::Top, {0, -108}, {345, 56}), "phrases_praise1",
                         {38, Color::White(), true});
     parts.title = &title;
 
-    auto& timePill = Node(*root, "timePill", Anchor::Center, {0, -96}, {150, 38});
+    auto& timePill = Node(details, "timePill", Anchor::Center, {0, -96}, {150, 38});
     Panel(timePill, Color::White().WithAlpha(0.18f), 19).SetRaycastTarget(false);
     parts.timeField = &LabelChild(timePill, "_timeField", "0 s", {Theme::HeadingSize, Color::White(), true});
 

@@ -13,7 +13,8 @@ namespace Quadrix {
 
 QuadrixLetterView::QuadrixLetterView(const QuadrixLetterView& other)
     : Component(other), _border(other._border), _background(other._background), _text(other._text),
-      _button(other._button), _styles(other._styles), _mistakeColor(other._mistakeColor) {}
+      _button(other._button), _styles(other._styles), _mistakeColor(other._mistakeColor),
+      _baseBackground(other._baseBackground) {}
 
 QuadrixLetterView::~QuadrixLetterView() { Unbind(); }
 
@@ -106,11 +107,10 @@ void QuadrixLetterView::UpdateStyle() {
 void QuadrixLetterView::ApplyStyle(const Look& look, bool animated) {
     if (_styleSequence) _styleSequence->Kill();
     _styleSequence = nullptr;
-    auto* background = _background.Get();
     auto* text = _text.Get();
     auto* border = _border.Get();
     if (!animated) {
-        if (background) background->SetColor(look.background);
+        SetBaseBackground(look.background);
         if (text) text->SetColor(look.text);
         if (border) border->SetColor(look.border);
         return;
@@ -124,25 +124,38 @@ void QuadrixLetterView::ApplyStyle(const Look& look, bool animated) {
                                  },
                                  end, FinishedColorDuration);
     };
-    if (background) _styleSequence->Insert(0, colorTween(background, look.background));
+    if (_background)
+        _styleSequence->Insert(0, Engine::Tween::To([this] { return _baseBackground; },
+                                                    [this](Engine::Color c) { SetBaseBackground(c); },
+                                                    look.background, FinishedColorDuration));
     if (text) _styleSequence->Insert(0, colorTween(text, look.text));
     if (border) _styleSequence->Insert(0, colorTween(border, look.border));
 }
 
+void QuadrixLetterView::SetBaseBackground(Engine::Color color) {
+    _baseBackground = color;
+    PaintBackground();
+}
+
+void QuadrixLetterView::PaintBackground() {
+    if (auto* background = _background.Get())
+        background->SetColor(Engine::Color::Lerp(_baseBackground, _mistakeColor, _errorAmount));
+}
+
 void QuadrixLetterView::ShowError() {
-    auto* background = _background.Get();
-    if (!background) return;
+    if (!_background) return;
     if (_errorSequence) _errorSequence->Kill();
-    const Engine::Ref<Engine::Image> target(background);
-    const Engine::Color original = background->Color();
-    const auto getter = [target] { return target ? target->Color() : Engine::Color{}; };
-    const auto setter = [target](Engine::Color c) {
-        if (target) target->SetColor(c);
+    // The flash lies over whatever the cell's state shows, so a selection that changes while
+    // it runs is where it ends, not the colour the cell had when it began.
+    const auto getter = [this] { return _errorAmount; };
+    const auto setter = [this](float amount) {
+        _errorAmount = amount;
+        PaintBackground();
     };
     _errorSequence = Engine::Tween::Sequence::Create();
     _errorSequence->SetOwner(*this);
-    _errorSequence->Append(Engine::Tween::To(getter, setter, _mistakeColor, ErrorInDuration));
-    _errorSequence->Append(Engine::Tween::To(getter, setter, original, ErrorOutDuration));
+    _errorSequence->Append(Engine::Tween::To(getter, setter, 1.f, ErrorInDuration));
+    _errorSequence->Append(Engine::Tween::To(getter, setter, 0.f, ErrorOutDuration));
 }
 
 } // namespace Quadrix

@@ -58,6 +58,9 @@ private:
     };
     Look LookFor() const;
     void ApplyStyle(const Look& look, bool animated);
+    void SetBaseBackground(Engine::Color color);
+    // Shows the base background with the wrong-tap flash, if any, over it.
+    void PaintBackground();
     void Unbind();
 
     Engine::Ref<Engine::Image> _border;
@@ -70,6 +73,9 @@ private:
     Engine::Color _mistakeColor = *Engine::Color::FromHex("#FE4445");
     std::uint64_t _stateSubscription = 0, _highlightSubscription = 0;
     std::shared_ptr<Engine::Tween::Sequence> _styleSequence, _errorSequence;
+    // The background the cell's state asks for, and how far the flash covers it (0 to 1).
+    Engine::Color _baseBackground;
+    float _errorAmount = 0;
 };
 
 } // namespace Quadrix

@@ -44,8 +44,8 @@ QuadrixWinWindow::QuadrixWinWindow(const QuadrixWinWindow& other) : WinWindow(ot
 
 void QuadrixWinWindow::RemapReferences(Engine::CloneContext& ctx) {
     WinWindow::RemapReferences(ctx);
-    for (auto* group :
-         {&_parts.whiteBackground, &_parts.blueBackground, &_parts.shineGroup, &_parts.buttonsCanvasGroup})
+    for (auto* group : {&_parts.whiteBackground, &_parts.blueBackground, &_parts.shineGroup,
+                        &_parts.buttonsCanvasGroup, &_parts.detailsGroup})
         ctx.Remap(*group);
     ctx.Remap(_parts.confetti);
     ctx.Remap(_parts.title);
@@ -104,8 +104,8 @@ void QuadrixWinWindow::MoveFieldIntoParent() {
 
 void QuadrixWinWindow::OpenInternal(VxCore::Windows::WindowCallback openCallback) {
     StopOpening();
-    for (auto* group :
-         {&_parts.whiteBackground, &_parts.blueBackground, &_parts.shineGroup, &_parts.buttonsCanvasGroup})
+    for (auto* group : {&_parts.whiteBackground, &_parts.blueBackground, &_parts.shineGroup,
+                        &_parts.buttonsCanvasGroup, &_parts.detailsGroup})
         if (*group) (*group)->SetAlpha(0);
     // Transparent buttons would still take taps: they wait for the gift animation.
     if (_parts.buttonsCanvasGroup) _parts.buttonsCanvasGroup->SetInteractable(false);
@@ -138,6 +138,7 @@ void QuadrixWinWindow::PlayOpenSequence(VxCore::Windows::WindowCallback openCall
         if (image) s.Insert(FieldMoveStart, ColorTo(*image, Engine::Color::White(), FieldMoveDuration));
     if (auto* shine = _parts.shineGroup.Get()) s.Insert(ShineStart, Fade(*shine, 1, FadeDuration));
     if (auto* title = _parts.title.Get()) s.Insert(TitleStart, FadeColor(*title, 1, FadeDuration));
+    if (auto* details = _parts.detailsGroup.Get()) s.Insert(TitleStart, Fade(*details, 1, FadeDuration));
     s.InsertCallback(TitleStart + FadeDuration, [this] { PlayGiftProgress(); });
 }
 

@@ -48,6 +48,9 @@ public:
         Engine::Ref<Engine::CanvasGroup> buttonsCanvasGroup;
         Engine::Ref<VxCore::Gifts::GiftProgressView> giftProgressView;
         Engine::Ref<Engine::Text> timeField;
+        // The stars and the time line: hidden until the title comes in, so nothing of the
+        // celebration shows over the game window while the white backdrop fades in.
+        Engine::Ref<Engine::CanvasGroup> detailsGroup;
     };
 
     QuadrixWinWindow() = default;

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <stdexcept>
 
 using namespace Engine;
@@ -122,5 +123,59 @@ TEST_F(TaskFixture, PendingTaskFramesAreReleasedWithTheRuntime) {
     }
     EXPECT_TRUE(watch.expired());
 }
+
+// A task frame suspended on something that never completes is ended with its runtime:
+// nothing it holds outlives the run, and it is never resumed.
+struct NeverCompleting {
+    const char* name;
+    // Gives the task to await; may park a producer in `kept` that outlives the runtime.
+    std::function<Task<void>(std::shared_ptr<TaskCompletionSource<void>>& kept)> source;
+};
+
+void PrintTo(const NeverCompleting& shape, std::ostream* out) { *out << shape.name; }
+
+class PendingFrames : public ::testing::TestWithParam<NeverCompleting> {};
+
+TEST_P(PendingFrames, EndWithTheRuntimeWithoutResuming) {
+    auto guard = std::make_shared<int>(0);
+    std::weak_ptr<int> watch = guard;
+    std::shared_ptr<TaskCompletionSource<void>> kept;
+    bool resumed = false;
+    {
+        Runtime local(std::make_unique<ManualClock>());
+        auto awaited = GetParam().source(kept);
+        [](Task<void> awaited, std::shared_ptr<int> keep, bool& resumed) -> Task<void> {
+            co_await awaited;
+            resumed = true;
+            (void)keep;
+        }(awaited, std::move(guard), resumed);
+        for (int i = 0; i < 3; ++i)
+            local.Tick();
+        EXPECT_FALSE(watch.expired()) << "still waiting while the runtime runs";
+    }
+    EXPECT_TRUE(watch.expired());
+    EXPECT_FALSE(resumed);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Engine, PendingFrames,
+    ::testing::Values(NeverCompleting{"AbandonedSource",
+                                      [](auto&) {
+                                          TaskCompletionSource<void> dropped;
+                                          return dropped.Task();
+                                      }},
+                      NeverCompleting{"SourceKeptBeyondTheRun",
+                                      [](auto& kept) {
+                                          kept = std::make_shared<TaskCompletionSource<void>>();
+                                          return kept->Task();
+                                      }},
+                      NeverCompleting{"TaskAwaitingAKeptSource",
+                                      [](auto& kept) {
+                                          kept = std::make_shared<TaskCompletionSource<void>>();
+                                          return [](Task<void> inner) -> Task<void> {
+                                              co_await inner;
+                                          }(kept->Task());
+                                      }}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -144,6 +144,29 @@ TEST_F(HttpTest, FileUrlsCompleteOnTheNextPoll) {
     EXPECT_EQ(missing->Response().result, HttpResult::ConnectionError);
 }
 
+TEST_F(HttpTest, WithoutANetworkOnlyFileReadsGoOut) {
+    LoopbackServer server([](const std::string&) { return LoopbackServer::Response(200, "up"); });
+    TempDir dir;
+    ASSERT_TRUE(Files::WriteText(dir / "built-in.json", "[]"));
+    bool network = false;
+    Http::SetNetworkGate([&] { return network; });
+    const std::shared_ptr<void> ungate(nullptr, [](void*) { Http::SetNetworkGate({}); });
+    auto refused = Http::Get(server.Url("/pack/1.json"), 5);
+    auto local = Http::Get("file://" + (dir / "built-in.json").string(), 5);
+    EXPECT_FALSE(refused->Done()) << "failures arrive from the frame loop too";
+    EXPECT_EQ(Http::PendingCount(), 2u);
+    TickUntilDone(runtime, refused);
+    TickUntilDone(runtime, local);
+    EXPECT_EQ(refused->Response().result, HttpResult::ConnectionError);
+    EXPECT_EQ(local->Response().result, HttpResult::Success);
+    EXPECT_TRUE(server.Requests().empty());
+
+    network = true;
+    auto allowed = Http::Get(server.Url("/pack/1.json"), 5);
+    TickUntilDone(runtime, allowed);
+    EXPECT_EQ(allowed->Response().body, "up");
+}
+
 TEST_F(HttpTest, OtherSchemesAreRefused) {
     auto request = Http::Get("ftp://127.0.0.1/", 5);
     TickUntilDone(runtime, request);

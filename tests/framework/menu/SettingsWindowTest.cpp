@@ -140,6 +140,10 @@ TEST_F(SettingsWindowTest, LevelFieldSetsTheNextLevelAndDropsTheSavedProgress) {
     input.Submit("-2");
     EXPECT_EQ(levels().index, 4);
     EXPECT_EQ(input.GetText(), "5");
+
+    // 0 is a whole number the field accepts; it means the first level, never index -1.
+    input.Submit("0");
+    EXPECT_EQ(levels().index, 0);
 }
 
 TEST_F(SettingsWindowTest, TheLevelFieldShowsTheCurrentLevelEachTimeTheWindowIsShown) {

@@ -7,12 +7,14 @@
 #include "engine/Scene/Button.h"
 #include "engine/Scene/GameObject.h"
 #include "engine/Scene/Image.h"
+#include "engine/Scene/Input.h"
 #include "engine/Scene/Resources.h"
 #include "engine/Scene/Scene.h"
 #include "framework/AppData/AppData.h"
 #include "framework/Localization/LocaleTool.h"
 #include "framework/Windows/LoadingDialog.h"
 #include "framework/Windows/Menu/EndOfLevelsDialog.h"
+#include "framework/Windows/Menu/MainWindow.h"
 #include "framework/Windows/WindowManager.h"
 #include "game/Data/QuadrixDataManager.h"
 #include "tests/engine/io/LoopbackServer.h"
@@ -22,6 +24,7 @@
 
 #include <mutex>
 #include <set>
+#include <utility>
 
 namespace {
 
@@ -347,7 +350,8 @@ TEST_F(LevelsManagerTest, StartLevelStoresTheKeyAndOpensTheGameWindowAfterTheInt
     EXPECT_EQ(AppData::CurrentLevelId(), "p1_5");
     EXPECT_EQ(_windows->interstitials, 1);
     EXPECT_TRUE(_windows->opened.empty());
-    _windows->pendingClose();
+    // Called once and let go, as the advert service does (the callback holds the windows binder).
+    std::exchange(_windows->pendingClose, {})();
     ASSERT_EQ(_windows->opened.size(), 1u);
     EXPECT_EQ(_windows->opened[0].window, "game");
     EXPECT_EQ(_windows->opened[0].index, 5);
@@ -374,6 +378,57 @@ TEST_F(LevelsManagerTest, StartTutorWaitsForThePackAndOpensTheTutorialWhenItArri
     EXPECT_FALSE(_windows->opened[0].hasData);
     EXPECT_EQ(_windows->interstitials, 0);
 }
+
+// Closing a level's dialog always leaves a window to act on: the one beneath, else the main window.
+struct DialogCase {
+    const char* name;
+    bool tutorial;       // StartTutor (as at first start), else StartLevel
+    int index;           // 0: the pack is not served; 300: past the last level
+    bool mainWindowOpen; // the main window is already beneath the dialog
+    const char* dialog;
+};
+
+void PrintTo(const DialogCase& c, std::ostream* out) { *out << c.name; }
+
+class ClosedLevelDialog : public LevelsManagerTest, public ::testing::WithParamInterface<DialogCase> {};
+
+TEST_P(ClosedLevelDialog, LeavesAWindowToActOn) {
+    const auto& c = GetParam();
+    Engine::Resources::Register("MainWindow", [] {
+        auto root = Engine::GameObject::Make("MainWindow");
+        root->AddComponent<VxCore::Windows::MainWindow>();
+        return root;
+    });
+    {
+        std::lock_guard lock(_servedMutex);
+        _served.clear(); // the server is there but has nothing
+    }
+    if (c.mainWindowOpen) WindowManager::Show<VxCore::Windows::MainWindow>(true);
+    _manager->SetCurrentLangLevelIndex(c.index);
+    if (c.tutorial)
+        _manager->StartTutor();
+    else
+        _manager->StartLevel();
+    const auto beneath =
+        c.mainWindowOpen ? std::vector<std::string>{"MainWindow"} : std::vector<std::string>{};
+    auto withDialog = beneath;
+    withDialog.push_back(c.dialog);
+    ASSERT_EQ(OpenWindows(), withDialog);
+    TickFor(1);
+    Engine::Input::PressBack();
+    TickFor(0.6);
+    EXPECT_EQ(OpenWindows(), std::vector<std::string>{"MainWindow"});
+    EXPECT_TRUE(_windows->opened.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Levels, ClosedLevelDialog,
+    ::testing::Values(DialogCase{"TutorWaitingForAPack", true, 0, false, "LoadingDialog"},
+                      DialogCase{"TutorPastTheLastLevel", true, 300, false, "EndOfLevelsDialog"},
+                      DialogCase{"LevelWaitingForAPack", false, 0, false, "LoadingDialog"},
+                      DialogCase{"OverTheMainWindow", false, 0, true, "LoadingDialog"},
+                      DialogCase{"EndOverTheMainWindow", false, 300, true, "EndOfLevelsDialog"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(LevelsManagerTest, IncreaseLevelMovesTheLanguageIndexAndTheTotalAndDropsTheProgress) {
     AppData::SetCurrentLevelProgress(std::string("{}"));

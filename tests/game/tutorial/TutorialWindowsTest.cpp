@@ -21,6 +21,8 @@
 #include "game/Tutorial/TutorialQuadrixGameWindow.h"
 #include "game/Windows/GameWindow/QuadrixFieldView.h"
 #include "game/Windows/GameWindow/QuadrixLetterView.h"
+#include "game/Windows/GameWindow/QuadrixWordView.h"
+#include "game/Windows/GameWindow/QuadrixWordsView.h"
 #include "game/Windows/WinWindow/IGameFlow.h"
 #include "game/Windows/WinWindow/QuadrixWinWindow.h"
 
@@ -140,6 +142,68 @@ TEST_F(TutorialWindowsTest, InitStartsTheTutorialOfTheLevel) {
     auto* controller = window.gameObject().GetComponentInChildren<TutorialController>();
     EXPECT_TRUE(window.gameObject().FindChild("_tutorialQuadrixInfoPage")->ActiveSelf());
     EXPECT_EQ(controller->TutorialStep(), 0);
+}
+
+bool Overlap(const Engine::Rect& a, const Engine::Rect& b) {
+    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+}
+
+// Level 0's shape: C begins CORE (across) and COPE (diagonal), COST is the second row.
+QuadrixLevelInfo FirstLevel() {
+    return QuadrixLevelInfo("L", "CORECOSTRRPDTNTE", 4, {{0, 1, 2, 3}, {0, 5, 10, 15}, {4, 5, 6, 7}});
+}
+
+// Each guided message, and the decoration shown with them, stays clear of what the player has
+// to see or tap at that step and after it: the grid, the word rows and the hint button with
+// its counter.
+TEST_F(TutorialWindowsTest, GuidedMessagesCoverNeitherTheGridTheWordsNorTheHints) {
+    flow->levelIndex = 0;
+    auto* window = WindowManager::Show<TutorialQuadrixGameWindow>(true);
+    window->SetEnvironment(std::make_shared<VxCore::GameplayStrategy::DefaultGameplayEnvironment>());
+    window->Init(0, FirstLevel(), nullptr);
+    Frames(2);
+    auto& root = window->gameObject();
+    auto* controller = root.GetComponentInChildren<TutorialController>();
+    Advance(1.5);
+    Tap(*root.FindChild("_tutorialQuadrixInfoPage")->FindChild("_button"));
+    const auto cell = [&](int i) -> Engine::GameObject& {
+        return window->FieldView()->CellView(i)->gameObject();
+    };
+    const auto step = [&](const char* message) {
+        SCOPED_TRACE(message);
+        const std::vector<Engine::GameObject*> covered = {&window->FieldView()->Content()->gameObject(),
+                                                          root.FindChild("_hintsView"),
+                                                          root.FindChild("_counter")};
+        std::vector<Engine::GameObject*> shown = {root.FindChild(message), root.FindChild("_tutorBadge")};
+        for (const auto* object : shown) {
+            ASSERT_NE(object, nullptr);
+            ASSERT_TRUE(object->ActiveInHierarchy()) << object->Name();
+            const auto rect = object->transform().ScreenRect();
+            for (const auto* other : covered)
+                EXPECT_FALSE(Overlap(rect, other->transform().ScreenRect()))
+                    << object->Name() << " over " << other->Name();
+            for (std::size_t i = 0; window->WordsView()->Row(i); ++i) {
+                const auto& row = window->WordsView()->Row(i)->gameObject();
+                if (row.ActiveInHierarchy())
+                    EXPECT_FALSE(Overlap(rect, row.transform().ScreenRect()))
+                        << object->Name() << " over row " << i;
+            }
+        }
+    };
+    step("_tutorStep1Obj");
+    Tap(cell(0));
+    step("_tutorStep2Obj");
+    Tap(window->WordsView()->Row(0)->gameObject());
+    step("_tutorStep3Obj");
+    Tap(cell(1));
+    Advance(0.9);
+    ASSERT_EQ(controller->TutorialStep(), 5);
+    ASSERT_NE(window->WordsView()->Row(1), nullptr) << "the second word is offered";
+    step("_tutorStep4Obj");
+    Tap(*root.FindChild("_tutorStep4Button"));
+    ASSERT_NE(root.FindChild("_tutorBadge"), nullptr);
+    EXPECT_FALSE(root.FindChild("_tutorBadge")->ActiveInHierarchy())
+        << "the decoration goes with the last message";
 }
 
 TEST_F(TutorialWindowsTest, LeavingAsksForNoInterstitialAndDestroysTheWindow) {

@@ -170,6 +170,45 @@ TEST_F(BoardViews, WrongTapFlashIsRedThenBack) {
     ExpectColor(Cell(4).Background()->Color(), original, "back after 0.4 s");
 }
 
+// The flash ends on what the cell shows when it ends, whatever changed while it ran.
+struct FlashCase {
+    const char* name;
+    double changeAt; // seconds after the tap; negative: nothing changes
+    bool highlight;  // the change: highlight the cell (true) or drop its highlight (false)
+    bool startHighlighted;
+};
+
+void PrintTo(const FlashCase& c, std::ostream* out) { *out << c.name; }
+
+class WrongTapFlash : public BoardViews, public ::testing::WithParamInterface<FlashCase> {};
+
+TEST_P(WrongTapFlash, EndsOnTheCellsCurrentColour) {
+    const auto& c = GetParam();
+    auto data = Record(3, {{0, 1, 2}});
+    field.StartInit(data->Letters, 3, false, nullptr);
+    const auto& style = FirstLetterStyles::GetStyle(0);
+    auto& letter = *data->Letters[4];
+    if (c.startHighlighted) letter.SetHighlightingStyle(&style);
+    Cell(4).ShowError();
+    if (c.changeAt >= 0) {
+        Advance(c.changeAt);
+        letter.SetHighlightingStyle(c.highlight ? &style : nullptr);
+    }
+    Advance(0.45 - std::max(c.changeAt, 0.0));
+    const bool highlighted = letter.HighlightingStyle() != nullptr;
+    ExpectColor(Cell(4).Background()->Color(),
+                highlighted ? style.LightColor : styles.NormalStyle.BackgroundColor, c.name);
+    ExpectColor(Cell(4).Border()->Color(), highlighted ? style.MainColor : styles.NormalStyle.BackgroundColor,
+                "border");
+}
+
+INSTANTIATE_TEST_SUITE_P(Board, WrongTapFlash,
+                         ::testing::Values(FlashCase{"NothingChanges", -1, false, true},
+                                           FlashCase{"HighlightDroppedWhileRed", 0.05, false, true},
+                                           FlashCase{"HighlightDroppedWhileFading", 0.2, false, true},
+                                           FlashCase{"HighlightedWhileFading", 0.25, true, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(BoardViews, RowsFollowWordStates) {
     auto data = Record(3, {{0, 1, 2}, {0, 3, 6}, {0, 4, 8}});
     for (const auto& w : data->Words)

@@ -6,6 +6,7 @@
 #include "engine/Scene/Button.h"
 #include "engine/Scene/CanvasGroup.h"
 #include "engine/Scene/GameObject.h"
+#include "engine/Scene/Graphic.h"
 #include "engine/Scene/Image.h"
 #include "engine/Scene/Input.h"
 #include "engine/Scene/Instantiate.h"
@@ -227,6 +228,44 @@ TEST_F(QuadrixWinWindowTest, OpeningPlaysItsStepsAtTheirTimes) {
     EXPECT_FLOAT_EQ(shine.Alpha(), 1);
     EXPECT_FLOAT_EQ(title.Color().a, 1);
     EXPECT_EQ(title.Color().WithAlpha(1), Engine::Color::White()); // the colour is kept
+}
+
+// Opacity as drawn: the graphic's own alpha times every opacity group above it.
+float ShownAlpha(const Engine::Graphic& graphic) {
+    float alpha = graphic.Color().a;
+    for (const auto* o = &graphic.gameObject(); o; o = o->Parent())
+        if (const auto* group = o->GetComponent<Engine::CanvasGroup>()) alpha *= group->Alpha();
+    return alpha;
+}
+
+TEST_F(QuadrixWinWindowTest, OnlyTheWhiteBackdropAndTheGridShowWhileTheBackdropFadesIn) {
+    OpenWithField();
+    for (const double t : {0.0, 0.05 + 0.1, 0.05 + 0.28}) {
+        AdvanceTo(t);
+        std::vector<Engine::Graphic*> graphics;
+        window->gameObject().GetComponentsInChildren(graphics);
+        for (const auto* graphic : graphics) {
+            const auto& object = graphic->gameObject();
+            if (&object == &Object("_whiteBackground")) continue;
+            bool inGrid = false;
+            for (const auto* o = &object; o; o = o->Parent())
+                inGrid = inGrid || o == gameField;
+            if (inGrid) continue;
+            EXPECT_EQ(ShownAlpha(*graphic), 0) << object.Name() << " shows at " << t << " s";
+        }
+    }
+}
+
+TEST_F(QuadrixWinWindowTest, StarsAndTimeComeInWithTheTitle) {
+    OpenWithField();
+    auto& stars = *Object("stars").GetComponent<Engine::Text>();
+    auto& time = Part<Engine::Text>("_timeField");
+    AdvanceTo(0.05 + 1.04);
+    EXPECT_NEAR(ShownAlpha(stars), 0, 1e-6);
+    EXPECT_NEAR(ShownAlpha(time), 0, 1e-6);
+    AdvanceTo(0.05 + 1.39);
+    EXPECT_FLOAT_EQ(ShownAlpha(stars), 1);
+    EXPECT_FLOAT_EQ(ShownAlpha(time), 1);
 }
 
 TEST_F(QuadrixWinWindowTest, ButtonsTakeTapsOnlyOnceTheGiftAnimationEnded) {
