@@ -27,7 +27,7 @@ protected:
     void SetUp() override {
         Engine::Files::SetDataDir(_data.Path());
         Engine::Settings::SetCurrent(Engine::Settings::FromText(
-            R"({"consent_ping_host": "127.0.0.2", "consent_latency": 0, "consent_outcome": "enabled"})",
+            R"({"consent_ping_host": "localhost", "consent_latency": 0, "consent_outcome": "enabled"})",
             "test"));
         Engine::DeviceServices::SetCurrent(
             {nullptr, nullptr, std::make_shared<Engine::ScriptedReachability>()});
@@ -62,7 +62,7 @@ TEST_F(ConsentManagerTest, APingThatNeverAnswersTimesOutAndTheUpdateStillHappens
     Advance(0.3);
     EXPECT_EQ(ConsentManager::CurrentState(), ConsentManager::State::Enabled);
     ASSERT_EQ(_hosts.size(), 1u);
-    EXPECT_EQ(_hosts[0], "127.0.0.2");
+    EXPECT_EQ(_hosts[0], "localhost") << "the ping goes to the configured host";
     // Updated once: no further pings.
     Advance(60);
     EXPECT_EQ(_hosts.size(), 1u);
