@@ -184,9 +184,10 @@ TEST_F(TutorialWindowsTest, GuidedMessagesCoverNeitherTheGridTheWordsNorTheHints
                     << object->Name() << " over " << other->Name();
             for (std::size_t i = 0; window->WordsView()->Row(i); ++i) {
                 const auto& row = window->WordsView()->Row(i)->gameObject();
-                if (row.ActiveInHierarchy())
+                if (row.ActiveInHierarchy()) {
                     EXPECT_FALSE(Overlap(rect, row.transform().ScreenRect()))
                         << object->Name() << " over row " << i;
+                }
             }
         }
     };
