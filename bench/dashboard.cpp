@@ -19,7 +19,7 @@ constexpr int EventsPerPlayer = 100;
 constexpr int Days = 30;
 
 std::string Utc(int day, int second) {
-    char text[32];
+    char text[64];
     std::snprintf(text, sizeof text, "2026-%02d-%02dT%02d:%02d:%02d.000Z", 3 + day / 31, 1 + day % 31,
                   (second / 3600) % 24, (second / 60) % 60, second % 60);
     return text;

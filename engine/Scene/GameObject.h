@@ -75,7 +75,8 @@ public:
             if (c->_destroyed) continue;
             // Final widget types match by type alone; the walk of dynamic_cast is for bases.
             if constexpr (std::is_final_v<T>) {
-                if (typeid(*c) == typeid(T)) return static_cast<T*>(c.get());
+                const Component& component = *c;
+                if (typeid(component) == typeid(T)) return static_cast<T*>(c.get());
             } else if (auto* t = dynamic_cast<T*>(c.get())) {
                 return t;
             }

@@ -142,7 +142,7 @@ void MediationService::ShowAd(AdFormat format, const std::string& adUnitId) {
         For(format).ReceivedReward.Raise(adUnitId, info);
     };
     overlay.Closed = [this](bool skipped) { CloseOverlay(skipped); };
-    Later(0, [this, &callbacks, adUnitId, info] {
+    Later(0, [&callbacks, adUnitId, info] {
         callbacks.Displayed.Raise(adUnitId, info);
         callbacks.RevenuePaid.Raise(adUnitId, &info);
     });
