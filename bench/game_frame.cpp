@@ -20,6 +20,7 @@
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -124,42 +125,39 @@ struct Fill {
 // Level 0 is the 4 x 4 grid the game starts with (CORE); level 200 a 9 x 9 one (VERBALLY).
 constexpr Fill Fills[] = {{0, 1, 0}, {200, 7, 0}};
 
-void FillFrame(benchmark::State& state) {
-    const Fill fill = Fills[state.range(0)];
-    auto script = OpenLevel(fill.level);
-    script.push_back("tap-cell " + std::to_string(fill.cell));
-    const std::string finished = "/level/words/" + std::to_string(fill.word) + "/state \"Finished\"";
-
+// Times the frames of a scene that `script` sets up, played again on a fresh game whenever `over`
+// holds; `check` vets each new game (empty: fine, else the reason). Counts the plays as `plays`.
+void TimeReplayedFrames(benchmark::State& state, const std::vector<std::string>& script,
+                        const std::function<std::string(HeadlessGame&)>& check, const std::string& over,
+                        const char* plays) {
     std::unique_ptr<HeadlessGame> game;
     std::unique_ptr<WindowFrames> frames;
-    long long regions = 0, pixels = 0, fills = 0;
+    long long regions = 0, pixels = 0, played = 0;
     std::string error;
-    // A new game for every fill, set up with the timer paused.
-    const auto startFill = [&] {
+    // A new game for every play, set up with the timer paused.
+    const auto start = [&] {
         game.reset();
         game = std::make_unique<HeadlessGame>();
         frames = std::make_unique<WindowFrames>();
         if (!game->Run(script, error)) return false;
-        if (game->Holds(finished)) {
-            error = "the word was finished before its animation";
-            return false;
-        }
+        error = check(*game);
+        if (!error.empty()) return false;
         frames->DrawAll(game->App());
-        ++fills;
+        ++played;
         return true;
     };
-    if (!startFill()) return state.SkipWithError(error.c_str());
+    if (!start()) return state.SkipWithError(error.c_str());
     double slowest = 0;
     for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
+        const auto begin = std::chrono::steady_clock::now();
         const auto drawn = frames->TickAndDraw(game->App());
-        const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - start;
+        const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - begin;
         state.PauseTiming();
         slowest = std::max(slowest, took.count());
         regions += static_cast<long long>(drawn.size());
         for (const auto& region : drawn)
             pixels += region.Area();
-        const bool restart = game->Holds(finished) && !startFill();
+        const bool restart = game->Holds(over) && !start();
         state.ResumeTiming();
         if (restart) return state.SkipWithError(error.c_str());
     }
@@ -167,8 +165,22 @@ void FillFrame(benchmark::State& state) {
         benchmark::Counter(static_cast<double>(regions), benchmark::Counter::kAvgIterations);
     state.counters["px_drawn"] =
         benchmark::Counter(static_cast<double>(pixels), benchmark::Counter::kAvgIterations);
-    state.counters["fills"] = static_cast<double>(fills);
+    state.counters[plays] = static_cast<double>(played);
     state.counters["slowest_ms"] = slowest;
+}
+
+void FillFrame(benchmark::State& state) {
+    const Fill fill = Fills[state.range(0)];
+    auto script = OpenLevel(fill.level);
+    script.push_back("tap-cell " + std::to_string(fill.cell));
+    const std::string finished = "/level/words/" + std::to_string(fill.word) + "/state \"Finished\"";
+    TimeReplayedFrames(
+        state, script,
+        [&](HeadlessGame& game) {
+            return game.Holds(finished) ? std::string("the word was finished before its animation")
+                                        : std::string();
+        },
+        finished, "fills");
     state.SetLabel("level " + std::to_string(fill.level));
 }
 BENCHMARK(FillFrame)->DenseRange(0, 1)->Unit(benchmark::kMillisecond);
@@ -193,45 +205,13 @@ void OverlayFrame(benchmark::State& state) {
     auto script = OpenLevel(0);
     for (const char* line : {"pref hs 0", "advance 1", "tap _hintsView/_content", "frames 2"})
         script.emplace_back(line);
-    std::unique_ptr<HeadlessGame> game;
-    std::unique_ptr<WindowFrames> frames;
-    long long regions = 0, pixels = 0, adverts = 0;
-    std::string error;
-    // A new game for every advert, set up with the timer paused.
-    const auto startAdvert = [&] {
-        game.reset();
-        game = std::make_unique<HeadlessGame>();
-        frames = std::make_unique<WindowFrames>();
-        if (!game->Run(script, error)) return false;
-        if (!game->Holds("/ads/overlay \"rewarded\"")) {
-            error = "no advert on screen";
-            return false;
-        }
-        frames->DrawAll(game->App());
-        ++adverts;
-        return true;
-    };
-    if (!startAdvert()) return state.SkipWithError(error.c_str());
-    double slowest = 0;
-    for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
-        const auto drawn = frames->TickAndDraw(game->App());
-        const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - start;
-        state.PauseTiming();
-        slowest = std::max(slowest, took.count());
-        regions += static_cast<long long>(drawn.size());
-        for (const auto& region : drawn)
-            pixels += region.Area();
-        const bool restart = game->Holds("/ads/countdown 0.0") && !startAdvert();
-        state.ResumeTiming();
-        if (restart) return state.SkipWithError(error.c_str());
-    }
-    state.counters["regions"] =
-        benchmark::Counter(static_cast<double>(regions), benchmark::Counter::kAvgIterations);
-    state.counters["px_drawn"] =
-        benchmark::Counter(static_cast<double>(pixels), benchmark::Counter::kAvgIterations);
-    state.counters["adverts"] = static_cast<double>(adverts);
-    state.counters["slowest_ms"] = slowest;
+    TimeReplayedFrames(
+        state, script,
+        [](HeadlessGame& game) {
+            return game.Holds("/ads/overlay \"rewarded\"") ? std::string()
+                                                           : std::string("no advert on screen");
+        },
+        "/ads/countdown 0.0", "adverts");
 }
 BENCHMARK(OverlayFrame)->Unit(benchmark::kMillisecond);
 
