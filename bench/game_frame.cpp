@@ -122,8 +122,8 @@ struct Fill {
     int word;
 };
 
-// Level 0 is the 4 x 4 grid the game starts with (CORE); level 200 a 9 x 9 one (VERBALLY).
-constexpr Fill Fills[] = {{0, 1, 0}, {200, 7, 0}};
+// Level 0 is the 4 x 4 grid the game starts with (MISS); level 200 a 9 x 9 one (MISREADS).
+constexpr Fill Fills[] = {{0, 5, 0}, {200, 9, 0}};
 
 // Times the frames of a scene that `script` sets up, played again on a fresh game whenever `over`
 // holds; `check` vets each new game (empty: fine, else the reason). Counts the plays as `plays`.
