@@ -19,8 +19,8 @@ public:
     }
 
     template <typename T> void Remap(Ref<T>& ref) const {
-        if (T* target = ref.Get())
-            if (Object* copy = Find(target)) ref = Ref<T>(static_cast<T*>(copy));
+        if (const Object* target = ref.Target())
+            if (Object* copy = Find(target)) ref.Rebind(*copy);
     }
     template <typename T> void Remap(std::vector<Ref<T>>& refs) const {
         for (auto& r : refs)

@@ -17,6 +17,8 @@ void Component::SetEnabled(bool enabled) {
 
 void Component::RemapReferences(CloneContext&) {}
 
+void Component::VisitReferences(const std::function<void(const Object*)>&) const {}
+
 void Component::SyncLive(bool objectLive) {
     if (_destroyed) return;
     if (objectLive && !_awoken) {

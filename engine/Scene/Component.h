@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/Core/Object.h"
 
+#include <functional>
 #include <memory>
 
 namespace Engine {
@@ -34,9 +35,12 @@ public:
     //   std::unique_ptr<Component> Clone() const override { return std::make_unique<MyView>(*this); }
     // Events holding runtime listeners are not copied (the copy wires its own in Awake).
     virtual std::unique_ptr<Component> Clone() const = 0;
-    // Called on the copy once the whole subtree exists: remap every Ref field with
-    // ctx.Remap(_field) so references into the copied subtree point at the copies.
+    // Called on the copy once the whole subtree exists, so references into the copied subtree
+    // point at the copies. Components declare their references once (WithParts), which implements
+    // this and VisitReferences.
     virtual void RemapReferences(CloneContext& ctx);
+    // Calls visit with the target of every template reference (none for a null or dead one).
+    virtual void VisitReferences(const std::function<void(const Object*)>& visit) const;
 
 protected:
     virtual void Awake() {}

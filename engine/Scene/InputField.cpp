@@ -8,8 +8,6 @@ namespace {
 Ref<InputField> g_focused;
 } // namespace
 
-void InputField::RemapReferences(CloneContext& ctx) { ctx.Remap(_textComponent); }
-
 void InputField::SetText(std::string text) {
     if (_text == text) return;
     _text = std::move(text);
@@ -18,11 +16,11 @@ void InputField::SetText(std::string text) {
 }
 
 void InputField::SetTextComponent(Text* text) {
-    _textComponent = text;
+    _parts.textComponent = text;
     ShowText();
 }
 
-Text* InputField::TextComponent() const { return _textComponent.Get(); }
+Text* InputField::TextComponent() const { return _parts.textComponent.Get(); }
 
 void InputField::AppendText(const std::string& utf8) { SetText(_text + utf8); }
 
@@ -56,7 +54,7 @@ void InputField::OnDisable() {
 }
 
 void InputField::ShowText() {
-    if (Text* label = _textComponent.Get()) label->SetText(_text);
+    if (Text* label = _parts.textComponent.Get()) label->SetText(_text);
 }
 
 } // namespace Engine

@@ -2,6 +2,7 @@
 #include "engine/Core/Ref.h"
 #include "engine/Core/Signal.h"
 #include "engine/Scene/Selectable.h"
+#include "engine/Scene/WithParts.h"
 
 #include <string>
 
@@ -9,15 +10,17 @@ namespace Engine {
 
 class Text;
 
+struct InputFieldParts {
+    Ref<Text> textComponent;
+};
+
 // A one-line text entry. A tap focuses it; the desktop front end feeds typed text into the
 // focused field and ends the edit on Enter or focus loss. Headless code calls Submit().
-class InputField final : public Selectable {
+class InputField final : public WithParts<Selectable, InputFieldParts> {
 public:
     InputField() = default;
-    InputField(const InputField& other)
-        : Selectable(other), _text(other._text), _textComponent(other._textComponent) {}
+    InputField(const InputField& other) : WithParts(other), _text(other._text) {}
     std::unique_ptr<Component> Clone() const override { return std::make_unique<InputField>(*this); }
-    void RemapReferences(CloneContext& ctx) override;
 
     const std::string& GetText() const { return _text; }
     // Sets the text without ending an edit (no OnEndEdit).
@@ -45,7 +48,6 @@ protected:
 private:
     void ShowText();
     std::string _text;
-    Ref<Text> _textComponent;
 };
 
 } // namespace Engine

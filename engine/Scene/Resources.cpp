@@ -24,6 +24,13 @@ void Register(std::string name, Builder builder) {
 
 bool Has(std::string_view name) { return Registry().find(name) != Registry().end(); }
 
+std::vector<std::string> Names() {
+    std::vector<std::string> names;
+    for (const auto& [name, entry] : Registry())
+        names.push_back(name);
+    return names;
+}
+
 GameObject* Load(std::string_view name) {
     const auto it = Registry().find(name);
     if (it == Registry().end()) return nullptr;

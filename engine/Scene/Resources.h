@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace Engine::Resources {
 
@@ -14,6 +15,8 @@ using Builder = std::function<std::unique_ptr<GameObject>()>;
 // Registers (or replaces) the template of that name; its prototype is built on first Load.
 void Register(std::string name, Builder builder);
 bool Has(std::string_view name);
+// Every registered name, sorted.
+std::vector<std::string> Names();
 // The prototype, or null when no template has that name or its builder failed (the
 // failure is logged as an error naming the template).
 GameObject* Load(std::string_view name);

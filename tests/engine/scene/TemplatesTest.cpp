@@ -2,13 +2,13 @@
 
 #include "engine/Core/Ref.h"
 #include "engine/Scene/Button.h"
-#include "engine/Scene/CloneContext.h"
 #include "engine/Scene/GameObject.h"
 #include "engine/Scene/Image.h"
 #include "engine/Scene/Instantiate.h"
 #include "engine/Scene/RectTransform.h"
 #include "engine/Scene/Resources.h"
 #include "engine/Scene/Text.h"
+#include "engine/Scene/WithParts.h"
 
 #include <stdexcept>
 
@@ -16,19 +16,18 @@ using namespace Engine;
 
 namespace {
 // A view pointing at parts of its own subtree and at something outside it.
-class CellView final : public Component {
-public:
-    std::unique_ptr<Component> Clone() const override { return std::make_unique<CellView>(*this); }
-    void RemapReferences(CloneContext& ctx) override {
-        ctx.Remap(label);
-        ctx.Remap(button);
-        ctx.Remap(outside);
-        ctx.Remap(parts);
-    }
+struct CellParts {
     Ref<Text> label;
     Ref<Button> button;
     Ref<GameObject> outside;
     std::vector<Ref<GameObject>> parts;
+};
+
+class CellView final : public WithParts<Component, CellParts> {
+public:
+    std::unique_ptr<Component> Clone() const override { return std::make_unique<CellView>(*this); }
+    Parts& Bound() { return _parts; }
+    const Parts& Bound() const { return _parts; }
 };
 
 class TemplatesTest : public SceneFixture {
@@ -38,7 +37,7 @@ protected:
 
 std::unique_ptr<GameObject> BuildCell(GameObject* outside) {
     auto root = GameObject::Make("Cell");
-    auto& view = root->AddComponent<CellView>();
+    auto& view = root->AddComponent<CellView>().Bound();
     GameObject& label = root->AddChild("Label");
     view.label = &label.AddComponent<Text>();
     view.label->SetText("Ж");
@@ -55,8 +54,9 @@ TEST_F(TemplatesTest, CopiesRemapReferencesInsideTheSubtreeAndKeepOthers) {
     const auto prototype = BuildCell(&outside);
     GameObject& copy = Instantiate(*prototype, nullptr);
 
-    const CellView* view = copy.GetComponent<CellView>();
-    ASSERT_NE(view, nullptr);
+    const CellView* cell = copy.GetComponent<CellView>();
+    ASSERT_NE(cell, nullptr);
+    const CellParts* view = &cell->Bound();
     EXPECT_EQ(view->label.Get(), copy.FindChild("Label")->GetComponent<Text>());
     EXPECT_EQ(view->button.Get(), copy.FindChild("Hit")->GetComponent<Button>());
     EXPECT_EQ(view->outside.Get(), &outside);
