@@ -3,7 +3,6 @@
 #include "engine/Core/Runtime.h"
 #include "engine/Scene/Canvas.h"
 #include "engine/Scene/CanvasGroup.h"
-#include "engine/Scene/CloneContext.h"
 #include "engine/Scene/GameObject.h"
 #include "engine/Scene/RectTransform.h"
 
@@ -84,42 +83,34 @@ AdOverlay& AdOverlay::Create(AdFormat format, double seconds) {
     Caption(At(card, "Line", {0.5f, 1}, {0, -120}, {260, 40}), "from the mediation stand-in", 16, Muted,
             false);
     auto& countdown = At(card, "_adCountdown", {0.5f, 0}, {0, 70}, {120, 90});
-    overlay._countdown = &Caption(countdown, "", 64, Light);
+    overlay._parts.countdown = &Caption(countdown, "", 64, Light);
     auto& track = At(root, "ProgressTrack", {0.5f, 0}, {0, 150}, {300, 8});
     Shape(track, Color{1, 1, 1, 0.2f}, 4);
     auto& bar = At(track, "_adProgress", {0, 0.5f}, {0, 0}, {300, 8});
-    overlay._progress = &Shape(bar, Light, 4);
-    overlay._progress->SetFillAmount(0);
+    overlay._parts.progress = &Shape(bar, Light, 4);
+    overlay._parts.progress->SetFillAmount(0);
 
-    overlay._closeButton =
+    overlay._parts.closeButton =
         &RoundButton(At(root, "_adCloseButton", {1, 1}, {-20, -60}, {48, 48}), "\xE2\x9C\x95", 22);
-    overlay._closeButton->SetInteractable(false);
+    overlay._parts.closeButton->SetInteractable(false);
     // Dimmed until it works.
-    overlay._closeGroup = &overlay._closeButton->gameObject().AddComponent<Engine::CanvasGroup>();
-    overlay._closeGroup->SetAlpha(0.35f);
+    overlay._parts.closeGroup = &overlay._parts.closeButton->gameObject().AddComponent<Engine::CanvasGroup>();
+    overlay._parts.closeGroup->SetAlpha(0.35f);
     if (format == AdFormat::Rewarded)
-        overlay._skipButton =
+        overlay._parts.skipButton =
             &RoundButton(At(root, "_adSkipButton", {0.5f, 0}, {0, 70}, {160, 48}), "Skip", 18);
     overlay.Wire();
     overlay.ShowRemaining();
     return overlay;
 }
 
-void AdOverlay::RemapReferences(Engine::CloneContext& ctx) {
-    ctx.Remap(_countdown);
-    ctx.Remap(_progress);
-    ctx.Remap(_closeButton);
-    ctx.Remap(_closeGroup);
-    ctx.Remap(_skipButton);
-}
-
 void AdOverlay::Wire() {
-    if (_closeButton)
-        _closeButton->OnClick.Add([this] {
+    if (_parts.closeButton)
+        _parts.closeButton->OnClick.Add([this] {
             if (CanClose() && Closed) Closed(false);
         });
-    if (_skipButton)
-        _skipButton->OnClick.Add([this] {
+    if (_parts.skipButton)
+        _parts.skipButton->OnClick.Add([this] {
             if (!CanClose() && Closed) Closed(true);
         });
 }
@@ -133,18 +124,19 @@ void AdOverlay::Update() {
     _remaining = std::max(0.0, _remaining - Engine::Time::Delta());
     ShowRemaining();
     if (_remaining > 0) return;
-    _closeButton->SetInteractable(true);
-    _closeGroup->SetAlpha(1);
-    if (_skipButton) _skipButton->gameObject().SetActive(false);
+    _parts.closeButton->SetInteractable(true);
+    _parts.closeGroup->SetAlpha(1);
+    if (_parts.skipButton) _parts.skipButton->gameObject().SetActive(false);
     if (Completed) Completed();
 }
 
 void AdOverlay::ShowRemaining() {
-    if (_progress) _progress->SetFillAmount(_length > 0 ? static_cast<float>(1 - _remaining / _length) : 1.f);
+    if (_parts.progress)
+        _parts.progress->SetFillAmount(_length > 0 ? static_cast<float>(1 - _remaining / _length) : 1.f);
     const int seconds = static_cast<int>(std::ceil(_remaining));
-    if (seconds == _shownSeconds || !_countdown) return;
+    if (seconds == _shownSeconds || !_parts.countdown) return;
     _shownSeconds = seconds;
-    _countdown->SetText(std::to_string(seconds));
+    _parts.countdown->SetText(std::to_string(seconds));
 }
 
 AdBanner& AdBanner::Create(bool top) {

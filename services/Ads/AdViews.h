@@ -5,19 +5,27 @@
 #include "engine/Scene/Component.h"
 #include "engine/Scene/Image.h"
 #include "engine/Scene/Text.h"
+#include "engine/Scene/WithParts.h"
 #include "services/Ads/AdFormat.h"
 
 #include <functional>
 
 namespace Services::Ads {
 
+struct AdOverlayParts {
+    Engine::Ref<Engine::Text> countdown;
+    Engine::Ref<Engine::Image> progress;
+    Engine::Ref<Engine::Button> closeButton;
+    Engine::Ref<Engine::CanvasGroup> closeGroup;
+    Engine::Ref<Engine::Button> skipButton;
+};
+
 // The full-screen advert of the stand-in mediation service: drawn above the whole scene, it takes
 // every tap. A countdown runs for the advert's length; the close button works once it reaches 0;
 // a rewarded advert also has a skip button that closes it without a reward.
-class AdOverlay final : public Engine::Component {
+class AdOverlay final : public Engine::WithParts<Engine::Component, AdOverlayParts> {
 public:
     std::unique_ptr<Engine::Component> Clone() const override { return std::make_unique<AdOverlay>(*this); }
-    void RemapReferences(Engine::CloneContext& ctx) override;
 
     static constexpr int SortingOrder = 30000;
 
@@ -47,11 +55,6 @@ private:
     double _length = 5;
     double _remaining = 5;
     int _shownSeconds = -1;
-    Engine::Ref<Engine::Text> _countdown;
-    Engine::Ref<Engine::Image> _progress;
-    Engine::Ref<Engine::Button> _closeButton;
-    Engine::Ref<Engine::CanvasGroup> _closeGroup;
-    Engine::Ref<Engine::Button> _skipButton;
 };
 
 // The banner advert strip, across the top or the bottom of the screen above the scene.
