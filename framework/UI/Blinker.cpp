@@ -1,7 +1,6 @@
 #include "framework/UI/Blinker.h"
 
 #include "engine/Scene/CanvasGroup.h"
-#include "engine/Scene/CloneContext.h"
 #include "engine/Tween/Sequence.h"
 
 namespace VxCore::UI {
@@ -10,13 +9,11 @@ Blinker::~Blinker() {
     if (_blinkSequence) _blinkSequence->Kill();
 }
 
-void Blinker::SetCanvasGroup(Engine::CanvasGroup& group) { _canvasGroup = &group; }
-
-void Blinker::RemapReferences(Engine::CloneContext& ctx) { ctx.Remap(_canvasGroup); }
+void Blinker::SetCanvasGroup(Engine::CanvasGroup& group) { _parts.canvasGroup = &group; }
 
 void Blinker::OnEnable() {
     const double half = 0.5 / _frequency;
-    Engine::Ref<Engine::CanvasGroup> group = _canvasGroup;
+    Engine::Ref<Engine::CanvasGroup> group = _parts.canvasGroup;
     auto setAlpha = [group](float alpha) {
         return [group, alpha] {
             if (group) group->SetAlpha(alpha);

@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/Core/Ref.h"
 #include "engine/Scene/Component.h"
+#include "engine/Scene/WithParts.h"
 
 #include <memory>
 
@@ -13,16 +14,18 @@ class Sequence;
 
 namespace VxCore::UI {
 
+struct BlinkerParts {
+    Engine::Ref<Engine::CanvasGroup> canvasGroup;
+};
+
 // Blinks a group on and off while enabled.
-class Blinker final : public Engine::Component {
+class Blinker final : public Engine::WithParts<Engine::Component, BlinkerParts> {
 public:
     Blinker() = default;
     // The running blink stays with the original.
-    Blinker(const Blinker& other)
-        : Component(other), _canvasGroup(other._canvasGroup), _frequency(other._frequency) {}
+    Blinker(const Blinker& other) : WithParts(other), _frequency(other._frequency) {}
     ~Blinker() override;
     std::unique_ptr<Engine::Component> Clone() const override { return std::make_unique<Blinker>(*this); }
-    void RemapReferences(Engine::CloneContext& ctx) override;
 
     void SetCanvasGroup(Engine::CanvasGroup& group);
     // Blinks per second.
@@ -33,7 +36,6 @@ protected:
     void OnDisable() override;
 
 private:
-    Engine::Ref<Engine::CanvasGroup> _canvasGroup;
     float _frequency = 1;
     std::shared_ptr<Engine::Tween::Sequence> _blinkSequence;
 };

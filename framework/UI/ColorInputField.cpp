@@ -1,6 +1,5 @@
 #include "framework/UI/ColorInputField.h"
 
-#include "engine/Scene/CloneContext.h"
 #include "engine/Scene/InputField.h"
 
 #include <array>
@@ -15,17 +14,16 @@ int HexDigit(char c) {
 }
 } // namespace
 
-void ColorInputField::SetInputField(Engine::InputField& field) { _inputField = &field; }
-
-void ColorInputField::RemapReferences(Engine::CloneContext& ctx) { ctx.Remap(_inputField); }
+void ColorInputField::SetInputField(Engine::InputField& field) { _parts.inputField = &field; }
 
 void ColorInputField::Awake() {
-    if (_inputField) _inputField->OnEndEdit.Add([this](const std::string& text) { OnEndEdit(text); });
+    if (_parts.inputField)
+        _parts.inputField->OnEndEdit.Add([this](const std::string& text) { OnEndEdit(text); });
 }
 
 void ColorInputField::Init(std::string defaultValue, Handler onValueChanged) {
     _currentValue = std::move(defaultValue);
-    if (_inputField) _inputField->SetText(_currentValue);
+    if (_parts.inputField) _parts.inputField->SetText(_currentValue);
     _onValueChanged = std::move(onValueChanged);
 }
 
@@ -54,11 +52,11 @@ void ColorInputField::OnEndEdit(const std::string& text) {
     const std::string candidate = text.starts_with('#') ? text : "#" + text;
     const auto color = ParseHtmlColor(candidate);
     if (!color) {
-        if (_inputField) _inputField->SetText(_currentValue);
+        if (_parts.inputField) _parts.inputField->SetText(_currentValue);
         return;
     }
     _currentValue = candidate;
-    if (_inputField) _inputField->SetText(candidate);
+    if (_parts.inputField) _parts.inputField->SetText(candidate);
     if (_onValueChanged) _onValueChanged(*color);
 }
 

@@ -2,6 +2,7 @@
 #include "engine/Core/Math.h"
 #include "engine/Core/Ref.h"
 #include "engine/Scene/Component.h"
+#include "engine/Scene/WithParts.h"
 
 #include <functional>
 #include <optional>
@@ -14,20 +15,22 @@ class InputField;
 
 namespace VxCore::UI {
 
+struct ColorInputFieldParts {
+    Engine::Ref<Engine::InputField> inputField;
+};
+
 // A text input for hexadecimal colours (#RGB, #RGBA, #RRGGBB, #RRGGBBAA; the "#" may be left out);
 // anything else shows the last accepted text again.
-class ColorInputField final : public Engine::Component {
+class ColorInputField final : public Engine::WithParts<Engine::Component, ColorInputFieldParts> {
 public:
     using Handler = std::function<void(Engine::Color)>;
 
     ColorInputField() = default;
     // Handlers are wired at runtime and stay with the original.
-    ColorInputField(const ColorInputField& other)
-        : Component(other), _inputField(other._inputField), _currentValue(other._currentValue) {}
+    ColorInputField(const ColorInputField& other) : WithParts(other), _currentValue(other._currentValue) {}
     std::unique_ptr<Engine::Component> Clone() const override {
         return std::make_unique<ColorInputField>(*this);
     }
-    void RemapReferences(Engine::CloneContext& ctx) override;
 
     void SetInputField(Engine::InputField& field);
     void Init(std::string defaultValue, Handler onValueChanged);
@@ -42,7 +45,6 @@ protected:
 private:
     void OnEndEdit(const std::string& text);
 
-    Engine::Ref<Engine::InputField> _inputField;
     std::string _currentValue;
     Handler _onValueChanged;
 };

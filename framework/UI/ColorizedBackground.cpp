@@ -1,25 +1,22 @@
 #include "framework/UI/ColorizedBackground.h"
 
-#include "engine/Scene/CloneContext.h"
 #include "engine/Scene/GameObject.h"
 #include "engine/Scene/Image.h"
 #include "framework/AppData/AppData.h"
 
 namespace VxCore::UI {
 
-void ColorizedBackground::RemapReferences(Engine::CloneContext& ctx) { ctx.Remap(_image); }
-
 void ColorizedBackground::Awake() {
-    _image = gameObject().GetComponent<Engine::Image>();
+    _parts.image = gameObject().GetComponent<Engine::Image>();
     Engine::Destroy(gameObject());
 }
 
 void ColorizedBackground::OnEnable() {
-    if (!_image) return;
+    if (!_parts.image) return;
     const Engine::Color color = AppData::DevBackgroundColor;
     const bool transparentBlack = color == Engine::Color::Clear();
-    _image->SetEnabled(!transparentBlack);
-    if (!transparentBlack) _image->SetColor(color);
+    _parts.image->SetEnabled(!transparentBlack);
+    if (!transparentBlack) _parts.image->SetColor(color);
 }
 
 } // namespace VxCore::UI

@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/Core/Ref.h"
 #include "engine/Scene/Component.h"
+#include "engine/Scene/WithParts.h"
 
 namespace Engine {
 class Image;
@@ -8,21 +9,21 @@ class Image;
 
 namespace VxCore::UI {
 
+struct ColorizedBackgroundParts {
+    Engine::Ref<Engine::Image> image;
+};
+
 // Paints its image in the developer background colour (AppData::DevBackgroundColor); the object
 // removes itself at the end of the frame it is created in, so the colour never stays on screen.
-class ColorizedBackground final : public Engine::Component {
+class ColorizedBackground final : public Engine::WithParts<Engine::Component, ColorizedBackgroundParts> {
 public:
     std::unique_ptr<Engine::Component> Clone() const override {
         return std::make_unique<ColorizedBackground>(*this);
     }
-    void RemapReferences(Engine::CloneContext& ctx) override;
 
 protected:
     void Awake() override;
     void OnEnable() override;
-
-private:
-    Engine::Ref<Engine::Image> _image;
 };
 
 } // namespace VxCore::UI

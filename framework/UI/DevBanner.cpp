@@ -1,12 +1,9 @@
 #include "framework/UI/DevBanner.h"
 
-#include "engine/Scene/CloneContext.h"
 #include "engine/Scene/GameObject.h"
 
-void DevBanner::SetBanner(Engine::GameObject& banner) { _banner = &banner; }
-
-void DevBanner::RemapReferences(Engine::CloneContext& ctx) { ctx.Remap(_banner); }
+void DevBanner::SetBanner(Engine::GameObject& banner) { _parts.banner = &banner; }
 
 void DevBanner::OnEnable() {
-    if (_banner) _banner->SetActive(false);
+    if (_parts.banner) _parts.banner->SetActive(false);
 }

@@ -1,18 +1,19 @@
 #pragma once
 #include "engine/Core/Ref.h"
 #include "engine/Scene/Component.h"
+#include "engine/Scene/WithParts.h"
+
+struct DevBannerParts {
+    Engine::Ref<Engine::GameObject> banner;
+};
 
 // Hides the development-build ribbon whenever it is enabled.
-class DevBanner final : public Engine::Component {
+class DevBanner final : public Engine::WithParts<Engine::Component, DevBannerParts> {
 public:
     std::unique_ptr<Engine::Component> Clone() const override { return std::make_unique<DevBanner>(*this); }
-    void RemapReferences(Engine::CloneContext& ctx) override;
 
     void SetBanner(Engine::GameObject& banner);
 
 protected:
     void OnEnable() override;
-
-private:
-    Engine::Ref<Engine::GameObject> _banner;
 };

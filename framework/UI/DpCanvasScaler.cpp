@@ -2,16 +2,13 @@
 
 #include "engine/Device/DeviceServices.h"
 #include "engine/Scene/Canvas.h"
-#include "engine/Scene/CloneContext.h"
 #include "engine/Scene/GameObject.h"
 #include "framework/UI/CanvasScaler.h"
 
 namespace VxCore::UI {
 
-void DpCanvasScaler::RemapReferences(Engine::CloneContext& ctx) { ctx.Remap(m_Canvas); }
-
 void DpCanvasScaler::OnEnable() {
-    m_Canvas = gameObject().GetComponent<Engine::Canvas>();
+    _parts.canvas = gameObject().GetComponent<Engine::Canvas>();
     Handle();
 }
 
@@ -23,7 +20,7 @@ void DpCanvasScaler::OnDisable() {
 }
 
 bool DpCanvasScaler::IsRootCanvas() const {
-    if (!m_Canvas) return false;
+    if (!_parts.canvas) return false;
     const Engine::GameObject* parent = gameObject().Parent();
     return !parent || !parent->GetComponentInParent<Engine::Canvas>();
 }

@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/Core/Ref.h"
 #include "engine/Scene/Component.h"
+#include "engine/Scene/WithParts.h"
 
 namespace Engine {
 class Canvas;
@@ -10,14 +11,17 @@ namespace VxCore::UI {
 
 class CanvasScaler;
 
+struct DpCanvasScalerParts {
+    Engine::Ref<Engine::Canvas> canvas;
+};
+
 // Scales a root canvas so that one layout unit is one density-independent pixel (160 dpi).
 // Needs an Engine::Canvas and a CanvasScaler on the same object.
-class DpCanvasScaler : public Engine::Component {
+class DpCanvasScaler : public Engine::WithParts<Engine::Component, DpCanvasScalerParts> {
 public:
     std::unique_ptr<Engine::Component> Clone() const override {
         return std::make_unique<DpCanvasScaler>(*this);
     }
-    void RemapReferences(Engine::CloneContext& ctx) override;
 
     // If a sprite has this 'Pixels Per Unit' setting, then one pixel in the sprite will cover one unit in the
     // UI.
@@ -53,7 +57,6 @@ private:
     float m_FallbackScreenDPI = 96;
     float m_DefaultSpriteDPI = 96;
     float m_DynamicPixelsPerUnit = 1;
-    Engine::Ref<Engine::Canvas> m_Canvas;
     float m_PrevScaleFactor = 1;
     float m_PrevReferencePixelsPerUnit = 100;
 };

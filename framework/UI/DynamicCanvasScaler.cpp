@@ -2,7 +2,6 @@
 
 #include "engine/Core/Log.h"
 #include "engine/Device/DeviceServices.h"
-#include "engine/Scene/CloneContext.h"
 #include "engine/Scene/GameObject.h"
 #include "framework/UI/CanvasScaler.h"
 
@@ -10,17 +9,15 @@
 
 namespace VxCore::UI {
 
-void DynamicCanvasScaler::RemapReferences(Engine::CloneContext& ctx) { ctx.Remap(_canvasScaler); }
-
 void DynamicCanvasScaler::SetReferenceSize(float width, float height) {
     _referenceWidth = width;
     _referenceHeight = height;
-    if (_canvasScaler) _canvasScaler->SetReferenceResolution({_referenceWidth, _referenceHeight});
+    if (_parts.canvasScaler) _parts.canvasScaler->SetReferenceResolution({_referenceWidth, _referenceHeight});
 }
 
 void DynamicCanvasScaler::Awake() {
-    _canvasScaler = gameObject().GetComponent<CanvasScaler>();
-    if (_canvasScaler) _canvasScaler->SetReferenceResolution({_referenceWidth, _referenceHeight});
+    _parts.canvasScaler = gameObject().GetComponent<CanvasScaler>();
+    if (_parts.canvasScaler) _parts.canvasScaler->SetReferenceResolution({_referenceWidth, _referenceHeight});
 }
 
 void DynamicCanvasScaler::Start() {
@@ -30,8 +27,9 @@ void DynamicCanvasScaler::Start() {
 }
 
 void DynamicCanvasScaler::Update() {
-    if (!_canvasScaler || _referenceWidth <= 0) return;
-    _canvasScaler->SetScaleFactor(Engine::DeviceServices::Current().device->ScreenSize().x / _referenceWidth);
+    if (!_parts.canvasScaler || _referenceWidth <= 0) return;
+    _parts.canvasScaler->SetScaleFactor(Engine::DeviceServices::Current().device->ScreenSize().x /
+                                        _referenceWidth);
 }
 
 } // namespace VxCore::UI

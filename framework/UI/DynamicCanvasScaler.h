@@ -1,18 +1,22 @@
 #pragma once
 #include "engine/Core/Ref.h"
 #include "engine/Scene/Component.h"
+#include "engine/Scene/WithParts.h"
 
 namespace VxCore::UI {
 
 class CanvasScaler;
 
+struct DynamicCanvasScalerParts {
+    Engine::Ref<CanvasScaler> canvasScaler;
+};
+
 // Scales the canvas with the screen's width, so the reference width always fills it.
-class DynamicCanvasScaler final : public Engine::Component {
+class DynamicCanvasScaler final : public Engine::WithParts<Engine::Component, DynamicCanvasScalerParts> {
 public:
     std::unique_ptr<Engine::Component> Clone() const override {
         return std::make_unique<DynamicCanvasScaler>(*this);
     }
-    void RemapReferences(Engine::CloneContext& ctx) override;
 
     void SetReferenceSize(float width, float height);
 
@@ -22,7 +26,6 @@ protected:
     void Update() override;
 
 private:
-    Engine::Ref<CanvasScaler> _canvasScaler;
     float _referenceWidth = 375;
     float _referenceHeight = 812;
 };

@@ -1,7 +1,6 @@
 #include "framework/UI/FPSTool.h"
 
 #include "engine/Scene/Button.h"
-#include "engine/Scene/CloneContext.h"
 #include "engine/Scene/Text.h"
 #include "framework/UI/TargetFrameRate.h"
 
@@ -9,14 +8,9 @@
 
 namespace Tools {
 
-void FPSTool::RemapReferences(Engine::CloneContext& ctx) {
-    ctx.Remap(_fpsLabel);
-    ctx.Remap(_fpsButton);
-}
-
 void FPSTool::SetParts(Engine::Text& label, Engine::Button& button) {
-    _fpsLabel = &label;
-    _fpsButton = &button;
+    _parts.fpsLabel = &label;
+    _parts.fpsButton = &button;
 }
 
 int FPSTool::NextRate(int current) {
@@ -26,9 +20,9 @@ int FPSTool::NextRate(int current) {
 }
 
 void FPSTool::Awake() {
-    if (_fpsLabel) _fpsLabel->SetText({});
-    if (_fpsButton)
-        _fpsButton->OnClick.Add(
+    if (_parts.fpsLabel) _parts.fpsLabel->SetText({});
+    if (_parts.fpsButton)
+        _parts.fpsButton->OnClick.Add(
             [] { VxCore::UI::SetTargetFrameRate(NextRate(VxCore::UI::TargetFrameRate())); });
 }
 

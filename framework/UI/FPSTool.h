@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/Core/Ref.h"
 #include "engine/Scene/Component.h"
+#include "engine/Scene/WithParts.h"
 
 #include <array>
 
@@ -11,17 +12,20 @@ class Text;
 
 namespace Tools {
 
+struct FPSToolParts {
+    Engine::Ref<Engine::Text> fpsLabel;
+    Engine::Ref<Engine::Button> fpsButton;
+};
+
 // Development aid: each press of its button selects the next target frame rate.
-class FPSTool final : public Engine::Component {
+class FPSTool final : public Engine::WithParts<Engine::Component, FPSToolParts> {
 public:
     static constexpr std::array<int, 9> _fpss{10, 20, 30, 40, 50, 60, 90, 120, -1};
 
     FPSTool() = default;
     // Button listeners are wired at runtime and stay with the original.
-    FPSTool(const FPSTool& other)
-        : Component(other), _fpsLabel(other._fpsLabel), _fpsButton(other._fpsButton) {}
+    FPSTool(const FPSTool& other) : WithParts(other) {}
     std::unique_ptr<Engine::Component> Clone() const override { return std::make_unique<FPSTool>(*this); }
-    void RemapReferences(Engine::CloneContext& ctx) override;
 
     void SetParts(Engine::Text& label, Engine::Button& button);
     // The entry after the current target, wrapping; a target not in the list selects the first.
@@ -30,10 +34,6 @@ public:
 protected:
     void Awake() override;
     void Start() override;
-
-private:
-    Engine::Ref<Engine::Text> _fpsLabel;
-    Engine::Ref<Engine::Button> _fpsButton;
 };
 
 } // namespace Tools

@@ -1,6 +1,5 @@
 #include "framework/UI/IntInputField.h"
 
-#include "engine/Scene/CloneContext.h"
 #include "engine/Scene/InputField.h"
 
 #include <charconv>
@@ -11,17 +10,16 @@ namespace {
 bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; }
 } // namespace
 
-void IntInputField::SetInputField(Engine::InputField& field) { _inputField = &field; }
-
-void IntInputField::RemapReferences(Engine::CloneContext& ctx) { ctx.Remap(_inputField); }
+void IntInputField::SetInputField(Engine::InputField& field) { _parts.inputField = &field; }
 
 void IntInputField::Awake() {
-    if (_inputField) _inputField->OnEndEdit.Add([this](const std::string& text) { OnEndEdit(text); });
+    if (_parts.inputField)
+        _parts.inputField->OnEndEdit.Add([this](const std::string& text) { OnEndEdit(text); });
 }
 
 void IntInputField::Init(int defaultValue, Handler onValueChanged) {
     _currentValue = std::to_string(defaultValue);
-    if (_inputField) _inputField->SetText(_currentValue);
+    if (_parts.inputField) _parts.inputField->SetText(_currentValue);
     _onValueChanged = std::move(onValueChanged);
 }
 
@@ -48,7 +46,7 @@ std::optional<int> IntInputField::ParseInt(std::string_view text) {
 void IntInputField::OnEndEdit(const std::string& text) {
     const auto number = ParseInt(text);
     if (!number || *number < 0) {
-        if (_inputField) _inputField->SetText(_currentValue);
+        if (_parts.inputField) _parts.inputField->SetText(_currentValue);
         return;
     }
     _currentValue = text;

@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/Core/Ref.h"
 #include "engine/Scene/Component.h"
+#include "engine/Scene/WithParts.h"
 
 #include <functional>
 #include <optional>
@@ -13,19 +14,21 @@ class InputField;
 
 namespace VxCore::UI {
 
+struct IntInputFieldParts {
+    Engine::Ref<Engine::InputField> inputField;
+};
+
 // A text input that accepts whole numbers of 0 or more; anything else shows the last accepted text again.
-class IntInputField final : public Engine::Component {
+class IntInputField final : public Engine::WithParts<Engine::Component, IntInputFieldParts> {
 public:
     using Handler = std::function<void(int)>;
 
     IntInputField() = default;
     // Handlers are wired at runtime and stay with the original.
-    IntInputField(const IntInputField& other)
-        : Component(other), _inputField(other._inputField), _currentValue(other._currentValue) {}
+    IntInputField(const IntInputField& other) : WithParts(other), _currentValue(other._currentValue) {}
     std::unique_ptr<Engine::Component> Clone() const override {
         return std::make_unique<IntInputField>(*this);
     }
-    void RemapReferences(Engine::CloneContext& ctx) override;
 
     void SetInputField(Engine::InputField& field);
     void Init(int defaultValue, Handler onValueChanged);
@@ -40,7 +43,6 @@ protected:
 private:
     void OnEndEdit(const std::string& text);
 
-    Engine::Ref<Engine::InputField> _inputField;
     std::string _currentValue;
     Handler _onValueChanged;
 };

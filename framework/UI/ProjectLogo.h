@@ -1,20 +1,21 @@
 #pragma once
 #include "engine/Core/Ref.h"
 #include "engine/Scene/Component.h"
+#include "engine/Scene/WithParts.h"
 
 namespace Engine {
 class Image;
 }
 
+struct ProjectLogoParts {
+    Engine::Ref<Engine::Image> image;
+};
+
 // Shows the game's logo picture (AppConfig().Logo()).
-class ProjectLogo final : public Engine::Component {
+class ProjectLogo final : public Engine::WithParts<Engine::Component, ProjectLogoParts> {
 public:
     std::unique_ptr<Engine::Component> Clone() const override { return std::make_unique<ProjectLogo>(*this); }
-    void RemapReferences(Engine::CloneContext& ctx) override;
 
 protected:
     void Start() override;
-
-private:
-    Engine::Ref<Engine::Image> _image;
 };

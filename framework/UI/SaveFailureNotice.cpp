@@ -3,21 +3,15 @@
 #include "engine/Core/Log.h"
 #include "engine/Core/Runtime.h"
 #include "engine/Io/Prefs.h"
-#include "engine/Scene/CloneContext.h"
 #include "engine/Scene/GameObject.h"
 #include "engine/Scene/Text.h"
 #include "framework/Localization/Texts.h"
 
 namespace VxCore::UI {
 
-void SaveFailureNotice::RemapReferences(Engine::CloneContext& ctx) {
-    ctx.Remap(_notice);
-    ctx.Remap(_label);
-}
-
 void SaveFailureNotice::BindParts(Engine::GameObject& notice, Engine::Text& label) {
-    _notice = &notice;
-    _label = &label;
+    _parts.notice = &notice;
+    _parts.label = &label;
 }
 
 void SaveFailureNotice::Update() {
@@ -33,9 +27,9 @@ void SaveFailureNotice::Update() {
         }
     }
     const bool failing = store.SaveFailing();
-    auto* notice = _notice.Get();
+    auto* notice = _parts.notice.Get();
     if (!notice || notice->ActiveSelf() == failing) return;
-    if (failing && _label) _label->SetText(Localization::Texts::Translate("saving_failed"));
+    if (failing && _parts.label) _parts.label->SetText(Localization::Texts::Translate("saving_failed"));
     notice->SetActive(failing);
 }
 
