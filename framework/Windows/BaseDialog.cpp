@@ -1,7 +1,6 @@
 #include "framework/Windows/BaseDialog.h"
 
 #include "engine/Scene/CanvasGroup.h"
-#include "engine/Scene/CloneContext.h"
 #include "engine/Scene/GameObject.h"
 #include "engine/Scene/Image.h"
 #include "engine/Scene/RectTransform.h"
@@ -11,25 +10,17 @@
 namespace VxCore::Windows {
 using Engine::Tween::Sequence;
 
-BaseDialog::BaseDialog(const BaseDialog& other)
-    : BaseWindow(other), _bgCanvasGroup(other._bgCanvasGroup), _popupCanvasGroup(other._popupCanvasGroup),
-      _popup(other._popup) {}
+BaseDialog::BaseDialog(const BaseDialog& other) : WithParts(other) {}
 
 BaseDialog::~BaseDialog() {
     if (_sequence) _sequence->Kill();
 }
 
-void BaseDialog::RemapReferences(Engine::CloneContext& ctx) {
-    ctx.Remap(_bgCanvasGroup);
-    ctx.Remap(_popupCanvasGroup);
-    ctx.Remap(_popup);
-}
-
 void BaseDialog::BindParts(Engine::CanvasGroup& background, Engine::CanvasGroup& popupGroup,
                            Engine::RectTransform& popup) {
-    _bgCanvasGroup = &background;
-    _popupCanvasGroup = &popupGroup;
-    _popup = &popup;
+    _parts.bgCanvasGroup = &background;
+    _parts.popupCanvasGroup = &popupGroup;
+    _parts.popup = &popup;
 }
 
 Engine::GameObject& BaseDialog::BuildFrame(Engine::GameObject& root, float panelWidth, float panelHeight) {
@@ -56,17 +47,17 @@ void BaseDialog::Restart(std::shared_ptr<Sequence> sequence) {
 
 void BaseDialog::OpenInternal(WindowCallback openCallback) {
     auto sequence = Sequence::Create();
-    if (_bgCanvasGroup) {
-        _bgCanvasGroup->SetAlpha(0);
-        sequence->Insert(0, Engine::Tween::Fade(*_bgCanvasGroup, 1, 0.5));
+    if (_parts.bgCanvasGroup) {
+        _parts.bgCanvasGroup->SetAlpha(0);
+        sequence->Insert(0, Engine::Tween::Fade(*_parts.bgCanvasGroup, 1, 0.5));
     }
-    if (_popupCanvasGroup) {
-        _popupCanvasGroup->SetAlpha(0);
-        sequence->Insert(0.2, Engine::Tween::Fade(*_popupCanvasGroup, 1, 0.3));
+    if (_parts.popupCanvasGroup) {
+        _parts.popupCanvasGroup->SetAlpha(0);
+        sequence->Insert(0.2, Engine::Tween::Fade(*_parts.popupCanvasGroup, 1, 0.3));
     }
-    if (_popup) {
-        _popup->SetLocalScale(Engine::Vector3{0.5f, 0.5f, 1});
-        auto grow = Engine::Tween::ScaleTo(*_popup, 1, 0.5);
+    if (_parts.popup) {
+        _parts.popup->SetLocalScale(Engine::Vector3{0.5f, 0.5f, 1});
+        auto grow = Engine::Tween::ScaleTo(*_parts.popup, 1, 0.5);
         grow->SetEase(Engine::Tween::Ease::OutElastic(1.1f, 0.5f));
         sequence->Insert(0.2, grow);
     }
@@ -78,9 +69,9 @@ void BaseDialog::OpenInternal(WindowCallback openCallback) {
 
 void BaseDialog::Hide(WindowCallback closeCallback) {
     auto sequence = Sequence::Create();
-    if (_bgCanvasGroup) sequence->Insert(0, Engine::Tween::Fade(*_bgCanvasGroup, 0, 0.5));
-    if (_popupCanvasGroup) sequence->Insert(0, Engine::Tween::Fade(*_popupCanvasGroup, 0, 0.4));
-    if (_popup) sequence->Insert(0, Engine::Tween::ScaleTo(*_popup, 0.5f, 0.5));
+    if (_parts.bgCanvasGroup) sequence->Insert(0, Engine::Tween::Fade(*_parts.bgCanvasGroup, 0, 0.5));
+    if (_parts.popupCanvasGroup) sequence->Insert(0, Engine::Tween::Fade(*_parts.popupCanvasGroup, 0, 0.4));
+    if (_parts.popup) sequence->Insert(0, Engine::Tween::ScaleTo(*_parts.popup, 0.5f, 0.5));
     sequence->InsertCallback(HideDuration, [this, closeCallback = std::move(closeCallback)]() mutable {
         BaseWindow::Hide(std::move(closeCallback));
     });

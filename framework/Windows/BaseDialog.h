@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/Core/Ref.h"
+#include "engine/Scene/WithParts.h"
 #include "framework/Windows/BaseWindow.h"
 
 #include <memory>
@@ -15,9 +16,15 @@ class Sequence;
 
 namespace VxCore::Windows {
 
+struct BaseDialogParts {
+    Engine::Ref<Engine::CanvasGroup> bgCanvasGroup;
+    Engine::Ref<Engine::CanvasGroup> popupCanvasGroup;
+    Engine::Ref<Engine::RectTransform> popup;
+};
+
 // A window that pops up over others: a dimmed backdrop fades in and the panel grows
 // out of half size (0.7 s); hiding reverses it in 0.5 s.
-class BaseDialog : public BaseWindow {
+class BaseDialog : public Engine::WithParts<BaseWindow, BaseDialogParts> {
 public:
     static constexpr double OpenDuration = 0.7;
     static constexpr double HideDuration = 0.5;
@@ -29,7 +36,6 @@ public:
 
     void OpenInternal(WindowCallback openCallback) override;
     void Hide(WindowCallback closeCallback) override;
-    void RemapReferences(Engine::CloneContext& ctx) override;
 
     // Template builders: the backdrop's and panel's opacity groups and the panel.
     void BindParts(Engine::CanvasGroup& background, Engine::CanvasGroup& popupGroup,
@@ -39,10 +45,6 @@ public:
     Engine::GameObject& BuildFrame(Engine::GameObject& root, float panelWidth = 320, float panelHeight = 360);
 
 protected:
-    Engine::Ref<Engine::CanvasGroup> _bgCanvasGroup;
-    Engine::Ref<Engine::CanvasGroup> _popupCanvasGroup;
-    Engine::Ref<Engine::RectTransform> _popup;
-
 private:
     void Restart(std::shared_ptr<Engine::Tween::Sequence> sequence);
     std::shared_ptr<Engine::Tween::Sequence> _sequence;

@@ -1,21 +1,15 @@
 #include "framework/Windows/LoadingDialog.h"
 
 #include "engine/Scene/Button.h"
-#include "engine/Scene/CloneContext.h"
 #include "framework/Windows/WindowManager.h"
 
 namespace VxCore::Windows {
 
-void LoadingDialog::RemapReferences(Engine::CloneContext& ctx) {
-    BaseDialog::RemapReferences(ctx);
-    ctx.Remap(_closeButton);
-}
-
 void LoadingDialog::Awake() {
-    if (_closeButton) _closeButton->OnClick.Add([this] { CloseButtonClick(); });
+    if (_parts.closeButton) _parts.closeButton->OnClick.Add([this] { CloseButtonClick(); });
 }
 
-void LoadingDialog::SetCloseButton(Engine::Button& button) { _closeButton = &button; }
+void LoadingDialog::SetCloseButton(Engine::Button& button) { _parts.closeButton = &button; }
 
 void LoadingDialog::Init(WindowCallback closeCallback) { _closeCallback = std::move(closeCallback); }
 

@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/Core/Ref.h"
+#include "engine/Scene/WithParts.h"
 #include "framework/Windows/BaseDialog.h"
 
 namespace Engine {
@@ -8,15 +9,18 @@ class Button;
 
 namespace VxCore::Windows {
 
+struct LoadingDialogParts {
+    Engine::Ref<Engine::Button> closeButton;
+};
+
 // Shown while the next level is still downloading; the player may close it.
-class LoadingDialog final : public BaseDialog {
+class LoadingDialog final : public Engine::WithParts<BaseDialog, LoadingDialogParts> {
 public:
     LoadingDialog() = default;
-    LoadingDialog(const LoadingDialog& other) : BaseDialog(other), _closeButton(other._closeButton) {}
+    LoadingDialog(const LoadingDialog& other) : WithParts(other) {}
     std::unique_ptr<Engine::Component> Clone() const override {
         return std::make_unique<LoadingDialog>(*this);
     }
-    void RemapReferences(Engine::CloneContext& ctx) override;
 
     // closeCallback runs when the player closes the dialog (may be empty).
     void Init(WindowCallback closeCallback);
@@ -29,7 +33,6 @@ protected:
     void Awake() override;
 
 private:
-    Engine::Ref<Engine::Button> _closeButton;
     WindowCallback _closeCallback;
 };
 

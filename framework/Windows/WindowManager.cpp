@@ -1,7 +1,6 @@
 #include "framework/Windows/WindowManager.h"
 
 #include "engine/Core/Log.h"
-#include "engine/Scene/CloneContext.h"
 #include "engine/Scene/GameObject.h"
 #include "engine/Scene/Input.h"
 #include "engine/Scene/Instantiate.h"
@@ -27,13 +26,7 @@ BaseWindow* FindFirst(const std::vector<Engine::Ref<BaseWindow>>& list, bool (*i
 }
 } // namespace
 
-WindowManager::WindowManager(const WindowManager& other)
-    : Component(other), _windowsParent(other._windowsParent), _splashWindow(other._splashWindow) {}
-
-void WindowManager::RemapReferences(Engine::CloneContext& ctx) {
-    ctx.Remap(_windowsParent);
-    ctx.Remap(_splashWindow);
-}
+WindowManager::WindowManager(const WindowManager& other) : WithParts(other) {}
 
 void WindowManager::Awake() { _instance = this; }
 
@@ -46,7 +39,7 @@ void WindowManager::Update() {
     if (BaseWindow* top = TopWindow()) top->BackButtonActionHandler();
 }
 
-void WindowManager::SetWindowsParent(Engine::GameObject& parent) { _windowsParent = &parent; }
+void WindowManager::SetWindowsParent(Engine::GameObject& parent) { _parts.windowsParent = &parent; }
 
 BaseWindow* WindowManager::TopWindow() const {
     for (auto it = _openedWindows.rbegin(); it != _openedWindows.rend(); ++it)
@@ -113,7 +106,8 @@ BaseWindow* WindowManager::Create(const std::string& name, Matcher isType) {
         Engine::Log::Error("Window " + name + " cannot be created: no template named \"" + name + "\"");
         return nullptr;
     }
-    Engine::GameObject* parent = _windowsParent ? _windowsParent.Get() : &Engine::Scene::Current().Root();
+    Engine::GameObject* parent =
+        _parts.windowsParent ? _parts.windowsParent.Get() : &Engine::Scene::Current().Root();
     Engine::GameObject& copy = Engine::Instantiate(*prototype, parent);
     for (const auto& component : copy.Components())
         if (auto* window = dynamic_cast<BaseWindow*>(component.get()); window && isType(*window))
@@ -166,15 +160,15 @@ void WindowManager::Close(BaseWindow& window, WindowCallback closeCallback, bool
 }
 
 void WindowManager::ShowSplashWindow() {
-    if (!_instance || !_instance->_splashWindow)
+    if (!_instance || !_instance->_parts.splashWindow)
         return Engine::Log::Error("ShowSplashWindow: no splash window");
-    _instance->_splashWindow->Open({});
+    _instance->_parts.splashWindow->Open({});
 }
 
 void WindowManager::HideSplashWindow() {
-    if (!_instance || !_instance->_splashWindow)
+    if (!_instance || !_instance->_parts.splashWindow)
         return Engine::Log::Error("HideSplashWindow: no splash window");
-    _instance->_splashWindow->Hide({});
+    _instance->_parts.splashWindow->Hide({});
 }
 
 } // namespace VxCore::Windows

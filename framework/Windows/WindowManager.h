@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/Core/Ref.h"
 #include "engine/Scene/Component.h"
+#include "engine/Scene/WithParts.h"
 #include "framework/Windows/BaseWindow.h"
 
 #include <string>
@@ -13,17 +14,21 @@ class GameObject;
 
 namespace VxCore::Windows {
 
+struct WindowManagerParts {
+    Engine::Ref<Engine::GameObject> windowsParent;
+    Engine::Ref<BaseWindow> splashWindow;
+};
+
 // Creates windows on demand from the templates named after their classes, keeps the
 // created windows and the stack of open ones (bottom first), routes the back key to the
 // top window each frame, and shows or hides the splash window (outside the stack).
-class WindowManager final : public Engine::Component {
+class WindowManager final : public Engine::WithParts<Engine::Component, WindowManagerParts> {
 public:
     WindowManager() = default;
     WindowManager(const WindowManager& other);
     std::unique_ptr<Engine::Component> Clone() const override {
         return std::make_unique<WindowManager>(*this);
     }
-    void RemapReferences(Engine::CloneContext& ctx) override;
 
     static WindowManager* Instance() { return _instance; }
 
@@ -47,8 +52,8 @@ public:
     // The banner listener (the ad placements), not owned; null tells nobody.
 
     void SetWindowsParent(Engine::GameObject& parent);
-    void SetSplashWindow(BaseWindow* splash) { _splashWindow = splash; }
-    BaseWindow* SplashWindow() const { return _splashWindow.Get(); }
+    void SetSplashWindow(BaseWindow* splash) { _parts.splashWindow = splash; }
+    BaseWindow* SplashWindow() const { return _parts.splashWindow.Get(); }
 
     const std::vector<Engine::Ref<BaseWindow>>& CreatedWindows() const { return _createdWindows; }
     // Bottom first; the last one is the top window.
@@ -75,8 +80,7 @@ private:
     void Prune();
 
     static inline WindowManager* _instance = nullptr;
-    Engine::Ref<Engine::GameObject> _windowsParent;
-    Engine::Ref<BaseWindow> _splashWindow;
+    // Run-time bookkeeping, never copied.
     std::vector<Engine::Ref<BaseWindow>> _createdWindows;
     std::vector<Engine::Ref<BaseWindow>> _openedWindows;
 };

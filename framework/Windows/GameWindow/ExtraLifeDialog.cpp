@@ -1,7 +1,6 @@
 #include "framework/Windows/GameWindow/ExtraLifeDialog.h"
 
 #include "engine/Scene/Button.h"
-#include "engine/Scene/CloneContext.h"
 #include "engine/Scene/GameObject.h"
 #include "framework/Ads/VxAdsManager.h"
 #include "framework/Windows/GameWindow/FlyingHeart.h"
@@ -10,29 +9,12 @@
 namespace VxCore::Windows {
 using Ads::VxAdsManager;
 
-ExtraLifeDialog::ExtraLifeDialog(const ExtraLifeDialog& other)
-    : BaseDialog(other), _flyingHeart(other._flyingHeart), _getLifeButton(other._getLifeButton),
-      _restartButton(other._restartButton), _closeButton(other._closeButton) {}
-
-void ExtraLifeDialog::RemapReferences(Engine::CloneContext& ctx) {
-    BaseDialog::RemapReferences(ctx);
-    ctx.Remap(_flyingHeart);
-    ctx.Remap(_getLifeButton);
-    ctx.Remap(_restartButton);
-    ctx.Remap(_closeButton);
-}
-
-void ExtraLifeDialog::SetParts(const Parts& parts) {
-    _flyingHeart = parts.flyingHeart;
-    _getLifeButton = parts.getLifeButton;
-    _restartButton = parts.restartButton;
-    _closeButton = parts.closeButton;
-}
+ExtraLifeDialog::ExtraLifeDialog(const ExtraLifeDialog& other) : WithParts(other) {}
 
 void ExtraLifeDialog::Awake() {
-    if (_getLifeButton) _getLifeButton->OnClick.Add([this] { GetLifeButtonClick(); });
-    if (_restartButton) _restartButton->OnClick.Add([this] { RestartButtonClick(); });
-    if (_closeButton) _closeButton->gameObject().SetActive(false);
+    if (_parts.getLifeButton) _parts.getLifeButton->OnClick.Add([this] { GetLifeButtonClick(); });
+    if (_parts.restartButton) _parts.restartButton->OnClick.Add([this] { RestartButtonClick(); });
+    if (_parts.closeButton) _parts.closeButton->gameObject().SetActive(false);
 }
 
 void ExtraLifeDialog::Init(std::function<void()> getLifeCallback,
@@ -61,7 +43,8 @@ void ExtraLifeDialog::GetLifeButtonClick() {
                                             return;
                                         }
                                         if (self->_closedAfterGettingLifeCallback)
-                                            self->_closedAfterGettingLifeCallback(self->_flyingHeart.Get());
+                                            self->_closedAfterGettingLifeCallback(
+                                                self->_parts.flyingHeart.Get());
                                         WindowManager::CloseMe(self.Get());
                                     });
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/Core/Ref.h"
+#include "engine/Scene/WithParts.h"
 #include "framework/Windows/BaseDialog.h"
 
 #include <functional>
@@ -13,25 +14,23 @@ namespace VxCore::Windows {
 
 class FlyingHeart;
 
+struct ExtraLifeDialogParts {
+    Engine::Ref<FlyingHeart> flyingHeart;
+    Engine::Ref<Engine::Button> getLifeButton;
+    Engine::Ref<Engine::Button> restartButton;
+    Engine::Ref<Engine::Button> closeButton;
+};
+
 // Out of hearts with a rewarded video ready: watch it for one more heart, or restart the level.
 // The back key restarts. The close button is kept hidden: leaving from here would skip the
 // choice the level needs (a heart or a new attempt).
-class ExtraLifeDialog : public BaseDialog {
+class ExtraLifeDialog : public Engine::WithParts<BaseDialog, ExtraLifeDialogParts> {
 public:
-    struct Parts {
-        FlyingHeart* flyingHeart;
-        Engine::Button* getLifeButton;
-        Engine::Button* restartButton;
-        Engine::Button* closeButton;
-    };
-
     ExtraLifeDialog() = default;
     ExtraLifeDialog(const ExtraLifeDialog& other);
     std::unique_ptr<Engine::Component> Clone() const override {
         return std::make_unique<ExtraLifeDialog>(*this);
     }
-    void RemapReferences(Engine::CloneContext& ctx) override;
-    void SetParts(const Parts& parts);
 
     // getLifeCallback: the video granted its reward; closedAfterGettingLifeCallback: the rewarded
     // video closed, with the dialog's heart to fly; restartCallback: the player restarts.
@@ -49,10 +48,6 @@ private:
     void GetLifeButtonClick();
     void RestartButtonClick();
 
-    Engine::Ref<FlyingHeart> _flyingHeart;
-    Engine::Ref<Engine::Button> _getLifeButton;
-    Engine::Ref<Engine::Button> _restartButton;
-    Engine::Ref<Engine::Button> _closeButton;
     std::function<void()> _getLifeCallback;
     std::function<void(Engine::Object*)> _closedAfterGettingLifeCallback;
     std::function<void()> _restartCallback;

@@ -2,7 +2,6 @@
 
 #include "engine/Scene/Canvas.h"
 #include "engine/Scene/CanvasGroup.h"
-#include "engine/Scene/CloneContext.h"
 #include "engine/Scene/GameObject.h"
 #include "engine/Scene/RectTransform.h"
 #include "engine/Scene/TweenShortcuts.h"
@@ -19,23 +18,14 @@ using Engine::Tween::ScaleTo;
 FlyingHeart::FlyingHeart() : _flyingX(FlightCurves::Horizontal()), _flyingY(FlightCurves::Vertical()) {}
 
 FlyingHeart::FlyingHeart(const FlyingHeart& other)
-    : Component(other), _canvas(other._canvas), _canvasGroup(other._canvasGroup),
-      _rectTransform(other._rectTransform), _counter(other._counter), _flyingX(other._flyingX),
-      _flyingY(other._flyingY) {}
-
-void FlyingHeart::RemapReferences(Engine::CloneContext& ctx) {
-    ctx.Remap(_canvas);
-    ctx.Remap(_canvasGroup);
-    ctx.Remap(_rectTransform);
-    ctx.Remap(_counter);
-}
+    : WithParts(other), _flyingX(other._flyingX), _flyingY(other._flyingY) {}
 
 void FlyingHeart::SetParts(Engine::Canvas& canvas, Engine::CanvasGroup& canvasGroup,
                            Engine::CanvasGroup& counter) {
-    _canvas = canvas;
-    _canvasGroup = canvasGroup;
-    _rectTransform = transform();
-    _counter = counter;
+    _parts.canvas = canvas;
+    _parts.canvasGroup = canvasGroup;
+    _parts.rectTransform = transform();
+    _parts.counter = counter;
 }
 
 void FlyingHeart::SetCurves(Engine::Tween::AnimationCurve flyingX, Engine::Tween::AnimationCurve flyingY) {
@@ -46,16 +36,16 @@ void FlyingHeart::SetCurves(Engine::Tween::AnimationCurve flyingX, Engine::Tween
 void FlyingHeart::Hide() { gameObject().SetActive(false); }
 
 void FlyingHeart::SetOverrideSorting(bool value) {
-    if (!_canvas) return;
-    _canvas->SetOverrideSorting(value);
-    _canvas->SetSortingOrder(value ? OverrideSortingOrder : 0);
+    if (!_parts.canvas) return;
+    _parts.canvas->SetOverrideSorting(value);
+    _parts.canvas->SetSortingOrder(value ? OverrideSortingOrder : 0);
 }
 
 std::shared_ptr<Sequence> FlyingHeart::DoFly(Engine::RectTransform& target,
                                              std::function<void()> timeToScaleCallback) {
     gameObject().SetActive(true);
-    auto& rect = _rectTransform ? *_rectTransform : transform();
-    _canvasGroup->SetAlpha(0);
+    auto& rect = _parts.rectTransform ? *_parts.rectTransform : transform();
+    _parts.canvasGroup->SetAlpha(0);
     rect.SetLocalScale(0.5f);
 
     const Engine::Vector2 destination = target.Position();
@@ -65,11 +55,11 @@ std::shared_ptr<Sequence> FlyingHeart::DoFly(Engine::RectTransform& target,
     pop->SetEase(Pop());
 
     auto sequence = Sequence::Create();
-    sequence->Insert(0, Fade(*_canvasGroup, 1, FadeInDuration)).Insert(0, pop);
-    if (_counter) sequence->Insert(LabelOutAt, Fade(*_counter, 0, LabelOutDuration));
+    sequence->Insert(0, Fade(*_parts.canvasGroup, 1, FadeInDuration)).Insert(0, pop);
+    if (_parts.counter) sequence->Insert(LabelOutAt, Fade(*_parts.counter, 0, LabelOutDuration));
     InsertFlight(*sequence, FlightAt, rect, destination, FlightDuration, _flyingX, _flyingY);
     sequence->Insert(FlightAt, ScaleTo(rect, landingScale, FlightDuration));
-    sequence->Insert(FadeOutAt, Fade(*_canvasGroup, 0, FadeOutDuration));
+    sequence->Insert(FadeOutAt, Fade(*_parts.canvasGroup, 0, FadeOutDuration));
     sequence->InsertCallback(TimeToScaleAt, [callback = std::move(timeToScaleCallback)] {
         if (callback) callback();
     });

@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/Core/Ref.h"
 #include "engine/Scene/Component.h"
+#include "engine/Scene/WithParts.h"
 #include "engine/Tween/AnimationCurve.h"
 
 #include <functional>
@@ -16,9 +17,16 @@ class Sequence;
 
 namespace VxCore::Windows {
 
+struct FlyingHeartParts {
+    Engine::Ref<Engine::Canvas> canvas;
+    Engine::Ref<Engine::CanvasGroup> canvasGroup;
+    Engine::Ref<Engine::RectTransform> rectTransform;
+    Engine::Ref<Engine::CanvasGroup> counter;
+};
+
 // A heart with its "+1" label. The extra-life dialog shows one; the hearts counter flies a copy
 // of it into its own heart, and the copy removes itself when it has landed.
-class FlyingHeart : public Engine::Component {
+class FlyingHeart : public Engine::WithParts<Engine::Component, FlyingHeartParts> {
 public:
     static constexpr int OverrideSortingOrder = 40;
     // Times within DoFly's sequence.
@@ -35,7 +43,6 @@ public:
     FlyingHeart();
     FlyingHeart(const FlyingHeart& other);
     std::unique_ptr<Engine::Component> Clone() const override { return std::make_unique<FlyingHeart>(*this); }
-    void RemapReferences(Engine::CloneContext& ctx) override;
 
     // Template wiring: its drawing layer, its opacity group and its label's opacity group.
     void SetParts(Engine::Canvas& canvas, Engine::CanvasGroup& canvasGroup, Engine::CanvasGroup& counter);
@@ -49,10 +56,6 @@ public:
                                                    std::function<void()> timeToScaleCallback);
 
 private:
-    Engine::Ref<Engine::Canvas> _canvas;
-    Engine::Ref<Engine::CanvasGroup> _canvasGroup;
-    Engine::Ref<Engine::RectTransform> _rectTransform;
-    Engine::Ref<Engine::CanvasGroup> _counter;
     Engine::Tween::AnimationCurve _flyingX;
     Engine::Tween::AnimationCurve _flyingY;
 };

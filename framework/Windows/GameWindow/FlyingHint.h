@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/Core/Ref.h"
 #include "engine/Scene/Component.h"
+#include "engine/Scene/WithParts.h"
 #include "engine/Tween/AnimationCurve.h"
 
 #include <cstdint>
@@ -18,8 +19,16 @@ class Sequence;
 
 namespace VxCore::Windows {
 
+struct FlyingHintParts {
+    Engine::Ref<Engine::CanvasGroup> canvasGroup;
+    Engine::Ref<Engine::Image> background;
+    Engine::Ref<Engine::RectTransform> rectTransform;
+    Engine::Ref<Engine::CanvasGroup> counter;
+    Engine::Ref<Engine::Text> counterField;
+};
+
 // The "+n" hint that pops up in the middle of the screen and flies into the hint button.
-class FlyingHint : public Engine::Component {
+class FlyingHint : public Engine::WithParts<Engine::Component, FlyingHintParts> {
 public:
     // Times within DoFly's sequence.
     static constexpr double FadeInDuration = 0.3;
@@ -36,7 +45,6 @@ public:
     FlyingHint();
     FlyingHint(const FlyingHint& other);
     std::unique_ptr<Engine::Component> Clone() const override { return std::make_unique<FlyingHint>(*this); }
-    void RemapReferences(Engine::CloneContext& ctx) override;
 
     // Template wiring: the hint's own opacity, its body, and the opacity group and text of its label.
     void SetParts(Engine::CanvasGroup& canvasGroup, Engine::Image& background, Engine::CanvasGroup& counter,
@@ -51,11 +59,6 @@ public:
                                                    std::function<void()> timeToScaleCallback);
 
 private:
-    Engine::Ref<Engine::CanvasGroup> _canvasGroup;
-    Engine::Ref<Engine::Image> _background;
-    Engine::Ref<Engine::RectTransform> _rectTransform;
-    Engine::Ref<Engine::CanvasGroup> _counter;
-    Engine::Ref<Engine::Text> _counterField;
     Engine::Tween::AnimationCurve _flyingX;
     Engine::Tween::AnimationCurve _flyingY;
     std::shared_ptr<Engine::Tween::Sequence> _sequence;

@@ -1,8 +1,8 @@
 #pragma once
 #include "engine/Core/Ref.h"
 #include "engine/Scene/Button.h"
-#include "engine/Scene/CloneContext.h"
 #include "engine/Scene/Text.h"
+#include "engine/Scene/WithParts.h"
 #include "framework/Ads/InterstitialPlacement.h"
 #include "framework/GameplayStrategy/IGameplayEnvironment.h"
 #include "framework/Localization/Texts.h"
@@ -17,45 +17,24 @@
 
 namespace VxCore::Windows {
 
+struct GameWindowParts {
+    Engine::Ref<Engine::Button> closeButton;
+    Engine::Ref<Engine::Text> levelLabel;
+    Engine::Ref<LivesView> livesView;
+    Engine::Ref<HintsView> hintsView;
+    // Developer buttons; their handlers do nothing.
+    Engine::Ref<Engine::Button> winButton = nullptr;
+    Engine::Ref<Engine::Button> winStepButton = nullptr;
+};
+
 // The screen a level is played on: level number, hearts, hint button, and the gameplay of the
 // level on screen, which it creates and replaces at each Init. The game class adds the board.
 template <typename GT, typename LI, typename LD, typename GPD, typename GP>
-class GameWindow : public BaseWindow {
+class GameWindow : public Engine::WithParts<BaseWindow, GameWindowParts> {
 public:
-    struct Parts {
-        Engine::Button* closeButton;
-        Engine::Text* levelLabel;
-        LivesView* livesView;
-        HintsView* hintsView;
-        // Developer buttons; their handlers do nothing.
-        Engine::Button* winButton = nullptr;
-        Engine::Button* winStepButton = nullptr;
-    };
-
     GameWindow() = default;
     // A copy has no gameplay of its own; it shares the environment.
-    GameWindow(const GameWindow& other)
-        : BaseWindow(other), _closeButton(other._closeButton), _levelLabel(other._levelLabel),
-          _livesView(other._livesView), _hintsView(other._hintsView), _winButton(other._winButton),
-          _winStepButton(other._winStepButton), _environment(other._environment) {}
-
-    void RemapReferences(Engine::CloneContext& ctx) override {
-        ctx.Remap(_closeButton);
-        ctx.Remap(_levelLabel);
-        ctx.Remap(_livesView);
-        ctx.Remap(_hintsView);
-        ctx.Remap(_winButton);
-        ctx.Remap(_winStepButton);
-    }
-
-    void SetParts(const Parts& parts) {
-        _closeButton = parts.closeButton;
-        _levelLabel = parts.levelLabel;
-        _livesView = parts.livesView;
-        _hintsView = parts.hintsView;
-        _winButton = parts.winButton;
-        _winStepButton = parts.winStepButton;
-    }
+    GameWindow(const GameWindow& other) : WithParts(other), _environment(other._environment) {}
 
     bool BannerEnabled() const override { return true; }
 
@@ -63,11 +42,11 @@ public:
     virtual void Init(std::int32_t levelIndex, const LI& levelInfo, const LD* levelData) {
         if (_gameplay) _gameplay->Dispose();
         _levelIndex = levelIndex;
-        if (_levelLabel)
-            _levelLabel->SetText(Localization::Texts::Format(Localization::Texts::Translate("level"),
-                                                             {std::to_string(levelIndex + 1)}));
+        if (_parts.levelLabel)
+            _parts.levelLabel->SetText(Localization::Texts::Format(Localization::Texts::Translate("level"),
+                                                                   {std::to_string(levelIndex + 1)}));
         _gameplay = CreateGameplay();
-        _gameplay->Init(levelInfo, levelData, _livesView.Get(), _hintsView.Get(), false);
+        _gameplay->Init(levelInfo, levelData, _parts.livesView.Get(), _parts.hintsView.Get(), false);
     }
 
     virtual std::shared_ptr<GP> CreateGameplay() = 0;
@@ -98,21 +77,15 @@ public:
 
 protected:
     void Awake() override {
-        if (_closeButton) _closeButton->OnClick.Add([this] { CloseButtonClick(); });
-        if (_winButton) _winButton->OnClick.Add([] {});
-        if (_winStepButton) _winStepButton->OnClick.Add([] {});
+        if (_parts.closeButton) _parts.closeButton->OnClick.Add([this] { CloseButtonClick(); });
+        if (_parts.winButton) _parts.winButton->OnClick.Add([] {});
+        if (_parts.winStepButton) _parts.winStepButton->OnClick.Add([] {});
     }
 
     void OnApplicationPause(bool paused) override {
         if (paused && _gameplay) _gameplay->SaveProgressOnApplicationPause();
     }
 
-    Engine::Ref<Engine::Button> _closeButton;
-    Engine::Ref<Engine::Text> _levelLabel;
-    Engine::Ref<LivesView> _livesView;
-    Engine::Ref<HintsView> _hintsView;
-    Engine::Ref<Engine::Button> _winButton;
-    Engine::Ref<Engine::Button> _winStepButton;
     std::shared_ptr<GP> _gameplay;
     std::int32_t _levelIndex = 0;
 

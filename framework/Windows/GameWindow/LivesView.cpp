@@ -1,7 +1,6 @@
 #include "framework/Windows/GameWindow/LivesView.h"
 
 #include "engine/Scene/CanvasGroup.h"
-#include "engine/Scene/CloneContext.h"
 #include "engine/Scene/GameObject.h"
 #include "engine/Scene/Instantiate.h"
 #include "engine/Scene/RectTransform.h"
@@ -25,54 +24,36 @@ using Engine::Tween::ScaleTo;
 LivesView::LivesView() : _heart2ScaleAnimationCurve(FlightCurves::HeartPop()) {}
 
 LivesView::LivesView(const LivesView& other)
-    : Component(other), _plate(other._plate), _livesCounter(other._livesCounter), _heart(other._heart),
-      _heartCanvasGroup(other._heartCanvasGroup), _heart2(other._heart2),
-      _heart2ScaleAnimationCurve(other._heart2ScaleAnimationCurve) {}
-
-void LivesView::RemapReferences(Engine::CloneContext& ctx) {
-    ctx.Remap(_plate);
-    ctx.Remap(_livesCounter);
-    ctx.Remap(_heart);
-    ctx.Remap(_heartCanvasGroup);
-    ctx.Remap(_heart2);
-}
-
-void LivesView::SetParts(const Parts& parts) {
-    _plate = parts.plate;
-    _livesCounter = parts.livesCounter;
-    _heart = parts.heart;
-    _heartCanvasGroup = parts.heartCanvasGroup;
-    _heart2 = parts.heart2;
-}
+    : WithParts(other), _heart2ScaleAnimationCurve(other._heart2ScaleAnimationCurve) {}
 
 void LivesView::SetLives(std::int32_t count) {
-    if (_livesCounter) _livesCounter->SetText(std::to_string(count));
+    if (_parts.livesCounter) _parts.livesCounter->SetText(std::to_string(count));
 }
 
 void LivesView::DoSpendLifeAnimation(std::function<void()> timeToChangeCallback) {
     // A heart lost while the last one still animates: the earlier one ends at once, callback included.
     if (_spendSequence && _spendSequence->IsPlaying()) _spendSequence->Kill(true);
     auto sequence = Sequence::Create();
-    if (_heart && _heartCanvasGroup) {
-        sequence->Insert(0, ScaleTo(*_heart, 0.5f, SpendDuration))
-            .Insert(0, Fade(*_heartCanvasGroup, 0, SpendDuration));
+    if (_parts.heart && _parts.heartCanvasGroup) {
+        sequence->Insert(0, ScaleTo(*_parts.heart, 0.5f, SpendDuration))
+            .Insert(0, Fade(*_parts.heartCanvasGroup, 0, SpendDuration));
     }
     sequence->InsertCallback(SpendChangeAt, [callback = std::move(timeToChangeCallback)] {
         if (callback) callback();
     });
-    if (_heart2) {
-        _heart2->SetAnchoredPosition({Heart2StartX, _heart2->AnchoredPosition().y});
-        _heart2->SetLocalScale(0.5f);
-        _heart2->gameObject().SetActive(true);
-        auto grow = ScaleTo(*_heart2, 1, Heart2SlideDuration);
+    if (_parts.heart2) {
+        _parts.heart2->SetAnchoredPosition({Heart2StartX, _parts.heart2->AnchoredPosition().y});
+        _parts.heart2->SetLocalScale(0.5f);
+        _parts.heart2->gameObject().SetActive(true);
+        auto grow = ScaleTo(*_parts.heart2, 1, Heart2SlideDuration);
         grow->SetEase(Ease::Curve(_heart2ScaleAnimationCurve));
-        sequence->Insert(SpendChangeAt, MoveXTo(*_heart2, 0, Heart2SlideDuration))
+        sequence->Insert(SpendChangeAt, MoveXTo(*_parts.heart2, 0, Heart2SlideDuration))
             .Insert(SpendChangeAt, grow);
     }
     sequence->OnComplete([this] {
-        if (_heartCanvasGroup) _heartCanvasGroup->SetAlpha(1);
-        if (_heart) _heart->SetLocalScale(1);
-        if (_heart2) _heart2->gameObject().SetActive(false);
+        if (_parts.heartCanvasGroup) _parts.heartCanvasGroup->SetAlpha(1);
+        if (_parts.heart) _parts.heart->SetLocalScale(1);
+        if (_parts.heart2) _parts.heart2->gameObject().SetActive(false);
     });
     sequence->SetOwner(*this);
     _spendSequence = std::move(sequence);
@@ -80,7 +61,7 @@ void LivesView::DoSpendLifeAnimation(std::function<void()> timeToChangeCallback)
 
 void LivesView::DoAddLifeAnimation(Engine::Object* heart, std::function<void()> callback) {
     auto* source = dynamic_cast<FlyingHeart*>(heart);
-    if (!source || !_heart) {
+    if (!source || !_parts.heart) {
         if (callback) callback();
         return;
     }
@@ -93,11 +74,11 @@ void LivesView::DoAddLifeAnimation(Engine::Object* heart, std::function<void()> 
     auto delay = Sequence::Create();
     delay->AppendInterval(FlightDelay)
         .AppendCallback([this, flying, callback = std::move(callback)]() mutable {
-            if (!flying || !_heart) {
+            if (!flying || !_parts.heart) {
                 if (callback) callback();
                 return;
             }
-            flying->DoFly(*_heart, [this, callback = std::move(callback)]() mutable {
+            flying->DoFly(*_parts.heart, [this, callback = std::move(callback)]() mutable {
                 BumpPlate(std::move(callback));
             });
         });
@@ -106,11 +87,11 @@ void LivesView::DoAddLifeAnimation(Engine::Object* heart, std::function<void()> 
 
 void LivesView::BumpPlate(std::function<void()> callback) {
     auto bump = Sequence::Create();
-    if (_plate) bump->Append(ScaleTo(*_plate, PlateBumpScale, PlateBumpHalf));
+    if (_parts.plate) bump->Append(ScaleTo(*_parts.plate, PlateBumpScale, PlateBumpHalf));
     bump->AppendCallback([callback = std::move(callback)] {
         if (callback) callback();
     });
-    if (_plate) bump->Append(ScaleTo(*_plate, 1, PlateBumpHalf));
+    if (_parts.plate) bump->Append(ScaleTo(*_parts.plate, 1, PlateBumpHalf));
     bump->SetOwner(*this);
 }
 

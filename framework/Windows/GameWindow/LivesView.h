@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/Core/Ref.h"
 #include "engine/Scene/Component.h"
+#include "engine/Scene/WithParts.h"
 #include "engine/Tween/AnimationCurve.h"
 #include "framework/GameplayStrategy/ILivesView.h"
 
@@ -16,9 +17,18 @@ class Sequence;
 
 namespace VxCore::Windows {
 
+struct LivesViewParts {
+    Engine::Ref<Engine::RectTransform> plate;
+    Engine::Ref<Engine::Text> livesCounter;
+    Engine::Ref<Engine::RectTransform> heart;
+    Engine::Ref<Engine::CanvasGroup> heartCanvasGroup;
+    Engine::Ref<Engine::RectTransform> heart2;
+};
+
 // The hearts counter: a heart and the count on a plate. A lost heart shrinks away while a second
 // heart slides in; a regained one flies in from the extra-life dialog and bumps the plate.
-class LivesView : public Engine::Component, public GameplayStrategy::ILivesView {
+class LivesView : public Engine::WithParts<Engine::Component, LivesViewParts>,
+                  public GameplayStrategy::ILivesView {
 public:
     static constexpr float Heart2StartX = -35;
     static constexpr double SpendDuration = 0.35;
@@ -28,19 +38,9 @@ public:
     static constexpr float PlateBumpScale = 1.15f;
     static constexpr double PlateBumpHalf = 0.1;
 
-    struct Parts {
-        Engine::RectTransform* plate;
-        Engine::Text* livesCounter;
-        Engine::RectTransform* heart;
-        Engine::CanvasGroup* heartCanvasGroup;
-        Engine::RectTransform* heart2;
-    };
-
     LivesView();
     LivesView(const LivesView& other);
     std::unique_ptr<Engine::Component> Clone() const override { return std::make_unique<LivesView>(*this); }
-    void RemapReferences(Engine::CloneContext& ctx) override;
-    void SetParts(const Parts& parts);
     void SetHeart2ScaleAnimationCurve(Engine::Tween::AnimationCurve curve) {
         _heart2ScaleAnimationCurve = curve;
     }
@@ -53,11 +53,6 @@ public:
 private:
     void BumpPlate(std::function<void()> callback);
 
-    Engine::Ref<Engine::RectTransform> _plate;
-    Engine::Ref<Engine::Text> _livesCounter;
-    Engine::Ref<Engine::RectTransform> _heart;
-    Engine::Ref<Engine::CanvasGroup> _heartCanvasGroup;
-    Engine::Ref<Engine::RectTransform> _heart2;
     Engine::Tween::AnimationCurve _heart2ScaleAnimationCurve;
     std::shared_ptr<Engine::Tween::Sequence> _spendSequence;
 };

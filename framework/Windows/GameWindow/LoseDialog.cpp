@@ -1,30 +1,22 @@
 #include "framework/Windows/GameWindow/LoseDialog.h"
 
 #include "engine/Scene/Button.h"
-#include "engine/Scene/CloneContext.h"
 #include "framework/Ads/VxAdsManager.h"
 #include "framework/Windows/WindowManager.h"
 
 namespace VxCore::Windows {
 using Ads::VxAdsManager;
 
-LoseDialog::LoseDialog(const LoseDialog& other)
-    : BaseDialog(other), _restartButton(other._restartButton), _homeButton(other._homeButton) {}
-
-void LoseDialog::RemapReferences(Engine::CloneContext& ctx) {
-    BaseDialog::RemapReferences(ctx);
-    ctx.Remap(_restartButton);
-    ctx.Remap(_homeButton);
-}
+LoseDialog::LoseDialog(const LoseDialog& other) : WithParts(other) {}
 
 void LoseDialog::SetParts(Engine::Button& restartButton, Engine::Button& homeButton) {
-    _restartButton = restartButton;
-    _homeButton = homeButton;
+    _parts.restartButton = restartButton;
+    _parts.homeButton = homeButton;
 }
 
 void LoseDialog::Awake() {
-    if (_restartButton) _restartButton->OnClick.Add([this] { RestartButtonClick(); });
-    if (_homeButton) _homeButton->OnClick.Add([this] { HomeButtonClick(); });
+    if (_parts.restartButton) _parts.restartButton->OnClick.Add([this] { RestartButtonClick(); });
+    if (_parts.homeButton) _parts.homeButton->OnClick.Add([this] { HomeButtonClick(); });
 }
 
 void LoseDialog::Init(std::function<void()> restartCallback, std::function<void()> closeCallback) {

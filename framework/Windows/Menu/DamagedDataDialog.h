@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/Core/Ref.h"
+#include "engine/Scene/WithParts.h"
 #include "framework/Windows/BaseDialog.h"
 
 namespace Engine {
@@ -8,24 +9,24 @@ class Button;
 
 namespace VxCore::Windows {
 
+struct DamagedDataDialogParts {
+    Engine::Ref<Engine::Button> closeButton;
+};
+
 // Tells the player that the saved progress was damaged and only what could be read was kept.
-class DamagedDataDialog final : public BaseDialog {
+class DamagedDataDialog final : public Engine::WithParts<BaseDialog, DamagedDataDialogParts> {
 public:
     DamagedDataDialog() = default;
-    DamagedDataDialog(const DamagedDataDialog& other) : BaseDialog(other), _closeButton(other._closeButton) {}
+    DamagedDataDialog(const DamagedDataDialog& other) : WithParts(other) {}
     std::unique_ptr<Engine::Component> Clone() const override {
         return std::make_unique<DamagedDataDialog>(*this);
     }
-    void RemapReferences(Engine::CloneContext& ctx) override;
 
     void SetCloseButton(Engine::Button& button);
     void BackButtonActionHandler() override;
 
 protected:
     void Awake() override;
-
-private:
-    Engine::Ref<Engine::Button> _closeButton;
 };
 
 } // namespace VxCore::Windows

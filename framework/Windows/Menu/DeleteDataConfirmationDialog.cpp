@@ -3,7 +3,6 @@
 #include "engine/Core/Log.h"
 #include "engine/Io/Prefs.h"
 #include "engine/Scene/Button.h"
-#include "engine/Scene/CloneContext.h"
 #include "framework/Tools/AppRestarter.h"
 #include "framework/Windows/WindowManager.h"
 
@@ -25,20 +24,14 @@ void DeleteDataConfirmationDialog::SetRestarter(Restarter restarter) {
     CurrentRestarter() = std::move(restarter);
 }
 
-void DeleteDataConfirmationDialog::RemapReferences(Engine::CloneContext& ctx) {
-    BaseDialog::RemapReferences(ctx);
-    ctx.Remap(_deleteButton);
-    ctx.Remap(_cancelButton);
-}
-
 void DeleteDataConfirmationDialog::SetButtons(Engine::Button& deleteButton, Engine::Button& cancelButton) {
-    _deleteButton = &deleteButton;
-    _cancelButton = &cancelButton;
+    _parts.deleteButton = &deleteButton;
+    _parts.cancelButton = &cancelButton;
 }
 
 void DeleteDataConfirmationDialog::Awake() {
-    if (_deleteButton) _deleteButton->OnClick.Add([this] { DeleteAllData(); });
-    if (_cancelButton) _cancelButton->OnClick.Add([this] { BackButtonActionHandler(); });
+    if (_parts.deleteButton) _parts.deleteButton->OnClick.Add([this] { DeleteAllData(); });
+    if (_parts.cancelButton) _parts.cancelButton->OnClick.Add([this] { BackButtonActionHandler(); });
 }
 
 void DeleteDataConfirmationDialog::BackButtonActionHandler() { WindowManager::CloseMe(this, {}, false); }

@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/Core/Ref.h"
+#include "engine/Scene/WithParts.h"
 #include "framework/Windows/BaseDialog.h"
 
 #include <functional>
@@ -10,17 +11,21 @@ class Button;
 
 namespace VxCore::Windows {
 
+struct DeleteDataConfirmationDialogParts {
+    Engine::Ref<Engine::Button> deleteButton;
+    Engine::Ref<Engine::Button> cancelButton;
+};
+
 // Second step of deleting all player data: deletes every key of the preference store and
 // restarts the application in place. Downloaded content stays in the cache.
-class DeleteDataConfirmationDialog final : public BaseDialog {
+class DeleteDataConfirmationDialog final
+    : public Engine::WithParts<BaseDialog, DeleteDataConfirmationDialogParts> {
 public:
     DeleteDataConfirmationDialog() = default;
-    DeleteDataConfirmationDialog(const DeleteDataConfirmationDialog& other)
-        : BaseDialog(other), _deleteButton(other._deleteButton), _cancelButton(other._cancelButton) {}
+    DeleteDataConfirmationDialog(const DeleteDataConfirmationDialog& other) : WithParts(other) {}
     std::unique_ptr<Engine::Component> Clone() const override {
         return std::make_unique<DeleteDataConfirmationDialog>(*this);
     }
-    void RemapReferences(Engine::CloneContext& ctx) override;
 
     void SetButtons(Engine::Button& deleteButton, Engine::Button& cancelButton);
     void BackButtonActionHandler() override;
@@ -35,9 +40,6 @@ protected:
 
 private:
     void DeleteAllData();
-
-    Engine::Ref<Engine::Button> _deleteButton;
-    Engine::Ref<Engine::Button> _cancelButton;
 };
 
 } // namespace VxCore::Windows

@@ -1,20 +1,14 @@
 #include "framework/Windows/Menu/EndOfLevelsDialog.h"
 
 #include "engine/Scene/Button.h"
-#include "engine/Scene/CloneContext.h"
 #include "framework/Windows/WindowManager.h"
 
 namespace VxCore::Windows {
 
-void EndOfLevelsDialog::SetCloseButton(Engine::Button& button) { _closeButton = &button; }
-
-void EndOfLevelsDialog::RemapReferences(Engine::CloneContext& ctx) {
-    BaseDialog::RemapReferences(ctx);
-    ctx.Remap(_closeButton);
-}
+void EndOfLevelsDialog::SetCloseButton(Engine::Button& button) { _parts.closeButton = &button; }
 
 void EndOfLevelsDialog::Awake() {
-    if (_closeButton) _closeButton->OnClick.Add([this] { Close(); });
+    if (_parts.closeButton) _parts.closeButton->OnClick.Add([this] { Close(); });
 }
 
 void EndOfLevelsDialog::Close() {

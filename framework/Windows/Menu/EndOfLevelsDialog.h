@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/Core/Ref.h"
+#include "engine/Scene/WithParts.h"
 #include "framework/Windows/BaseDialog.h"
 
 namespace Engine {
@@ -8,15 +9,18 @@ class Button;
 
 namespace VxCore::Windows {
 
+struct EndOfLevelsDialogParts {
+    Engine::Ref<Engine::Button> closeButton;
+};
+
 // Tells the player that every level of the content language has been played.
-class EndOfLevelsDialog final : public BaseDialog {
+class EndOfLevelsDialog final : public Engine::WithParts<BaseDialog, EndOfLevelsDialogParts> {
 public:
     EndOfLevelsDialog() = default;
-    EndOfLevelsDialog(const EndOfLevelsDialog& other) : BaseDialog(other), _closeButton(other._closeButton) {}
+    EndOfLevelsDialog(const EndOfLevelsDialog& other) : WithParts(other) {}
     std::unique_ptr<Engine::Component> Clone() const override {
         return std::make_unique<EndOfLevelsDialog>(*this);
     }
-    void RemapReferences(Engine::CloneContext& ctx) override;
 
     void SetCloseButton(Engine::Button& button);
     // closeCallback runs when the dialog is closed (may be empty).
@@ -29,7 +33,6 @@ protected:
 private:
     void Close();
 
-    Engine::Ref<Engine::Button> _closeButton;
     WindowCallback _closeCallback;
 };
 

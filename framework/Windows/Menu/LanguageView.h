@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/Core/Ref.h"
 #include "engine/Scene/Component.h"
+#include "engine/Scene/WithParts.h"
 
 #include <functional>
 #include <string>
@@ -10,19 +11,22 @@ class Button;
 class Text;
 } // namespace Engine
 
+struct LanguageViewParts {
+    Engine::Ref<Engine::Button> button;
+    Engine::Ref<Engine::Text> title;
+};
+
 // One row of the content-language list: a button with the language's name.
-class LanguageView final : public Engine::Component {
+class LanguageView final : public Engine::WithParts<Engine::Component, LanguageViewParts> {
 public:
     using ClickHandler = std::function<void(const std::string& lang)>;
 
     LanguageView() = default;
     // The handler is given by Init on each row; button listeners are wired in Awake.
-    LanguageView(const LanguageView& other)
-        : Component(other), _button(other._button), _title(other._title), _lang(other._lang) {}
+    LanguageView(const LanguageView& other) : WithParts(other), _lang(other._lang) {}
     std::unique_ptr<Engine::Component> Clone() const override {
         return std::make_unique<LanguageView>(*this);
     }
-    void RemapReferences(Engine::CloneContext& ctx) override;
 
     void SetParts(Engine::Button& button, Engine::Text& title);
     void Init(std::string lang, std::string text, ClickHandler clickHandler);
@@ -33,8 +37,6 @@ protected:
     void Awake() override;
 
 private:
-    Engine::Ref<Engine::Button> _button;
-    Engine::Ref<Engine::Text> _title;
     std::string _lang;
     ClickHandler _clickHandler;
 };

@@ -3,7 +3,6 @@
 #include "engine/Core/Log.h"
 #include "engine/Device/DeviceServices.h"
 #include "engine/Scene/Button.h"
-#include "engine/Scene/CloneContext.h"
 #include "engine/Scene/GameObject.h"
 #include "engine/Scene/Instantiate.h"
 #include "engine/Scene/RectTransform.h"
@@ -22,28 +21,12 @@ GameplayStrategy::Levels::ILevelsManager* Levels() {
 }
 } // namespace
 
-LanguagesWindow::LanguagesWindow(const LanguagesWindow& other)
-    : BaseWindow(other), _closeButton(other._closeButton), _languageViews(other._languageViews),
-      _selector(other._selector), _versionLabel(other._versionLabel) {}
-
-void LanguagesWindow::RemapReferences(Engine::CloneContext& ctx) {
-    ctx.Remap(_closeButton);
-    ctx.Remap(_languageViews);
-    ctx.Remap(_selector);
-    ctx.Remap(_versionLabel);
-}
-
-void LanguagesWindow::BindParts(const Parts& parts) {
-    _closeButton = parts.closeButton;
-    _languageViews = parts.languageViews;
-    _selector = parts.selector;
-    _versionLabel = parts.versionLabel;
-}
+LanguagesWindow::LanguagesWindow(const LanguagesWindow& other) : WithParts(other) {}
 
 void LanguagesWindow::Awake() {
-    if (_closeButton) _closeButton->OnClick.Add([this] { Close(); });
-    if (_versionLabel)
-        _versionLabel->SetText("Version " + Engine::DeviceServices::Current().device->Version());
+    if (_parts.closeButton) _parts.closeButton->OnClick.Add([this] { Close(); });
+    if (_parts.versionLabel)
+        _parts.versionLabel->SetText("Version " + Engine::DeviceServices::Current().device->Version());
 }
 
 void LanguagesWindow::Init(WindowCallback closeCallback) {
@@ -52,34 +35,34 @@ void LanguagesWindow::Init(WindowCallback closeCallback) {
     if (!levels) return;
     const std::vector<std::string> languages = levels->GetAvailableContentLanguages();
     for (std::size_t i = 0; i < languages.size(); ++i) {
-        if (i >= _languageViews.size()) {
-            if (_languageViews.size() < 2 || !_languageViews[1]) {
+        if (i >= _parts.languageViews.size()) {
+            if (_parts.languageViews.size() < 2 || !_parts.languageViews[1]) {
                 Engine::Log::Error("LanguagesWindow: the template needs two language "
                                    "rows to copy from");
                 break;
             }
-            const LanguageView& pattern = *_languageViews[1];
-            _languageViews.emplace_back(&Engine::Instantiate(pattern, pattern.gameObject().Parent()));
+            const LanguageView& pattern = *_parts.languageViews[1];
+            _parts.languageViews.emplace_back(&Engine::Instantiate(pattern, pattern.gameObject().Parent()));
         }
-        if (LanguageView* row = _languageViews[i].Get())
+        if (LanguageView* row = _parts.languageViews[i].Get())
             row->Init(languages[i], Localization::Texts::Translate("lang_" + languages[i]),
                       [this](const std::string& lang) { ChangeLanguage(lang); });
     }
-    if (_selector) _selector->gameObject().SetAsLastSibling();
+    if (_parts.selector) _parts.selector->gameObject().SetAsLastSibling();
     // Rows copied just now take their places before the marker reads one.
-    if (!_languageViews.empty() && _languageViews[0])
-        if (auto* stack = _languageViews[0]->gameObject().Parent()->GetComponent<UI::VerticalStack>())
+    if (!_parts.languageViews.empty() && _parts.languageViews[0])
+        if (auto* stack = _parts.languageViews[0]->gameObject().Parent()->GetComponent<UI::VerticalStack>())
             stack->Layout();
     UpdateSelection();
 }
 
 void LanguagesWindow::UpdateSelection() {
     auto* levels = Levels();
-    if (!levels || !_selector) return;
+    if (!levels || !_parts.selector) return;
     const std::string current = levels->GetContentLanguage();
-    for (const auto& row : _languageViews)
+    for (const auto& row : _parts.languageViews)
         if (row && row->Lang() == current) {
-            _selector->SetAnchoredPosition(row->transform().AnchoredPosition());
+            _parts.selector->SetAnchoredPosition(row->transform().AnchoredPosition());
             return;
         }
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/Core/Ref.h"
+#include "engine/Scene/WithParts.h"
 #include "framework/Windows/BaseWindow.h"
 #include "framework/Windows/Menu/LanguageView.h"
 
@@ -14,31 +15,30 @@ class Text;
 
 namespace VxCore::Windows {
 
+struct LanguagesWindowParts {
+    Engine::Ref<Engine::Button> closeButton;
+    std::vector<Engine::Ref<LanguageView>> languageViews;
+    Engine::Ref<Engine::RectTransform> selector;
+    Engine::Ref<Engine::Text> versionLabel;
+};
+
 // The list of content languages, with a marker on the current one. The template holds at least two
 // rows; more are copied from the second one as needed.
-class LanguagesWindow final : public BaseWindow {
+class LanguagesWindow final : public Engine::WithParts<BaseWindow, LanguagesWindowParts> {
 public:
-    struct Parts {
-        Engine::Ref<Engine::Button> closeButton;
-        std::vector<Engine::Ref<LanguageView>> languageViews;
-        Engine::Ref<Engine::RectTransform> selector;
-        Engine::Ref<Engine::Text> versionLabel;
-    };
-
     LanguagesWindow() = default;
     // The close callback belongs to the window it was given to.
     LanguagesWindow(const LanguagesWindow& other);
     std::unique_ptr<Engine::Component> Clone() const override {
         return std::make_unique<LanguagesWindow>(*this);
     }
-    void RemapReferences(Engine::CloneContext& ctx) override;
 
-    void BindParts(const Parts& parts);
+    void BindParts(const Parts& parts) { _parts = parts; }
     // Fills the list and marks the current language; closeCallback runs after the window has closed.
     void Init(WindowCallback closeCallback);
     void BackButtonActionHandler() override { Close(); }
 
-    const std::vector<Engine::Ref<LanguageView>>& LanguageViews() const { return _languageViews; }
+    const std::vector<Engine::Ref<LanguageView>>& LanguageViews() const { return _parts.languageViews; }
 
 protected:
     void Awake() override;
@@ -48,10 +48,6 @@ private:
     void UpdateSelection();
     void Close();
 
-    Engine::Ref<Engine::Button> _closeButton;
-    std::vector<Engine::Ref<LanguageView>> _languageViews;
-    Engine::Ref<Engine::RectTransform> _selector;
-    Engine::Ref<Engine::Text> _versionLabel;
     WindowCallback _closeCallback;
 };
 

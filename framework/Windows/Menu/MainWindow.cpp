@@ -2,7 +2,6 @@
 
 #include "engine/Device/DeviceServices.h"
 #include "engine/Scene/Button.h"
-#include "engine/Scene/CloneContext.h"
 #include "engine/Scene/RectTransform.h"
 #include "engine/Scene/Text.h"
 #include "framework/AppData/AppData.h"
@@ -19,32 +18,15 @@
 
 namespace VxCore::Windows {
 
-MainWindow::MainWindow(const MainWindow& other)
-    : BaseWindow(other), _settingsButton(other._settingsButton), _playButton(other._playButton),
-      _appName(other._appName), _level(other._level), _giftProgressView(other._giftProgressView) {}
-
-void MainWindow::RemapReferences(Engine::CloneContext& ctx) {
-    ctx.Remap(_settingsButton);
-    ctx.Remap(_playButton);
-    ctx.Remap(_appName);
-    ctx.Remap(_level);
-    ctx.Remap(_giftProgressView);
-}
-
-void MainWindow::BindParts(const Parts& parts) {
-    _settingsButton = parts.settingsButton;
-    _playButton = parts.playButton;
-    _appName = parts.appName;
-    _level = parts.level;
-    _giftProgressView = parts.giftProgressView;
-}
+MainWindow::MainWindow(const MainWindow& other) : WithParts(other) {}
 
 void MainWindow::Awake() {
     std::string name = Engine::DeviceServices::Current().device->ProductName();
     std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::toupper(c); });
-    if (_appName) _appName->SetText(name);
-    if (_settingsButton) _settingsButton->OnClick.Add([] { WindowManager::Show<SettingsWindow>(false); });
-    if (_playButton) _playButton->OnClick.Add([this] { Play(); });
+    if (_parts.appName) _parts.appName->SetText(name);
+    if (_parts.settingsButton)
+        _parts.settingsButton->OnClick.Add([] { WindowManager::Show<SettingsWindow>(false); });
+    if (_parts.playButton) _parts.playButton->OnClick.Add([this] { Play(); });
     Init();
 }
 
@@ -52,10 +34,11 @@ void MainWindow::Init() {
     MainManager* manager = MainManager::Instance();
     if (!manager) return;
     const int number = manager->LevelsManager().GetCurrentLangLevelIndex() + 1;
-    if (_level)
-        _level->SetText(
+    if (_parts.level)
+        _parts.level->SetText(
             Localization::Texts::Format(Localization::Texts::Translate("level"), {std::to_string(number)}));
-    if (_giftProgressView && manager->GiftManager) _giftProgressView->SetProgress(*manager->GiftManager);
+    if (_parts.giftProgressView && manager->GiftManager)
+        _parts.giftProgressView->SetProgress(*manager->GiftManager);
 }
 
 void MainWindow::Play() {

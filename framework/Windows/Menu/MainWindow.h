@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/Core/Ref.h"
+#include "engine/Scene/WithParts.h"
 #include "framework/Windows/BaseWindow.h"
 
 namespace Engine {
@@ -13,23 +14,22 @@ class GiftProgressView;
 
 namespace VxCore::Windows {
 
-// The main menu: the product name, the next level's number, the gift progress, Play and settings.
-class MainWindow final : public BaseWindow {
-public:
-    struct Parts {
-        Engine::Ref<Engine::Button> settingsButton;
-        Engine::Ref<Engine::Button> playButton;
-        Engine::Ref<Engine::Text> appName;
-        Engine::Ref<Engine::Text> level;
-        Engine::Ref<Gifts::GiftProgressView> giftProgressView;
-    };
+struct MainWindowParts {
+    Engine::Ref<Engine::Button> settingsButton;
+    Engine::Ref<Engine::Button> playButton;
+    Engine::Ref<Engine::Text> appName;
+    Engine::Ref<Engine::Text> level;
+    Engine::Ref<Gifts::GiftProgressView> giftProgressView;
+};
 
+// The main menu: the product name, the next level's number, the gift progress, Play and settings.
+class MainWindow final : public Engine::WithParts<BaseWindow, MainWindowParts> {
+public:
     MainWindow() = default;
     MainWindow(const MainWindow& other);
     std::unique_ptr<Engine::Component> Clone() const override { return std::make_unique<MainWindow>(*this); }
-    void RemapReferences(Engine::CloneContext& ctx) override;
 
-    void BindParts(const Parts& parts);
+    void BindParts(const Parts& parts) { _parts = parts; }
     // Shows the level number and the gift progress as they are now.
     void Init();
     void Activate() override { Init(); }
@@ -40,12 +40,6 @@ protected:
 
 private:
     void Play();
-
-    Engine::Ref<Engine::Button> _settingsButton;
-    Engine::Ref<Engine::Button> _playButton;
-    Engine::Ref<Engine::Text> _appName;
-    Engine::Ref<Engine::Text> _level;
-    Engine::Ref<Gifts::GiftProgressView> _giftProgressView;
 };
 
 } // namespace VxCore::Windows

@@ -2,7 +2,6 @@
 
 #include "engine/Device/DeviceServices.h"
 #include "engine/Scene/Button.h"
-#include "engine/Scene/CloneContext.h"
 #include "engine/Scene/Text.h"
 #include "framework/Ads/VxAdsManager.h"
 #include "framework/AppData/AppData.h"
@@ -52,20 +51,6 @@ void SetLevelNumber(int number) {
     AppData::SetCurrentLevelId(std::string{});
 }
 } // namespace
-
-void SettingsWindow::RemapReferences(Engine::CloneContext& ctx) {
-    auto& p = _parts;
-    for (auto* button : {&p.closeButton, &p.vibrationButton, &p.termsButton, &p.privacyButton,
-                         &p.supportButton, &p.deleteButton, &p.langButton, &p.howToPlayButton, &p.noAdsButton,
-                         &p.maxDebugger, &p.addHintsButton, &p.resetConsentButton, &p.debugPanelButton})
-        ctx.Remap(*button);
-    ctx.Remap(p.vibrationSwitcher);
-    ctx.Remap(p.noAdsSwitcher);
-    ctx.Remap(p.langLabel);
-    ctx.Remap(p.versionLabel);
-    ctx.Remap(p.currentLevelInputField);
-    ctx.Remap(p.backgroundColorInputField);
-}
 
 void SettingsWindow::Awake() {
     WireButtons();

@@ -1,7 +1,6 @@
 #include "framework/Windows/Menu/SplashWindow.h"
 
 #include "engine/Scene/CanvasGroup.h"
-#include "engine/Scene/CloneContext.h"
 #include "engine/Tween/Tween.h"
 
 namespace VxCore::Windows {
@@ -20,16 +19,6 @@ SplashWindow::~SplashWindow() {
     if (_sequence) _sequence->Kill();
 }
 
-void SplashWindow::RemapReferences(Engine::CloneContext& ctx) {
-    ctx.Remap(_canvasGroup);
-    ctx.Remap(_iconCanvasGroup);
-}
-
-void SplashWindow::BindParts(const Parts& parts) {
-    _canvasGroup = parts.canvasGroup;
-    _iconCanvasGroup = parts.iconCanvasGroup;
-}
-
 void SplashWindow::Restart(std::shared_ptr<Engine::Tween::Sequence> sequence) {
     if (_sequence) _sequence->Kill();
     _sequence = std::move(sequence);
@@ -37,10 +26,10 @@ void SplashWindow::Restart(std::shared_ptr<Engine::Tween::Sequence> sequence) {
 }
 
 void SplashWindow::OpenInternal(WindowCallback openCallback) {
-    if (_canvasGroup) _canvasGroup->SetAlpha(0);
-    if (_iconCanvasGroup) _iconCanvasGroup->SetAlpha(1);
+    if (_parts.canvasGroup) _parts.canvasGroup->SetAlpha(0);
+    if (_parts.iconCanvasGroup) _parts.iconCanvasGroup->SetAlpha(1);
     auto sequence = Engine::Tween::Sequence::Create();
-    sequence->Append(Fade(_canvasGroup, 1, FadeInDuration));
+    sequence->Append(Fade(_parts.canvasGroup, 1, FadeInDuration));
     sequence->AppendCallback([openCallback = std::move(openCallback)] {
         if (openCallback) openCallback();
     });
@@ -49,8 +38,8 @@ void SplashWindow::OpenInternal(WindowCallback openCallback) {
 
 void SplashWindow::Hide(WindowCallback closeCallback) {
     auto sequence = Engine::Tween::Sequence::Create();
-    sequence->Append(Fade(_iconCanvasGroup, 0, IconFadeOutDuration));
-    sequence->Append(Fade(_canvasGroup, 0, FadeOutDuration));
+    sequence->Append(Fade(_parts.iconCanvasGroup, 0, IconFadeOutDuration));
+    sequence->Append(Fade(_parts.canvasGroup, 0, FadeOutDuration));
     sequence->AppendCallback([this, closeCallback = std::move(closeCallback)]() mutable {
         BaseWindow::Hide(std::move(closeCallback));
     });

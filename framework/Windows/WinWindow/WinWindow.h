@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/Core/Ref.h"
+#include "engine/Scene/WithParts.h"
 #include "framework/Windows/BaseWindow.h"
 
 namespace Engine {
@@ -8,11 +9,15 @@ class Button;
 
 namespace VxCore::Windows {
 
+struct WinWindowParts {
+    Engine::Ref<Engine::Button> nextButton;
+    Engine::Ref<Engine::Button> homeButton;
+};
+
 // The level-complete screen of the framework: its next and home buttons. The game's window
 // adds the presentation; the back key acts as home.
-class WinWindow : public BaseWindow {
+class WinWindow : public Engine::WithParts<BaseWindow, WinWindowParts> {
 public:
-    void RemapReferences(Engine::CloneContext& ctx) override;
     // Template wiring.
     void SetButtons(Engine::Button& nextButton, Engine::Button& homeButton);
 
@@ -28,9 +33,6 @@ protected:
     void Awake() override { SetUp(); }
     // Wires the buttons; subclasses may wire more.
     virtual void SetUp();
-
-    Engine::Ref<Engine::Button> _nextButton;
-    Engine::Ref<Engine::Button> _homeButton;
 };
 
 } // namespace VxCore::Windows
