@@ -1,25 +1,18 @@
 #include "framework/Consent/ConsentDialog.h"
 
 #include "engine/Scene/Button.h"
-#include "engine/Scene/CloneContext.h"
 #include "framework/Windows/WindowManager.h"
 
 namespace VxCore {
 
-void ConsentDialog::RemapReferences(Engine::CloneContext& ctx) {
-    BaseDialog::RemapReferences(ctx);
-    ctx.Remap(_acceptButton);
-    ctx.Remap(_declineButton);
-}
-
 void ConsentDialog::SetButtons(Engine::Button& acceptButton, Engine::Button& declineButton) {
-    _acceptButton = &acceptButton;
-    _declineButton = &declineButton;
+    _parts.acceptButton = &acceptButton;
+    _parts.declineButton = &declineButton;
 }
 
 void ConsentDialog::Awake() {
-    if (_acceptButton) _acceptButton->OnClick.Add([this] { Answer(true); });
-    if (_declineButton) _declineButton->OnClick.Add([this] { Answer(false); });
+    if (_parts.acceptButton) _parts.acceptButton->OnClick.Add([this] { Answer(true); });
+    if (_parts.declineButton) _parts.declineButton->OnClick.Add([this] { Answer(false); });
 }
 
 void ConsentDialog::Answer(bool accepted) {

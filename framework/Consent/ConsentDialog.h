@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/Core/Ref.h"
+#include "engine/Scene/WithParts.h"
 #include "framework/Windows/BaseDialog.h"
 
 #include <functional>
@@ -10,17 +11,20 @@ class Button;
 
 namespace VxCore {
 
+struct ConsentDialogParts {
+    Engine::Ref<Engine::Button> acceptButton;
+    Engine::Ref<Engine::Button> declineButton;
+};
+
 // The advertising-consent form: the player accepts or declines sharing data for adverts and
 // analytics. It waits for an answer: the back key does not dismiss it.
-class ConsentDialog final : public Windows::BaseDialog {
+class ConsentDialog final : public Engine::WithParts<Windows::BaseDialog, ConsentDialogParts> {
 public:
     ConsentDialog() = default;
-    ConsentDialog(const ConsentDialog& other)
-        : BaseDialog(other), _acceptButton(other._acceptButton), _declineButton(other._declineButton) {}
+    ConsentDialog(const ConsentDialog& other) : WithParts(other) {}
     std::unique_ptr<Engine::Component> Clone() const override {
         return std::make_unique<ConsentDialog>(*this);
     }
-    void RemapReferences(Engine::CloneContext& ctx) override;
 
     void SetButtons(Engine::Button& acceptButton, Engine::Button& declineButton);
     // Called once with the player's answer, as the dialog starts closing.
@@ -33,8 +37,6 @@ protected:
 private:
     void Answer(bool accepted);
 
-    Engine::Ref<Engine::Button> _acceptButton;
-    Engine::Ref<Engine::Button> _declineButton;
     std::function<void(bool)> _onAnswer;
 };
 

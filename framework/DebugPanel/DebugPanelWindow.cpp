@@ -3,7 +3,6 @@
 #include "engine/DI/Container.h"
 #include "engine/DI/ProjectContext.h"
 #include "engine/Scene/Button.h"
-#include "engine/Scene/CloneContext.h"
 #include "framework/UI/Switcher.h"
 #include "framework/Windows/WindowManager.h"
 #include "services/DebugConsole/DebugConsole.h"
@@ -19,25 +18,16 @@ const std::vector<Services::DebugConsole::DebugOption>* ConsoleOptions() {
 
 } // namespace
 
-void DebugPanelWindow::RemapReferences(Engine::CloneContext& ctx) {
-    BaseDialog::RemapReferences(ctx);
-    for (auto& row : _rows) {
-        ctx.Remap(row.button);
-        ctx.Remap(row.switcher);
-    }
-    ctx.Remap(_closeButton);
-}
-
 void DebugPanelWindow::BindRows(std::vector<Row> rows, Engine::Button& closeButton) {
-    _rows = std::move(rows);
-    _closeButton = &closeButton;
+    _parts.rows = std::move(rows);
+    _parts.closeButton = &closeButton;
 }
 
 void DebugPanelWindow::Awake() {
-    if (_closeButton) _closeButton->OnClick.Add([this] { BackButtonActionHandler(); });
-    for (std::size_t i = 0; i < _rows.size(); ++i) {
-        if (!_rows[i].button) continue;
-        _rows[i].button->OnClick.Add([this, i] {
+    if (_parts.closeButton) _parts.closeButton->OnClick.Add([this] { BackButtonActionHandler(); });
+    for (std::size_t i = 0; i < _parts.rows.size(); ++i) {
+        if (!_parts.rows[i].button) continue;
+        _parts.rows[i].button->OnClick.Add([this, i] {
             const auto* options = ConsoleOptions();
             if (!options || i >= options->size()) return;
             const auto& option = (*options)[i];
@@ -58,8 +48,9 @@ void DebugPanelWindow::OpenInternal(Windows::WindowCallback openCallback) {
 void DebugPanelWindow::Refresh() {
     const auto* options = ConsoleOptions();
     if (!options) return;
-    for (std::size_t i = 0; i < _rows.size() && i < options->size(); ++i)
-        if (_rows[i].switcher && (*options)[i].IsToggle()) _rows[i].switcher->SetState((*options)[i].get());
+    for (std::size_t i = 0; i < _parts.rows.size() && i < options->size(); ++i)
+        if (_parts.rows[i].switcher && (*options)[i].IsToggle())
+            _parts.rows[i].switcher->SetState((*options)[i].get());
 }
 
 void DebugPanelWindow::BackButtonActionHandler() { Windows::WindowManager::CloseMe(this, {}, false); }

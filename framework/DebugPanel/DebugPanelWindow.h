@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/Core/Ref.h"
+#include "engine/Scene/WithParts.h"
 #include "framework/Windows/BaseDialog.h"
 
 #include <vector>
@@ -13,22 +14,26 @@ class Switcher;
 
 namespace VxCore::DebugPanel {
 
+struct DebugPanelRow {
+    Engine::Ref<Engine::Button> button;
+    Engine::Ref<UI::Switcher> switcher; // toggles only
+};
+
+struct DebugPanelWindowParts {
+    std::vector<DebugPanelRow> rows;
+    Engine::Ref<Engine::Button> closeButton;
+};
+
 // The debug console's window: one row per registered option, in the console's order; a toggle's
 // row flips it and shows its state, a button's row runs it.
-class DebugPanelWindow final : public Windows::BaseDialog {
+class DebugPanelWindow final : public Engine::WithParts<Windows::BaseDialog, DebugPanelWindowParts> {
 public:
-    struct Row {
-        Engine::Ref<Engine::Button> button;
-        Engine::Ref<UI::Switcher> switcher; // toggles only
-    };
+    using Row = DebugPanelRow;
 
     DebugPanelWindow() = default;
-    DebugPanelWindow(const DebugPanelWindow& other)
-        : BaseDialog(other), _rows(other._rows), _closeButton(other._closeButton) {}
     std::unique_ptr<Engine::Component> Clone() const override {
         return std::make_unique<DebugPanelWindow>(*this);
     }
-    void RemapReferences(Engine::CloneContext& ctx) override;
 
     void BindRows(std::vector<Row> rows, Engine::Button& closeButton);
     void OpenInternal(Windows::WindowCallback openCallback) override;
@@ -39,9 +44,6 @@ protected:
 
 private:
     void Refresh();
-
-    std::vector<Row> _rows;
-    Engine::Ref<Engine::Button> _closeButton;
 };
 
 } // namespace VxCore::DebugPanel

@@ -2,7 +2,6 @@
 
 #include "engine/Scene/Canvas.h"
 #include "engine/Scene/CanvasGroup.h"
-#include "engine/Scene/CloneContext.h"
 #include "engine/Scene/GameObject.h"
 #include "engine/Scene/Image.h"
 #include "engine/Scene/RectTransform.h"
@@ -36,20 +35,6 @@ std::unique_ptr<Engine::Component> GiftProgressView::Clone() const {
     auto copy = std::make_unique<GiftProgressView>(*this);
     copy->_flySequence.reset();
     return copy;
-}
-
-void GiftProgressView::RemapReferences(Engine::CloneContext& ctx) {
-    for (auto* ref : {&_parts.group, &_parts.barGroup, &_parts.giftPlace, &_parts.giftGroup,
-                      &_parts.giftShadow, &_parts.awardGroup})
-        ctx.Remap(*ref);
-    for (auto* ref : {&_parts.fill, &_parts.gift, &_parts.giftBox, &_parts.award, &_parts.centerPoint})
-        ctx.Remap(*ref);
-    ctx.Remap(_parts.label);
-    ctx.Remap(_parts.awardLabel);
-    ctx.Remap(_parts.giftBoxImage);
-    ctx.Remap(_parts.awardIcon);
-    ctx.Remap(_parts.giftCanvas);
-    ctx.Remap(_target);
 }
 
 void GiftProgressView::BindParts(const Parts& parts) {
@@ -216,7 +201,7 @@ void GiftProgressView::AppendAward(Sequence& sequence, GiftManager& giftManager)
 
 void GiftProgressView::StartFlight() {
     auto& gift = *_parts.gift;
-    const Vector2 target = _target ? _target->Position() : gift.Position();
+    const Vector2 target = _parts.target ? _parts.target->Position() : gift.Position();
     _flySequence = Sequence::Create();
     _flySequence->SetOwner(*this);
     _flySequence->AppendInterval(0.4);
@@ -237,9 +222,9 @@ void GiftProgressView::StartFlight() {
     _flySequence->Join(flyY);
     _flySequence->Join(Engine::Tween::ScaleTo(gift, 1, 0.35));
     _flySequence->Insert(0.65, Engine::Tween::Fade(*_parts.giftGroup, 0, 0.1));
-    if (_target) {
-        _flySequence->Insert(0.65, Engine::Tween::ScaleTo(*_target, 1.05f, 0.2));
-        _flySequence->Insert(0.85, Engine::Tween::ScaleTo(*_target, 1, 0.1));
+    if (_parts.target) {
+        _flySequence->Insert(0.65, Engine::Tween::ScaleTo(*_parts.target, 1.05f, 0.2));
+        _flySequence->Insert(0.85, Engine::Tween::ScaleTo(*_parts.target, 1, 0.1));
     }
     _flySequence->AppendCallback([this] {
         ResetGiftPlace();

@@ -2,6 +2,7 @@
 #include "engine/Core/Math.h"
 #include "engine/Core/Ref.h"
 #include "engine/Scene/Component.h"
+#include "engine/Scene/WithParts.h"
 #include "engine/Tween/AnimationCurve.h"
 
 #include <functional>
@@ -25,38 +26,40 @@ namespace VxCore::Gifts {
 
 class GiftManager;
 
+// The objects a GiftProgressView drives, bound by its template.
+struct GiftProgressViewParts {
+    Engine::Ref<Engine::CanvasGroup> group;     // the whole view
+    Engine::Ref<Engine::CanvasGroup> barGroup;  // bar part: fill and label
+    Engine::Ref<Engine::RectTransform> fill;    // right anchor = progress
+    Engine::Ref<Engine::Text> label;            // "x_of_y"
+    Engine::Ref<Engine::CanvasGroup> giftPlace; // holds the gift
+    Engine::Ref<Engine::RectTransform> gift;
+    Engine::Ref<Engine::CanvasGroup> giftGroup;
+    Engine::Ref<Engine::Canvas> giftCanvas; // draws the gift above others while it flies
+    Engine::Ref<Engine::RectTransform> giftBox;
+    Engine::Ref<Engine::Image> giftBoxImage;
+    Engine::Ref<Engine::CanvasGroup> giftShadow;
+    Engine::Ref<Engine::RectTransform> award;
+    Engine::Ref<Engine::CanvasGroup> awardGroup;
+    Engine::Ref<Engine::Image> awardIcon;
+    Engine::Ref<Engine::Text> awardLabel;
+    Engine::Ref<Engine::RectTransform> centerPoint;
+    // Where the gift flies (the hint counter); none: it stays.
+    Engine::Ref<Engine::RectTransform> target{};
+};
+
 // The gift bar: static in the main window, animated in the win window, where a full bar plays
 // the award animation and the gift flies to the target (the hint counter).
-class GiftProgressView : public Engine::Component {
+class GiftProgressView : public Engine::WithParts<Engine::Component, GiftProgressViewParts> {
 public:
-    // The objects the view drives, bound by its template.
-    struct Parts {
-        Engine::Ref<Engine::CanvasGroup> group;     // the whole view
-        Engine::Ref<Engine::CanvasGroup> barGroup;  // bar part: fill and label
-        Engine::Ref<Engine::RectTransform> fill;    // right anchor = progress
-        Engine::Ref<Engine::Text> label;            // "x_of_y"
-        Engine::Ref<Engine::CanvasGroup> giftPlace; // holds the gift
-        Engine::Ref<Engine::RectTransform> gift;
-        Engine::Ref<Engine::CanvasGroup> giftGroup;
-        Engine::Ref<Engine::Canvas> giftCanvas; // draws the gift above others while it flies
-        Engine::Ref<Engine::RectTransform> giftBox;
-        Engine::Ref<Engine::Image> giftBoxImage;
-        Engine::Ref<Engine::CanvasGroup> giftShadow;
-        Engine::Ref<Engine::RectTransform> award;
-        Engine::Ref<Engine::CanvasGroup> awardGroup;
-        Engine::Ref<Engine::Image> awardIcon;
-        Engine::Ref<Engine::Text> awardLabel;
-        Engine::Ref<Engine::RectTransform> centerPoint;
-    };
     // Text of a localization key; the key itself until set.
 
     std::unique_ptr<Engine::Component> Clone() const override;
-    void RemapReferences(Engine::CloneContext& ctx) override;
 
     void BindParts(const Parts& parts);
     // Builds a plain bar with a gift under the view's object and binds it.
     void Build();
-    void SetTarget(Engine::RectTransform* target) { _target = target; }
+    void SetTarget(Engine::RectTransform* target) { _parts.target = target; }
     void SetFlyCurves(Engine::Tween::AnimationCurve x, Engine::Tween::AnimationCurve y);
 
     void SetProgress(GiftManager& giftManager);
@@ -78,8 +81,7 @@ private:
     void AppendAward(Engine::Tween::Sequence& sequence, GiftManager& giftManager);
     void StartFlight();
 
-    Parts _parts;
-    Engine::Ref<Engine::RectTransform> _target;
+    // Given at run time (outside any template), so no remap.
     Engine::Ref<GiftManager> _giftManager;
     Engine::Tween::AnimationCurve _flyCurveX;
     Engine::Tween::AnimationCurve _flyCurveY;

@@ -3,7 +3,6 @@
 #include "engine/Core/Log.h"
 #include "engine/Io/Prefs.h"
 #include "engine/Io/Settings.h"
-#include "engine/Scene/CloneContext.h"
 #include "engine/Tween/Sequence.h"
 #include "framework/Ads/VxAdsManager.h"
 #include "framework/Analytics/VxAnalyticsManager.h"
@@ -36,12 +35,6 @@ MainManager::MainManager(const MainManager& other) = default;
 
 MainManager::~MainManager() {
     if (_instance == this) _instance = nullptr;
-}
-
-void MainManager::RemapReferences(Engine::CloneContext& ctx) {
-    ctx.Remap(DataManager);
-    ctx.Remap(AnalyticsManager);
-    ctx.Remap(GiftManager);
 }
 
 void MainManager::Awake() { Init(); }

@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/Core/Ref.h"
 #include "engine/Scene/Component.h"
+#include "engine/Scene/WithParts.h"
 
 #include <map>
 #include <memory>
@@ -20,15 +21,21 @@ namespace GameplayStrategy::Levels {
 class ILevelsManager;
 }
 
+// The managers a MainManager holds, set on its template.
+struct MainManagerParts {
+    Engine::Ref<ADataManager> DataManager;
+    Engine::Ref<Analytics::VxAnalyticsManager> AnalyticsManager;
+    Engine::Ref<Gifts::GiftManager> GiftManager;
+};
+
 // The application object: holds the data, analytics and gift managers and the
 // configuration, initialises the game-level managers in a fixed order, pushes remote
 // parameters to them and opens the first screen one second after start.
-class MainManager : public Engine::Component {
+class MainManager : public Engine::WithPublicParts<Engine::Component, MainManagerParts> {
 public:
     MainManager();
     MainManager(const MainManager& other);
     ~MainManager() override;
-    void RemapReferences(Engine::CloneContext& ctx) override;
 
     static MainManager* Instance() { return _instance; }
     static void SetInstance(MainManager* instance) { _instance = instance; }
@@ -46,10 +53,6 @@ public:
     // session count, install date) and nothing of the old player's stays in memory.
     void StartFreshPlayer();
 
-    // Set on the template.
-    Engine::Ref<ADataManager> DataManager;
-    Engine::Ref<Analytics::VxAnalyticsManager> AnalyticsManager;
-    Engine::Ref<Gifts::GiftManager> GiftManager;
     std::shared_ptr<const AAppConfig> _appConfig;
 
 protected:
