@@ -1,7 +1,6 @@
 #include "game/Tutorial/QuadrixHowToPlayWindow.h"
 
 #include "engine/Scene/CanvasGroup.h"
-#include "engine/Scene/CloneContext.h"
 #include "engine/Scene/GameObject.h"
 #include "engine/Scene/TweenShortcuts.h"
 #include "engine/Tween/Sequence.h"
@@ -10,25 +9,18 @@
 
 namespace Quadrix {
 
-QuadrixHowToPlayWindow::QuadrixHowToPlayWindow(const QuadrixHowToPlayWindow& other)
-    : HowToPlayWindow(other), _canvasGroup(other._canvasGroup),
-      _tutorialQuadrixInfoPage(other._tutorialQuadrixInfoPage) {}
-
-void QuadrixHowToPlayWindow::RemapReferences(Engine::CloneContext& ctx) {
-    ctx.Remap(_canvasGroup);
-    ctx.Remap(_tutorialQuadrixInfoPage);
-}
+QuadrixHowToPlayWindow::QuadrixHowToPlayWindow(const QuadrixHowToPlayWindow& other) : WithParts(other) {}
 
 void QuadrixHowToPlayWindow::SetParts(Engine::CanvasGroup& canvasGroup, TutorialQuadrixInfoPage& infoPage) {
-    _canvasGroup = &canvasGroup;
-    _tutorialQuadrixInfoPage = &infoPage;
+    _parts.canvasGroup = &canvasGroup;
+    _parts.tutorialQuadrixInfoPage = &infoPage;
 }
 
 void QuadrixHowToPlayWindow::OpenInternal(VxCore::Windows::WindowCallback openCallback) {
     if (_sequence) _sequence->Kill();
     _sequence = Engine::Tween::Sequence::Create();
     _sequence->SetOwner(*this);
-    if (auto* group = _canvasGroup.Get()) {
+    if (auto* group = _parts.canvasGroup.Get()) {
         group->SetAlpha(0);
         _sequence->Append(Engine::Tween::Fade(*group, 1, FadeDuration));
     }
@@ -39,7 +31,7 @@ void QuadrixHowToPlayWindow::OpenInternal(VxCore::Windows::WindowCallback openCa
 
 void QuadrixHowToPlayWindow::Init() {
     HowToPlayWindow::Init();
-    if (auto* page = _tutorialQuadrixInfoPage.Get()) {
+    if (auto* page = _parts.tutorialQuadrixInfoPage.Get()) {
         page->Init([this, life = Life()] {
             if (!life.expired()) VxCore::Windows::WindowManager::CloseMe(this);
         });

@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/Core/Ref.h"
+#include "engine/Scene/WithParts.h"
 #include "framework/Windows/Menu/HowToPlayWindow.h"
 
 #include <memory>
@@ -15,8 +16,14 @@ namespace Quadrix {
 
 class TutorialQuadrixInfoPage;
 
+struct QuadrixHowToPlayWindowParts {
+    Engine::Ref<Engine::CanvasGroup> canvasGroup;
+    Engine::Ref<TutorialQuadrixInfoPage> tutorialQuadrixInfoPage;
+};
+
 // The rules screen of the menu: the tutorial's info page in a window that fades in.
-class QuadrixHowToPlayWindow : public VxCore::Windows::HowToPlayWindow {
+class QuadrixHowToPlayWindow
+    : public Engine::WithParts<VxCore::Windows::HowToPlayWindow, QuadrixHowToPlayWindowParts> {
 public:
     static constexpr double FadeDuration = 0.3;
 
@@ -26,7 +33,6 @@ public:
     std::unique_ptr<Engine::Component> Clone() const override {
         return std::make_unique<QuadrixHowToPlayWindow>(*this);
     }
-    void RemapReferences(Engine::CloneContext& ctx) override;
     void SetParts(Engine::CanvasGroup& canvasGroup, TutorialQuadrixInfoPage& infoPage);
 
     void OpenInternal(VxCore::Windows::WindowCallback openCallback) override;
@@ -34,8 +40,6 @@ public:
     void BackButtonActionHandler() override;
 
 private:
-    Engine::Ref<Engine::CanvasGroup> _canvasGroup;
-    Engine::Ref<TutorialQuadrixInfoPage> _tutorialQuadrixInfoPage;
     std::shared_ptr<Engine::Tween::Sequence> _sequence;
 };
 

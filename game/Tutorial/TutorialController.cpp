@@ -3,7 +3,6 @@
 #include "engine/Core/Runtime.h"
 #include "engine/Scene/Button.h"
 #include "engine/Scene/Canvas.h"
-#include "engine/Scene/CloneContext.h"
 #include "engine/Scene/GameObject.h"
 #include "engine/Scene/RectTransform.h"
 #include "engine/Scene/Text.h"
@@ -22,22 +21,7 @@ std::string Formatted(const std::string& key, const std::string& argument) {
 
 } // namespace
 
-TutorialController::TutorialController(const TutorialController& other)
-    : Component(other), _parts(other._parts) {}
-
-void TutorialController::RemapReferences(Engine::CloneContext& ctx) {
-    ctx.Remap(_parts.tutorialQuadrixInfoPage);
-    ctx.Remap(_parts.tutorialHand);
-    for (auto* object : {&_parts.tutorialBlockPlane, &_parts.tutorStep1Obj, &_parts.tutorStep2Obj,
-                         &_parts.tutorStep3Obj, &_parts.tutorStep4Obj})
-        ctx.Remap(*object);
-    ctx.Remap(_parts.tutorStep1Text);
-    ctx.Remap(_parts.tutorStep2Text);
-    ctx.Remap(_parts.tutorStep4Button);
-    ctx.Remap(_parts.tutorMessageObjects);
-}
-
-void TutorialController::BindParts(const Parts& parts) { _parts = parts; }
+TutorialController::TutorialController(const TutorialController& other) : WithParts(other) {}
 
 void TutorialController::Awake() {
     if (auto* button = _parts.tutorStep4Button.Get()) button->OnClick.Add([this] { ShowStep5(); });

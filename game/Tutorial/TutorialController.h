@@ -3,6 +3,7 @@
 #include "engine/Core/Routine.h"
 #include "engine/Core/RoutineHandle.h"
 #include "engine/Scene/Component.h"
+#include "engine/Scene/WithParts.h"
 
 #include <cstdint>
 #include <functional>
@@ -26,28 +27,29 @@ namespace Windows {
 class TutorialHand;
 }
 
+struct TutorialControllerParts {
+    Engine::Ref<TutorialQuadrixInfoPage> tutorialQuadrixInfoPage;
+    Engine::Ref<Windows::TutorialHand> tutorialHand;
+    Engine::Ref<Engine::GameObject> tutorialBlockPlane;
+    Engine::Ref<Engine::GameObject> tutorStep1Obj;
+    Engine::Ref<Engine::Text> tutorStep1Text;
+    Engine::Ref<Engine::GameObject> tutorStep2Obj;
+    Engine::Ref<Engine::Text> tutorStep2Text;
+    Engine::Ref<Engine::GameObject> tutorStep3Obj;
+    Engine::Ref<Engine::GameObject> tutorStep4Obj;
+    Engine::Ref<Engine::Button> tutorStep4Button;
+    std::vector<Engine::Ref<Engine::GameObject>> tutorMessageObjects;
+};
+
 // The tutorial overlay of the tutorial window: the info page, the step messages, the pointing
 // hand with the plane that lets only its target be tapped, and the hand shown after idleness.
-class TutorialController : public Engine::Component {
+class TutorialController : public Engine::WithParts<Engine::Component, TutorialControllerParts> {
 public:
     static constexpr double IdleSeconds = 3;
     // Drawing layer of a target the block plane lets through.
     static constexpr int TargetSortingOrder = 19;
 
     // The objects the controller drives, bound by its template.
-    struct Parts {
-        Engine::Ref<TutorialQuadrixInfoPage> tutorialQuadrixInfoPage;
-        Engine::Ref<Windows::TutorialHand> tutorialHand;
-        Engine::Ref<Engine::GameObject> tutorialBlockPlane;
-        Engine::Ref<Engine::GameObject> tutorStep1Obj;
-        Engine::Ref<Engine::Text> tutorStep1Text;
-        Engine::Ref<Engine::GameObject> tutorStep2Obj;
-        Engine::Ref<Engine::Text> tutorStep2Text;
-        Engine::Ref<Engine::GameObject> tutorStep3Obj;
-        Engine::Ref<Engine::GameObject> tutorStep4Obj;
-        Engine::Ref<Engine::Button> tutorStep4Button;
-        std::vector<Engine::Ref<Engine::GameObject>> tutorMessageObjects;
-    };
     using WaitTargetGetter = std::function<Engine::RectTransform*()>;
 
     TutorialController() = default;
@@ -56,8 +58,7 @@ public:
     std::unique_ptr<Engine::Component> Clone() const override {
         return std::make_unique<TutorialController>(*this);
     }
-    void RemapReferences(Engine::CloneContext& ctx) override;
-    void BindParts(const Parts& parts);
+    void BindParts(const Parts& parts) { _parts = parts; }
 
     void ShowTutorInfoPage(std::function<void()> callback);
     void ShowStep1(const std::string& text, Engine::RectTransform* target);
@@ -92,13 +93,13 @@ private:
     void LiftTarget(Engine::RectTransform& target);
     void LowerTarget();
 
-    Parts _parts;
     std::int32_t _tutorialStep = 0;
     // Set once a watcher has been started: later restarts hide the hand it may have shown.
     std::optional<Engine::RoutineHandle> _idleWatcher;
     double _lastInteractionTime = 0;
     bool _finished = false;
     std::function<void()> _startPageClosed;
+    // Run-time state from here on; a copy starts without it.
     Engine::Ref<Engine::RectTransform> _handTarget;
     WaitTargetGetter _waitTargetGetter;
     // The drawing layer given to a blocking step's target, and what it had before.

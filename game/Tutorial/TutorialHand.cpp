@@ -1,7 +1,6 @@
 #include "game/Tutorial/TutorialHand.h"
 
 #include "engine/Scene/CanvasGroup.h"
-#include "engine/Scene/CloneContext.h"
 #include "engine/Scene/GameObject.h"
 #include "engine/Scene/RectTransform.h"
 #include "engine/Scene/TweenShortcuts.h"
@@ -17,20 +16,14 @@ constexpr double PressDuration = 0.2;
 constexpr double PressPause = 1.3;
 } // namespace
 
-TutorialHand::TutorialHand(const TutorialHand& other)
-    : Component(other), _hand(other._hand), _handCanvasGroup(other._handCanvasGroup) {}
-
-void TutorialHand::RemapReferences(Engine::CloneContext& ctx) {
-    ctx.Remap(_hand);
-    ctx.Remap(_handCanvasGroup);
-}
+TutorialHand::TutorialHand(const TutorialHand& other) : WithParts(other) {}
 
 void TutorialHand::SetParts(Engine::RectTransform& hand, Engine::CanvasGroup& handCanvasGroup) {
-    _hand = &hand;
-    _handCanvasGroup = &handCanvasGroup;
+    _parts.hand = &hand;
+    _parts.handCanvasGroup = &handCanvasGroup;
 }
 
-bool TutorialHand::Shown() const { return _hand && _hand->gameObject().ActiveSelf(); }
+bool TutorialHand::Shown() const { return _parts.hand && _parts.hand->gameObject().ActiveSelf(); }
 
 void TutorialHand::SetToObject(Engine::RectTransform* target, float) {
     _target = target;
@@ -44,35 +37,35 @@ void TutorialHand::FollowTarget() {
     Engine::RectTransform* target = _target.Get();
     if (!target || !target->gameObject().ActiveInHierarchy()) {
         // The element pointed at is gone: nothing to point at.
-        if (_hand) _hand->gameObject().SetActive(false);
+        if (_parts.hand) _parts.hand->gameObject().SetActive(false);
         return;
     }
     transform().SetPosition(target->LocalToCanvas().Apply(target->LocalRect().Center()));
 }
 
 void TutorialHand::StartAnimation() {
-    if (!_hand || !_handCanvasGroup) return;
-    _hand->gameObject().SetActive(true);
-    _handCanvasGroup->SetAlpha(0);
-    _hand->SetLocalScale(1);
-    _hand->SetAnchoredPosition({StartX, StartY});
+    if (!_parts.hand || !_parts.handCanvasGroup) return;
+    _parts.hand->gameObject().SetActive(true);
+    _parts.handCanvasGroup->SetAlpha(0);
+    _parts.hand->SetLocalScale(1);
+    _parts.hand->SetAnchoredPosition({StartX, StartY});
     FollowTarget();
     StopAnimation();
     _moveSequence = Engine::Tween::Sequence::Create();
     _moveSequence->SetOwner(*this);
     _moveSequence->AppendInterval(AppearDelay);
-    _moveSequence->Append(Engine::Tween::Fade(*_handCanvasGroup, 1, AppearDuration));
-    _moveSequence->Join(Engine::Tween::MoveTo(*_hand, {0, 0}, AppearDuration));
+    _moveSequence->Append(Engine::Tween::Fade(*_parts.handCanvasGroup, 1, AppearDuration));
+    _moveSequence->Join(Engine::Tween::MoveTo(*_parts.hand, {0, 0}, AppearDuration));
     _moveSequence->AppendInterval(PressHold);
     _moveSequence->AppendCallback([this] { StartPressing(); });
 }
 
 void TutorialHand::StartPressing() {
-    if (!_hand) return;
+    if (!_parts.hand) return;
     _moveSequence = Engine::Tween::Sequence::Create();
     _moveSequence->SetOwner(*this);
-    _moveSequence->Append(Engine::Tween::ScaleTo(*_hand, PressScale, PressDuration));
-    _moveSequence->Append(Engine::Tween::ScaleTo(*_hand, 1, PressDuration));
+    _moveSequence->Append(Engine::Tween::ScaleTo(*_parts.hand, PressScale, PressDuration));
+    _moveSequence->Append(Engine::Tween::ScaleTo(*_parts.hand, 1, PressDuration));
     _moveSequence->AppendInterval(PressPause);
     _moveSequence->SetLoops(-1);
 }
@@ -84,7 +77,7 @@ void TutorialHand::StopAnimation() {
 
 void TutorialHand::Hide() {
     StopAnimation();
-    if (_hand) _hand->gameObject().SetActive(false);
+    if (_parts.hand) _parts.hand->gameObject().SetActive(false);
 }
 
 } // namespace Quadrix::Windows

@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/Core/Ref.h"
 #include "engine/Scene/Component.h"
+#include "engine/Scene/WithParts.h"
 
 #include <memory>
 
@@ -14,10 +15,15 @@ class Sequence;
 
 namespace Quadrix::Windows {
 
+struct TutorialHandParts {
+    Engine::Ref<Engine::RectTransform> hand;
+    Engine::Ref<Engine::CanvasGroup> handCanvasGroup;
+};
+
 // The pointing hand of the tutorial. It stays in the tutorial's overlay, drawn above everything,
 // and follows the target it points at every frame, so a target that moves, is copied or is
 // destroyed never carries the hand with it.
-class TutorialHand : public Engine::Component {
+class TutorialHand : public Engine::WithParts<Engine::Component, TutorialHandParts> {
 public:
     static constexpr float StartX = 30, StartY = -40;
 
@@ -27,7 +33,6 @@ public:
     std::unique_ptr<Engine::Component> Clone() const override {
         return std::make_unique<TutorialHand>(*this);
     }
-    void RemapReferences(Engine::CloneContext& ctx) override;
     // Template wiring: the hand image's rect and its opacity group.
     void SetParts(Engine::RectTransform& hand, Engine::CanvasGroup& handCanvasGroup);
 
@@ -47,8 +52,7 @@ private:
     void FollowTarget();
     void StartPressing();
 
-    Engine::Ref<Engine::RectTransform> _hand;
-    Engine::Ref<Engine::CanvasGroup> _handCanvasGroup;
+    // What the hand follows, chosen at run time; not copied.
     Engine::Ref<Engine::RectTransform> _target;
     std::shared_ptr<Engine::Tween::Sequence> _moveSequence;
 };

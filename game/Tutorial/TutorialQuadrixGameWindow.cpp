@@ -1,6 +1,5 @@
 #include "game/Tutorial/TutorialQuadrixGameWindow.h"
 
-#include "engine/Scene/CloneContext.h"
 #include "framework/Windows/WindowManager.h"
 #include "game/Tutorial/TutorialController.h"
 #include "game/Tutorial/TutorialQuadrixGameplay.h"
@@ -9,20 +8,15 @@
 namespace Quadrix {
 
 TutorialQuadrixGameWindow::TutorialQuadrixGameWindow(const TutorialQuadrixGameWindow& other)
-    : QuadrixGameWindow(other), _tutorialController(other._tutorialController) {}
-
-void TutorialQuadrixGameWindow::RemapReferences(Engine::CloneContext& ctx) {
-    QuadrixGameWindow::RemapReferences(ctx);
-    ctx.Remap(_tutorialController);
-}
+    : WithParts(other) {}
 
 void TutorialQuadrixGameWindow::SetTutorialController(TutorialController& controller) {
-    _tutorialController = &controller;
+    _parts.tutorialController = &controller;
 }
 
 std::shared_ptr<QuadrixGameplay> TutorialQuadrixGameWindow::CreateGameplay() {
     auto gameplay = std::make_shared<TutorialQuadrixGameplay>(EnvironmentPtr(), ServicesPtr());
-    gameplay->InitTutorQuadrix(_tutorialController.Get());
+    gameplay->InitTutorQuadrix(_parts.tutorialController.Get());
     return gameplay;
 }
 

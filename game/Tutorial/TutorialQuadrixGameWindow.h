@@ -1,21 +1,26 @@
 #pragma once
 #include "engine/Core/Ref.h"
+#include "engine/Scene/WithParts.h"
 #include "game/Windows/QuadrixGameWindow/QuadrixGameWindow.h"
 
 namespace Quadrix {
 
 class TutorialController;
 
+struct TutorialQuadrixGameWindowParts {
+    Engine::Ref<TutorialController> tutorialController;
+};
+
 // The game window of the first two levels: the tutorial overlay over the ordinary board. It is
 // destroyed when the win window covers it or when the player leaves.
-class TutorialQuadrixGameWindow : public QuadrixGameWindow {
+class TutorialQuadrixGameWindow
+    : public Engine::WithParts<QuadrixGameWindow, TutorialQuadrixGameWindowParts> {
 public:
     TutorialQuadrixGameWindow() = default;
     TutorialQuadrixGameWindow(const TutorialQuadrixGameWindow& other);
     std::unique_ptr<Engine::Component> Clone() const override {
         return std::make_unique<TutorialQuadrixGameWindow>(*this);
     }
-    void RemapReferences(Engine::CloneContext& ctx) override;
     void SetTutorialController(TutorialController& controller);
 
     void Init(std::int32_t levelIndex, const QuadrixLevelInfo& levelInfo,
@@ -24,9 +29,6 @@ public:
     // Leaving asks for no interstitial.
     void CloseButtonClick() override;
     void HiddenByWinWindow() override;
-
-private:
-    Engine::Ref<TutorialController> _tutorialController;
 };
 
 } // namespace Quadrix

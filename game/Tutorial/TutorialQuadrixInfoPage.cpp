@@ -2,7 +2,6 @@
 
 #include "engine/Scene/Button.h"
 #include "engine/Scene/CanvasGroup.h"
-#include "engine/Scene/CloneContext.h"
 #include "engine/Scene/GameObject.h"
 #include "engine/Scene/RectTransform.h"
 #include "engine/Scene/TweenShortcuts.h"
@@ -16,22 +15,16 @@ constexpr float PopOvershoot = 1.1f;
 constexpr float StartScale = 0.5f;
 } // namespace
 
-TutorialQuadrixInfoPage::TutorialQuadrixInfoPage(const TutorialQuadrixInfoPage& other)
-    : Component(other), _parts(other._parts), _button(other._button) {}
-
-void TutorialQuadrixInfoPage::RemapReferences(Engine::CloneContext& ctx) {
-    ctx.Remap(_parts);
-    ctx.Remap(_button);
-}
+TutorialQuadrixInfoPage::TutorialQuadrixInfoPage(const TutorialQuadrixInfoPage& other) : WithParts(other) {}
 
 void TutorialQuadrixInfoPage::SetParts(std::vector<Engine::Ref<Engine::CanvasGroup>> parts,
                                        Engine::Button& button) {
-    _parts = std::move(parts);
-    _button = &button;
+    _parts.groups = std::move(parts);
+    _parts.button = &button;
 }
 
 void TutorialQuadrixInfoPage::Awake() {
-    if (auto* button = _button.Get())
+    if (auto* button = _parts.button.Get())
         button->OnClick.Add([this] {
             if (_closeCallback) _closeCallback();
         });
@@ -39,7 +32,7 @@ void TutorialQuadrixInfoPage::Awake() {
 
 void TutorialQuadrixInfoPage::Init(std::function<void()> closeCallback) {
     _closeCallback = std::move(closeCallback);
-    for (const auto& part : _parts) {
+    for (const auto& part : _parts.groups) {
         if (!part) continue;
         part->transform().SetLocalScale(StartScale);
         part->SetAlpha(0);
@@ -47,9 +40,9 @@ void TutorialQuadrixInfoPage::Init(std::function<void()> closeCallback) {
     if (_sequence) _sequence->Kill();
     _sequence = Engine::Tween::Sequence::Create();
     _sequence->SetOwner(*this);
-    for (std::size_t i = 0; i < _parts.size(); ++i) {
+    for (std::size_t i = 0; i < _parts.groups.size(); ++i) {
         const double at = FirstPartAt + PartStep * static_cast<double>(i);
-        auto* part = _parts[i].Get();
+        auto* part = _parts.groups[i].Get();
         if (!part) continue;
         auto pop = Engine::Tween::ScaleTo(part->transform(), 1, PopDuration);
         pop->SetEase(Engine::Tween::Ease::OutBack(PopOvershoot));

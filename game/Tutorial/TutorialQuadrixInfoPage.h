@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/Core/Ref.h"
 #include "engine/Scene/Component.h"
+#include "engine/Scene/WithParts.h"
 
 #include <functional>
 #include <memory>
@@ -16,8 +17,13 @@ class Sequence;
 
 namespace Quadrix {
 
+struct TutorialQuadrixInfoPageParts {
+    std::vector<Engine::Ref<Engine::CanvasGroup>> groups;
+    Engine::Ref<Engine::Button> button;
+};
+
 // The page that explains the game: its parts pop in one after another; its button closes it.
-class TutorialQuadrixInfoPage : public Engine::Component {
+class TutorialQuadrixInfoPage : public Engine::WithParts<Engine::Component, TutorialQuadrixInfoPageParts> {
 public:
     static constexpr double FirstPartAt = 0.7;
     static constexpr double PartStep = 0.2;
@@ -28,7 +34,6 @@ public:
     std::unique_ptr<Engine::Component> Clone() const override {
         return std::make_unique<TutorialQuadrixInfoPage>(*this);
     }
-    void RemapReferences(Engine::CloneContext& ctx) override;
     void SetParts(std::vector<Engine::Ref<Engine::CanvasGroup>> parts, Engine::Button& button);
 
     void Init(std::function<void()> closeCallback);
@@ -37,8 +42,6 @@ protected:
     void Awake() override;
 
 private:
-    std::vector<Engine::Ref<Engine::CanvasGroup>> _parts;
-    Engine::Ref<Engine::Button> _button;
     std::function<void()> _closeCallback;
     std::shared_ptr<Engine::Tween::Sequence> _sequence;
 };

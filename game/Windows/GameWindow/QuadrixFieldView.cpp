@@ -1,7 +1,6 @@
 #include "game/Windows/GameWindow/QuadrixFieldView.h"
 
 #include "engine/Scene/CanvasGroup.h"
-#include "engine/Scene/CloneContext.h"
 #include "engine/Scene/GameObject.h"
 #include "engine/Scene/Instantiate.h"
 #include "engine/Scene/RectTransform.h"
@@ -19,21 +18,14 @@ QuadrixFieldView::Layout QuadrixFieldView::ComputeLayout(std::int32_t n, float m
 }
 
 QuadrixFieldView::QuadrixFieldView(const QuadrixFieldView& other)
-    : Component(other), _content(other._content), _contentCanvasGroup(other._contentCanvasGroup),
-      _letters(other._letters), _QuadrixLetterStyles(other._QuadrixLetterStyles),
-      _maxFieldSize(other._maxFieldSize), _maxCellSize(other._maxCellSize), _space(other._space) {}
-
-void QuadrixFieldView::RemapReferences(Engine::CloneContext& ctx) {
-    ctx.Remap(_content);
-    ctx.Remap(_contentCanvasGroup);
-    ctx.Remap(_letters);
-}
+    : WithParts(other), _QuadrixLetterStyles(other._QuadrixLetterStyles), _maxFieldSize(other._maxFieldSize),
+      _maxCellSize(other._maxCellSize), _space(other._space) {}
 
 void QuadrixFieldView::SetParts(Engine::RectTransform& content, Engine::CanvasGroup& contentCanvasGroup,
                                 QuadrixLetterView& templateCell) {
-    _content = &content;
-    _contentCanvasGroup = &contentCanvasGroup;
-    _letters = {&templateCell};
+    _parts.content = &content;
+    _parts.contentCanvasGroup = &contentCanvasGroup;
+    _parts.letters = {&templateCell};
 }
 
 void QuadrixFieldView::SetSizes(float maxFieldSize, float maxCellSize, float space) {
@@ -49,26 +41,26 @@ void QuadrixFieldView::StartInit(std::vector<LetterDataPtr> letters, std::int32_
 }
 
 QuadrixLetterView& QuadrixFieldView::CellViewAt(std::size_t i) {
-    std::erase_if(_letters, [](const Engine::Ref<QuadrixLetterView>& v) { return !v; });
-    while (_letters.size() <= i) {
-        const QuadrixLetterView& source = *_letters.front();
-        _letters.emplace_back(&Engine::Instantiate(source, source.gameObject().Parent()));
+    std::erase_if(_parts.letters, [](const Engine::Ref<QuadrixLetterView>& v) { return !v; });
+    while (_parts.letters.size() <= i) {
+        const QuadrixLetterView& source = *_parts.letters.front();
+        _parts.letters.emplace_back(&Engine::Instantiate(source, source.gameObject().Parent()));
     }
-    return *_letters[i];
+    return *_parts.letters[i];
 }
 
 Engine::Routine QuadrixFieldView::InitRoutine(std::vector<LetterDataPtr> letters, std::int32_t fieldSize,
                                               LetterClickHandler letterClickHandler) {
-    if (!_content || _letters.empty() || fieldSize < 1) co_return;
-    if (_contentCanvasGroup) _contentCanvasGroup->SetAlpha(0);
-    while (_content && _content->Width() <= 0)
+    if (!_parts.content || _parts.letters.empty() || fieldSize < 1) co_return;
+    if (_parts.contentCanvasGroup) _parts.contentCanvasGroup->SetAlpha(0);
+    while (_parts.content && _parts.content->Width() <= 0)
         co_await Engine::NextFrame{};
-    if (!_content) co_return;
+    if (!_parts.content) co_return;
 
     const auto [cell, grid] = ComputeLayout(fieldSize, _maxFieldSize, _maxCellSize, _space);
     _cellSize = cell;
-    _content->SetSize({grid, grid});
-    const float templateWidth = std::max(1.f, _letters.front()->transform().Width());
+    _parts.content->SetSize({grid, grid});
+    const float templateWidth = std::max(1.f, _parts.letters.front()->transform().Width());
     const float step = cell + _space;
     for (std::size_t i = 0; i < letters.size(); ++i) {
         QuadrixLetterView& view = CellViewAt(i);
@@ -79,29 +71,30 @@ Engine::Routine QuadrixFieldView::InitRoutine(std::vector<LetterDataPtr> letters
         view.Init(letters[i], _QuadrixLetterStyles, letterClickHandler);
     }
     _shown = letters.size();
-    for (std::size_t i = letters.size(); i < _letters.size(); ++i)
-        if (_letters[i]) _letters[i]->Disable();
+    for (std::size_t i = letters.size(); i < _parts.letters.size(); ++i)
+        if (_parts.letters[i]) _parts.letters[i]->Disable();
     for (std::size_t i = 0; i < _shown; ++i)
-        _letters[i]->UpdateStyle();
-    if (_contentCanvasGroup) _contentCanvasGroup->SetAlpha(1);
+        _parts.letters[i]->UpdateStyle();
+    if (_parts.contentCanvasGroup) _parts.contentCanvasGroup->SetAlpha(1);
 }
 
 IQuadrixLetterView* QuadrixFieldView::GetLetterView(const QuadrixGameplayProgressLetterData& letterData) {
-    for (std::size_t i = 0; i < _shown && i < _letters.size(); ++i)
-        if (_letters[i] && _letters[i]->LetterData().get() == &letterData) return _letters[i].Get();
+    for (std::size_t i = 0; i < _shown && i < _parts.letters.size(); ++i)
+        if (_parts.letters[i] && _parts.letters[i]->LetterData().get() == &letterData)
+            return _parts.letters[i].Get();
     return nullptr;
 }
 
 QuadrixLetterView* QuadrixFieldView::CellView(std::int32_t index) const {
     if (index < 0 || static_cast<std::size_t>(index) >= _shown ||
-        static_cast<std::size_t>(index) >= _letters.size())
+        static_cast<std::size_t>(index) >= _parts.letters.size())
         return nullptr;
-    return _letters[index].Get();
+    return _parts.letters[index].Get();
 }
 
 Engine::GameObject* QuadrixFieldView::GetFieldCopy() {
-    if (!_content) return nullptr;
-    Engine::GameObject& content = _content->gameObject();
+    if (!_parts.content) return nullptr;
+    Engine::GameObject& content = _parts.content->gameObject();
     return &Engine::Instantiate(content, content.Parent());
 }
 

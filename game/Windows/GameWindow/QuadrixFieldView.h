@@ -2,6 +2,7 @@
 #include "engine/Core/Ref.h"
 #include "engine/Core/Routine.h"
 #include "engine/Scene/Component.h"
+#include "engine/Scene/WithParts.h"
 #include "game/GameplayStrategy/IQuadrixFieldView.h"
 #include "game/Windows/GameWindow/QuadrixLetterStyles.h"
 
@@ -15,8 +16,15 @@ namespace Quadrix {
 
 class QuadrixLetterView;
 
+struct QuadrixFieldViewParts {
+    Engine::Ref<Engine::RectTransform> content;
+    Engine::Ref<Engine::CanvasGroup> contentCanvasGroup;
+    std::vector<Engine::Ref<QuadrixLetterView>> letters;
+};
+
 // The grid: lays out one cell view per cell entry inside a square content rect.
-class QuadrixFieldView : public Engine::Component, public IQuadrixFieldView {
+class QuadrixFieldView : public Engine::WithParts<Engine::Component, QuadrixFieldViewParts>,
+                         public IQuadrixFieldView {
 public:
     // Cell side and grid side for a grid of side n within maxFieldSize, with space between cells.
     struct Layout {
@@ -29,7 +37,6 @@ public:
     std::unique_ptr<Engine::Component> Clone() const override {
         return std::make_unique<QuadrixFieldView>(*this);
     }
-    void RemapReferences(Engine::CloneContext& ctx) override;
 
     // Template wiring: the content rect, its opacity group and the template cell.
     void SetParts(Engine::RectTransform& content, Engine::CanvasGroup& contentCanvasGroup,
@@ -46,16 +53,13 @@ public:
     float CellSize() const { return _cellSize; }
     // The cell view showing cell index (harness taps), none when it is not laid out.
     QuadrixLetterView* CellView(std::int32_t index) const;
-    Engine::RectTransform* Content() const { return _content.Get(); }
+    Engine::RectTransform* Content() const { return _parts.content.Get(); }
 
 private:
     Engine::Routine InitRoutine(std::vector<LetterDataPtr> letters, std::int32_t fieldSize,
                                 LetterClickHandler letterClickHandler);
     QuadrixLetterView& CellViewAt(std::size_t i);
 
-    Engine::Ref<Engine::RectTransform> _content;
-    Engine::Ref<Engine::CanvasGroup> _contentCanvasGroup;
-    std::vector<Engine::Ref<QuadrixLetterView>> _letters;
     QuadrixLetterStyles _QuadrixLetterStyles;
     float _maxFieldSize = 340;
     float _maxCellSize = 64;

@@ -1,7 +1,6 @@
 #include "game/Windows/GameWindow/QuadrixLetterView.h"
 
 #include "engine/Scene/Button.h"
-#include "engine/Scene/CloneContext.h"
 #include "engine/Scene/GameObject.h"
 #include "engine/Scene/Image.h"
 #include "engine/Scene/RectTransform.h"
@@ -12,29 +11,21 @@
 namespace Quadrix {
 
 QuadrixLetterView::QuadrixLetterView(const QuadrixLetterView& other)
-    : Component(other), _border(other._border), _background(other._background), _text(other._text),
-      _button(other._button), _styles(other._styles), _mistakeColor(other._mistakeColor),
+    : WithParts(other), _styles(other._styles), _mistakeColor(other._mistakeColor),
       _baseBackground(other._baseBackground) {}
 
 QuadrixLetterView::~QuadrixLetterView() { Unbind(); }
 
-void QuadrixLetterView::RemapReferences(Engine::CloneContext& ctx) {
-    ctx.Remap(_border);
-    ctx.Remap(_background);
-    ctx.Remap(_text);
-    ctx.Remap(_button);
-}
-
 void QuadrixLetterView::SetParts(Engine::Image& border, Engine::Image& background, Engine::Text& text,
                                  Engine::Button& button) {
-    _border = &border;
-    _background = &background;
-    _text = &text;
-    _button = &button;
+    _parts.border = &border;
+    _parts.background = &background;
+    _parts.text = &text;
+    _parts.button = &button;
 }
 
 void QuadrixLetterView::Awake() {
-    if (auto* button = _button.Get()) {
+    if (auto* button = _parts.button.Get()) {
         button->OnClick.Add([this] {
             if (_clickHandler && _letterData) _clickHandler(_letterData, this);
         });
@@ -58,7 +49,7 @@ void QuadrixLetterView::Init(LetterDataPtr letter, const QuadrixLetterStyles& st
     _highlightSubscription = _letterData->OnHighlightingStateChanged.Add([this] { UpdateStyle(); });
     _clickHandler = std::move(clickHandler);
     _styles = styles;
-    if (auto* text = _text.Get()) {
+    if (auto* text = _parts.text.Get()) {
         std::string shown;
         AppendUtf8(shown, _letterData->Letter);
         text->SetText(shown);
@@ -68,7 +59,9 @@ void QuadrixLetterView::Init(LetterDataPtr letter, const QuadrixLetterStyles& st
 
 void QuadrixLetterView::Disable() { gameObject().SetActive(false); }
 
-Engine::RectTransform& QuadrixLetterView::TextTransform() { return _text ? _text->transform() : transform(); }
+Engine::RectTransform& QuadrixLetterView::TextTransform() {
+    return _parts.text ? _parts.text->transform() : transform();
+}
 
 QuadrixLetterView::Look QuadrixLetterView::LookFor() const {
     Look look{_styles.NormalStyle.BackgroundColor, _styles.NormalStyle.TextColor, {}};
@@ -107,8 +100,8 @@ void QuadrixLetterView::UpdateStyle() {
 void QuadrixLetterView::ApplyStyle(const Look& look, bool animated) {
     if (_styleSequence) _styleSequence->Kill();
     _styleSequence = nullptr;
-    auto* text = _text.Get();
-    auto* border = _border.Get();
+    auto* text = _parts.text.Get();
+    auto* border = _parts.border.Get();
     if (!animated) {
         SetBaseBackground(look.background);
         if (text) text->SetColor(look.text);
@@ -124,7 +117,7 @@ void QuadrixLetterView::ApplyStyle(const Look& look, bool animated) {
                                  },
                                  end, FinishedColorDuration);
     };
-    if (_background)
+    if (_parts.background)
         _styleSequence->Insert(0, Engine::Tween::To([this] { return _baseBackground; },
                                                     [this](Engine::Color c) { SetBaseBackground(c); },
                                                     look.background, FinishedColorDuration));
@@ -138,12 +131,12 @@ void QuadrixLetterView::SetBaseBackground(Engine::Color color) {
 }
 
 void QuadrixLetterView::PaintBackground() {
-    if (auto* background = _background.Get())
+    if (auto* background = _parts.background.Get())
         background->SetColor(Engine::Color::Lerp(_baseBackground, _mistakeColor, _errorAmount));
 }
 
 void QuadrixLetterView::ShowError() {
-    if (!_background) return;
+    if (!_parts.background) return;
     if (_errorSequence) _errorSequence->Kill();
     // The flash lies over whatever the cell's state shows, so a selection that changes while
     // it runs is where it ends, not the colour the cell had when it began.

@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/Core/Ref.h"
 #include "engine/Scene/Component.h"
+#include "engine/Scene/WithParts.h"
 #include "game/GameplayStrategy/IQuadrixFieldView.h"
 #include "game/Windows/GameWindow/QuadrixLetterStyles.h"
 
@@ -17,8 +18,16 @@ class Sequence;
 
 namespace Quadrix {
 
+struct QuadrixLetterViewParts {
+    Engine::Ref<Engine::Image> border;
+    Engine::Ref<Engine::Image> background;
+    Engine::Ref<Engine::Text> text;
+    Engine::Ref<Engine::Button> button;
+};
+
 // One grid cell: bound to a cell entry, restyles itself on its notifications, forwards taps.
-class QuadrixLetterView : public Engine::Component, public IQuadrixLetterView {
+class QuadrixLetterView : public Engine::WithParts<Engine::Component, QuadrixLetterViewParts>,
+                          public IQuadrixLetterView {
 public:
     static constexpr double FinishedColorDuration = 0.3;
     static constexpr double ErrorInDuration = 0.1;
@@ -30,7 +39,6 @@ public:
     std::unique_ptr<Engine::Component> Clone() const override {
         return std::make_unique<QuadrixLetterView>(*this);
     }
-    void RemapReferences(Engine::CloneContext& ctx) override;
 
     // Template wiring (the builder sets these once).
     void SetParts(Engine::Image& border, Engine::Image& background, Engine::Text& text,
@@ -44,9 +52,9 @@ public:
     Engine::RectTransform& Transform() override { return transform(); }
 
     const LetterDataPtr& LetterData() const { return _letterData; }
-    Engine::Image* Background() const { return _background.Get(); }
-    Engine::Image* Border() const { return _border.Get(); }
-    Engine::Text* Label() const { return _text.Get(); }
+    Engine::Image* Background() const { return _parts.background.Get(); }
+    Engine::Image* Border() const { return _parts.border.Get(); }
+    Engine::Text* Label() const { return _parts.text.Get(); }
 
 protected:
     void Awake() override;
@@ -63,10 +71,6 @@ private:
     void PaintBackground();
     void Unbind();
 
-    Engine::Ref<Engine::Image> _border;
-    Engine::Ref<Engine::Image> _background;
-    Engine::Ref<Engine::Text> _text;
-    Engine::Ref<Engine::Button> _button;
     LetterDataPtr _letterData;
     LetterClickHandler _clickHandler;
     QuadrixLetterStyles _styles;

@@ -1,23 +1,16 @@
 #include "game/Windows/GameWindow/QuadrixLevelComplexityIndicator.h"
 
-#include "engine/Scene/CloneContext.h"
 #include "engine/Scene/GameObject.h"
 #include "engine/Scene/Graphic.h"
 #include "engine/Scene/Text.h"
 
 namespace Quadrix {
 
-void QuadrixLevelComplexityIndicator::RemapReferences(Engine::CloneContext& ctx) {
-    ctx.Remap(_content);
-    ctx.Remap(_coloredElements);
-    ctx.Remap(_text);
-}
-
 void QuadrixLevelComplexityIndicator::SetParts(Engine::GameObject& content, Engine::Text& text,
                                                std::vector<Engine::Graphic*> coloredElements) {
-    _content = &content;
-    _text = &text;
-    _coloredElements.assign(coloredElements.begin(), coloredElements.end());
+    _parts.content = &content;
+    _parts.text = &text;
+    _parts.coloredElements.assign(coloredElements.begin(), coloredElements.end());
 }
 
 void QuadrixLevelComplexityIndicator::SetColors(Engine::Color hardColor, Engine::Color veryHardColor) {
@@ -28,7 +21,7 @@ void QuadrixLevelComplexityIndicator::SetColors(Engine::Color hardColor, Engine:
 void QuadrixLevelComplexityIndicator::Init(LevelComplexity complexity) {
     switch (complexity) {
     case LevelComplexity::Easy:
-        if (_content) _content->SetActive(false);
+        if (_parts.content) _parts.content->SetActive(false);
         return;
     case LevelComplexity::Hard:
         return Show("hard", _hardColor);
@@ -38,9 +31,9 @@ void QuadrixLevelComplexityIndicator::Init(LevelComplexity complexity) {
 }
 
 void QuadrixLevelComplexityIndicator::Show(const std::string& key, Engine::Color tint) {
-    if (_content) _content->SetActive(true);
-    if (_text) _text->SetText(_translate ? _translate(key) : key);
-    for (auto& element : _coloredElements)
+    if (_parts.content) _parts.content->SetActive(true);
+    if (_parts.text) _parts.text->SetText(_translate ? _translate(key) : key);
+    for (auto& element : _parts.coloredElements)
         if (element) element->SetColor(tint);
 }
 

@@ -2,6 +2,7 @@
 #include "engine/Core/Math.h"
 #include "engine/Core/Ref.h"
 #include "engine/Scene/Component.h"
+#include "engine/Scene/WithParts.h"
 #include "game/GameplayStrategy/IQuadrixLevelComplexityIndicator.h"
 
 #include <functional>
@@ -16,8 +17,16 @@ class Text;
 
 namespace Quadrix {
 
+struct QuadrixLevelComplexityIndicatorParts {
+    Engine::Ref<Engine::GameObject> content;
+    std::vector<Engine::Ref<Engine::Graphic>> coloredElements;
+    Engine::Ref<Engine::Text> text;
+};
+
 // The difficulty badge: hidden for easy levels, tinted and labelled for hard ones.
-class QuadrixLevelComplexityIndicator : public Engine::Component, public IQuadrixLevelComplexityIndicator {
+class QuadrixLevelComplexityIndicator
+    : public Engine::WithParts<Engine::Component, QuadrixLevelComplexityIndicatorParts>,
+      public IQuadrixLevelComplexityIndicator {
 public:
     using Translator = std::function<std::string(const std::string& key)>;
 
@@ -26,7 +35,6 @@ public:
     std::unique_ptr<Engine::Component> Clone() const override {
         return std::make_unique<QuadrixLevelComplexityIndicator>(*this);
     }
-    void RemapReferences(Engine::CloneContext& ctx) override;
 
     void SetParts(Engine::GameObject& content, Engine::Text& text,
                   std::vector<Engine::Graphic*> coloredElements);
@@ -39,9 +47,6 @@ public:
 private:
     void Show(const std::string& key, Engine::Color tint);
 
-    Engine::Ref<Engine::GameObject> _content;
-    std::vector<Engine::Ref<Engine::Graphic>> _coloredElements;
-    Engine::Ref<Engine::Text> _text;
     Engine::Color _hardColor = *Engine::Color::FromHex("#FF9F0A");
     Engine::Color _veryHardColor = *Engine::Color::FromHex("#FF453A");
     Translator _translate;

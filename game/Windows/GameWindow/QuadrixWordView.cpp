@@ -1,7 +1,6 @@
 #include "game/Windows/GameWindow/QuadrixWordView.h"
 
 #include "engine/Scene/Button.h"
-#include "engine/Scene/CloneContext.h"
 #include "engine/Scene/GameObject.h"
 #include "engine/Scene/HorizontalLayoutGroup.h"
 #include "engine/Scene/Image.h"
@@ -12,35 +11,12 @@
 
 namespace Quadrix {
 
-QuadrixWordView::QuadrixWordView(const QuadrixWordView& other)
-    : Component(other), _button(other._button), _background(other._background), _text(other._text),
-      _crossOut(other._crossOut), _lettersCopiesGroup(other._lettersCopiesGroup),
-      _letterCopyTemplate(other._letterCopyTemplate), _lettersCopies(other._lettersCopies),
-      _styles(other._styles) {}
+QuadrixWordView::QuadrixWordView(const QuadrixWordView& other) : WithParts(other), _styles(other._styles) {}
 
 QuadrixWordView::~QuadrixWordView() { Unbind(); }
 
-void QuadrixWordView::RemapReferences(Engine::CloneContext& ctx) {
-    ctx.Remap(_button);
-    ctx.Remap(_background);
-    ctx.Remap(_text);
-    ctx.Remap(_crossOut);
-    ctx.Remap(_lettersCopiesGroup);
-    ctx.Remap(_letterCopyTemplate);
-    ctx.Remap(_lettersCopies);
-}
-
-void QuadrixWordView::SetParts(const Parts& parts) {
-    _button = parts.Button;
-    _background = parts.Background;
-    _text = parts.Text;
-    _crossOut = parts.CrossOut;
-    _lettersCopiesGroup = parts.LettersCopiesGroup;
-    _letterCopyTemplate = parts.LetterCopyTemplate;
-}
-
 void QuadrixWordView::Awake() {
-    if (auto* button = _button.Get()) {
+    if (auto* button = _parts.Button.Get()) {
         button->OnClick.Add([this] {
             if (_clickHandler && _wordData) _clickHandler(_wordData, this);
         });
@@ -63,13 +39,13 @@ void QuadrixWordView::Init(WordDataPtr data, const QuadrixWordStyles& styles,
     _stateSubscription = _wordData->OnStateChanged.Add([this] { UpdateStyle(); });
     _styles = styles;
     _clickHandler = std::move(wordClickHandler);
-    if (auto* text = _text.Get()) text->SetText(_wordData->Word);
+    if (auto* text = _parts.Text.Get()) text->SetText(_wordData->Word);
     gameObject().SetActive(true);
 }
 
 void QuadrixWordView::Dispose() {
     gameObject().SetActive(false);
-    for (auto& copy : _lettersCopies)
+    for (auto& copy : _parts.LettersCopies)
         if (copy) copy->gameObject().SetActive(false);
     Unbind();
 }
@@ -88,39 +64,39 @@ void QuadrixWordView::UpdateStyle() {
 
 void QuadrixWordView::ApplyStyle(const QuadrixWordStyle& style) {
     const auto* firstLetter = _wordData->FirstLetterStyle;
-    if (auto* background = _background.Get())
+    if (auto* background = _parts.Background.Get())
         background->SetColor(style.ColorFromFirstLetter && firstLetter ? firstLetter->MainColor
                                                                        : style.BackgroundColor);
-    if (auto* text = _text.Get()) text->SetColor(style.TextColor);
-    if (auto* crossOut = _crossOut.Get()) crossOut->SetActive(style.CrossOut);
+    if (auto* text = _parts.Text.Get()) text->SetColor(style.TextColor);
+    if (auto* crossOut = _parts.CrossOut.Get()) crossOut->SetActive(style.CrossOut);
     transform().SetLocalScale({style.Scale, style.Scale, 1});
 }
 
-bool QuadrixWordView::CrossedOut() const { return _crossOut && _crossOut->ActiveSelf(); }
+bool QuadrixWordView::CrossedOut() const { return _parts.CrossOut && _parts.CrossOut->ActiveSelf(); }
 
 std::vector<Engine::Ref<Engine::RectTransform>> QuadrixWordView::GetLettersCopies() {
     std::vector<Engine::Ref<Engine::RectTransform>> result;
-    auto* source = _letterCopyTemplate.Get();
-    if (!source || !_text) return result;
-    const std::u32string letters = DecodeUtf8(_text->GetText());
-    std::erase_if(_lettersCopies, [](const Engine::Ref<Engine::Text>& c) { return !c; });
+    auto* source = _parts.LetterCopyTemplate.Get();
+    if (!source || !_parts.Text) return result;
+    const std::u32string letters = DecodeUtf8(_parts.Text->GetText());
+    std::erase_if(_parts.LettersCopies, [](const Engine::Ref<Engine::Text>& c) { return !c; });
     for (std::size_t k = 0; k < letters.size(); ++k) {
-        if (k == _lettersCopies.size())
-            _lettersCopies.emplace_back(&Engine::Instantiate(*source, source->gameObject().Parent()));
-        Engine::Text& copy = *_lettersCopies[k];
+        if (k == _parts.LettersCopies.size())
+            _parts.LettersCopies.emplace_back(&Engine::Instantiate(*source, source->gameObject().Parent()));
+        Engine::Text& copy = *_parts.LettersCopies[k];
         copy.gameObject().SetActive(true);
         copy.transform().SetLocalScale(1);
         std::string letter;
         AppendUtf8(letter, letters[k]);
         copy.SetText(letter);
         // Copies stand exactly over the row's own letters until they take off.
-        copy.SetColor(_text->Color());
-        copy.SetFontSize(_text->FontSize());
+        copy.SetColor(_parts.Text->Color());
+        copy.SetFontSize(_parts.Text->FontSize());
         result.emplace_back(&copy.transform());
     }
-    for (std::size_t k = letters.size(); k < _lettersCopies.size(); ++k)
-        _lettersCopies[k]->gameObject().SetActive(false);
-    if (auto* group = _lettersCopiesGroup.Get()) {
+    for (std::size_t k = letters.size(); k < _parts.LettersCopies.size(); ++k)
+        _parts.LettersCopies[k]->gameObject().SetActive(false);
+    if (auto* group = _parts.LettersCopiesGroup.Get()) {
         group->SetEnabled(true);
         group->Rebuild();
     }
@@ -128,11 +104,11 @@ std::vector<Engine::Ref<Engine::RectTransform>> QuadrixWordView::GetLettersCopie
 }
 
 void QuadrixWordView::DIsableLettersCopiesGroup() {
-    if (auto* group = _lettersCopiesGroup.Get()) group->SetEnabled(false);
+    if (auto* group = _parts.LettersCopiesGroup.Get()) group->SetEnabled(false);
     // In flight the letters wear their first letter's colour, which reads well over the light grid.
     const auto* style = _wordData ? _wordData->FirstLetterStyle : nullptr;
     if (!style) return;
-    for (auto& copy : _lettersCopies)
+    for (auto& copy : _parts.LettersCopies)
         if (copy && copy->gameObject().ActiveSelf()) copy->SetColor(style->MainColor);
 }
 

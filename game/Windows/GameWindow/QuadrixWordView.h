@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/Core/Ref.h"
 #include "engine/Scene/Component.h"
+#include "engine/Scene/WithParts.h"
 #include "game/GameplayStrategy/IQuadrixWordsView.h"
 #include "game/Windows/GameWindow/QuadrixWordStyles.h"
 
@@ -16,8 +17,20 @@ class Text;
 
 namespace Quadrix {
 
+struct QuadrixWordViewParts {
+    Engine::Ref<Engine::Button> Button;
+    Engine::Ref<Engine::Image> Background;
+    Engine::Ref<Engine::Text> Text;
+    Engine::Ref<Engine::GameObject> CrossOut;
+    Engine::Ref<Engine::HorizontalLayoutGroup> LettersCopiesGroup;
+    Engine::Ref<Engine::Text> LetterCopyTemplate;
+    // Made from LetterCopyTemplate at run time, as many as the word has letters.
+    std::vector<Engine::Ref<Engine::Text>> LettersCopies{};
+};
+
 // One row of the words list, bound to a word entry; lends out per-letter copies for the fill flight.
-class QuadrixWordView : public Engine::Component, public IQuadrixWordView {
+class QuadrixWordView : public Engine::WithParts<Engine::Component, QuadrixWordViewParts>,
+                        public IQuadrixWordView {
 public:
     QuadrixWordView() = default;
     QuadrixWordView(const QuadrixWordView& other);
@@ -25,17 +38,6 @@ public:
     std::unique_ptr<Engine::Component> Clone() const override {
         return std::make_unique<QuadrixWordView>(*this);
     }
-    void RemapReferences(Engine::CloneContext& ctx) override;
-
-    struct Parts {
-        Engine::Button* Button;
-        Engine::Image* Background;
-        Engine::Text* Text;
-        Engine::GameObject* CrossOut;
-        Engine::HorizontalLayoutGroup* LettersCopiesGroup;
-        Engine::Text* LetterCopyTemplate;
-    };
-    void SetParts(const Parts& parts);
 
     void Init(WordDataPtr data, const QuadrixWordStyles& styles, WordClickHandler wordClickHandler);
     void Dispose();
@@ -45,8 +47,8 @@ public:
 
     const WordDataPtr& WordData() const { return _wordData; }
     Engine::RectTransform& Transform() { return transform(); }
-    Engine::Image* Background() const { return _background.Get(); }
-    Engine::Text* Label() const { return _text.Get(); }
+    Engine::Image* Background() const { return _parts.Background.Get(); }
+    Engine::Text* Label() const { return _parts.Text.Get(); }
     bool CrossedOut() const;
 
 protected:
@@ -57,13 +59,6 @@ private:
     void Unbind();
     void ApplyStyle(const QuadrixWordStyle& style);
 
-    Engine::Ref<Engine::Button> _button;
-    Engine::Ref<Engine::Image> _background;
-    Engine::Ref<Engine::Text> _text;
-    Engine::Ref<Engine::GameObject> _crossOut;
-    Engine::Ref<Engine::HorizontalLayoutGroup> _lettersCopiesGroup;
-    Engine::Ref<Engine::Text> _letterCopyTemplate;
-    std::vector<Engine::Ref<Engine::Text>> _lettersCopies;
     WordDataPtr _wordData;
     QuadrixWordStyles _styles;
     WordClickHandler _clickHandler;

@@ -1,7 +1,6 @@
 #include "game/Windows/GameWindow/QuadrixWordsView.h"
 
 #include "engine/Scene/Button.h"
-#include "engine/Scene/CloneContext.h"
 #include "engine/Scene/GameObject.h"
 #include "engine/Scene/Instantiate.h"
 #include "engine/Scene/RectTransform.h"
@@ -10,31 +9,22 @@
 namespace Quadrix {
 
 QuadrixWordsView::QuadrixWordsView(const QuadrixWordsView& other)
-    : Component(other), _content(other._content), _words(other._words), _leftButton(other._leftButton),
-      _rightButton(other._rightButton), _quadrixWordStyles(other._quadrixWordStyles),
-      _rowSpacing(other._rowSpacing) {}
-
-void QuadrixWordsView::RemapReferences(Engine::CloneContext& ctx) {
-    ctx.Remap(_content);
-    ctx.Remap(_words);
-    ctx.Remap(_leftButton);
-    ctx.Remap(_rightButton);
-}
+    : WithParts(other), _quadrixWordStyles(other._quadrixWordStyles), _rowSpacing(other._rowSpacing) {}
 
 void QuadrixWordsView::SetParts(Engine::RectTransform& content, QuadrixWordView& templateRow,
                                 Engine::Button& leftButton, Engine::Button& rightButton) {
-    _content = &content;
-    _words = {&templateRow};
-    _leftButton = &leftButton;
-    _rightButton = &rightButton;
+    _parts.content = &content;
+    _parts.words = {&templateRow};
+    _parts.leftButton = &leftButton;
+    _parts.rightButton = &rightButton;
 }
 
 void QuadrixWordsView::Awake() {
-    if (auto* left = _leftButton.Get())
+    if (auto* left = _parts.leftButton.Get())
         left->OnClick.Add([this] {
             if (_leftButtonHandler) _leftButtonHandler();
         });
-    if (auto* right = _rightButton.Get())
+    if (auto* right = _parts.rightButton.Get())
         right->OnClick.Add([this] {
             if (_rightButtonHandler) _rightButtonHandler();
         });
@@ -48,43 +38,43 @@ void QuadrixWordsView::Init(WordClickHandler wordClickHandler, std::function<voi
 }
 
 QuadrixWordView& QuadrixWordsView::RowAt(std::size_t i) {
-    std::erase_if(_words, [](const Engine::Ref<QuadrixWordView>& v) { return !v; });
-    while (_words.size() <= i) {
-        const QuadrixWordView& source = *_words.front();
-        _words.emplace_back(&Engine::Instantiate(source, source.gameObject().Parent()));
+    std::erase_if(_parts.words, [](const Engine::Ref<QuadrixWordView>& v) { return !v; });
+    while (_parts.words.size() <= i) {
+        const QuadrixWordView& source = *_parts.words.front();
+        _parts.words.emplace_back(&Engine::Instantiate(source, source.gameObject().Parent()));
     }
-    return *_words[i];
+    return *_parts.words[i];
 }
 
 void QuadrixWordsView::SetWords(const std::vector<WordDataPtr>& words) {
-    if (_words.empty()) return;
-    const float rowHeight = _words.front()->transform().Height();
+    if (_parts.words.empty()) return;
+    const float rowHeight = _parts.words.front()->transform().Height();
     for (std::size_t i = 0; i < words.size(); ++i) {
         QuadrixWordView& row = RowAt(i);
         row.transform().SetAnchoredPosition({0, -static_cast<float>(i) * (rowHeight + _rowSpacing)});
         row.Init(words[i], _quadrixWordStyles, _wordClickHandler);
     }
-    for (std::size_t i = words.size(); i < _words.size(); ++i)
-        if (_words[i]) _words[i]->Dispose();
+    for (std::size_t i = words.size(); i < _parts.words.size(); ++i)
+        if (_parts.words[i]) _parts.words[i]->Dispose();
     _shown = words.size();
     for (std::size_t i = 0; i < _shown; ++i)
-        _words[i]->UpdateStyle();
+        _parts.words[i]->UpdateStyle();
 }
 
 void QuadrixWordsView::Clear() {
-    for (auto& row : _words)
+    for (auto& row : _parts.words)
         if (row) row->Dispose();
     _shown = 0;
 }
 
 IQuadrixWordView* QuadrixWordsView::GetWordView(const QuadrixGameplayProgressWordData& wordData) {
-    for (std::size_t i = 0; i < _shown && i < _words.size(); ++i)
-        if (_words[i] && _words[i]->WordData().get() == &wordData) return _words[i].Get();
+    for (std::size_t i = 0; i < _shown && i < _parts.words.size(); ++i)
+        if (_parts.words[i] && _parts.words[i]->WordData().get() == &wordData) return _parts.words[i].Get();
     return nullptr;
 }
 
 QuadrixWordView* QuadrixWordsView::Row(std::size_t i) const {
-    return i < _shown && i < _words.size() ? _words[i].Get() : nullptr;
+    return i < _shown && i < _parts.words.size() ? _parts.words[i].Get() : nullptr;
 }
 
 } // namespace Quadrix

@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/Core/Ref.h"
 #include "engine/Scene/Component.h"
+#include "engine/Scene/WithParts.h"
 #include "game/GameplayStrategy/IQuadrixWordsView.h"
 #include "game/Windows/GameWindow/QuadrixWordStyles.h"
 
@@ -15,16 +16,23 @@ namespace Quadrix {
 
 class QuadrixWordView;
 
+struct QuadrixWordsViewParts {
+    Engine::Ref<Engine::RectTransform> content;
+    std::vector<Engine::Ref<QuadrixWordView>> words;
+    Engine::Ref<Engine::Button> leftButton;
+    Engine::Ref<Engine::Button> rightButton;
+};
+
 // The words of the selected first letter, one row each, stacked downwards, with the
 // previous and next first-letter buttons.
-class QuadrixWordsView : public Engine::Component, public IQuadrixWordsView {
+class QuadrixWordsView : public Engine::WithParts<Engine::Component, QuadrixWordsViewParts>,
+                         public IQuadrixWordsView {
 public:
     QuadrixWordsView() = default;
     QuadrixWordsView(const QuadrixWordsView& other);
     std::unique_ptr<Engine::Component> Clone() const override {
         return std::make_unique<QuadrixWordsView>(*this);
     }
-    void RemapReferences(Engine::CloneContext& ctx) override;
 
     void SetParts(Engine::RectTransform& content, QuadrixWordView& templateRow, Engine::Button& leftButton,
                   Engine::Button& rightButton);
@@ -40,8 +48,8 @@ public:
     // The row shown at position i (harness taps), none beyond the words shown.
     QuadrixWordView* Row(std::size_t i) const;
     std::size_t RowCount() const { return _shown; }
-    Engine::Button* LeftButton() const { return _leftButton.Get(); }
-    Engine::Button* RightButton() const { return _rightButton.Get(); }
+    Engine::Button* LeftButton() const { return _parts.leftButton.Get(); }
+    Engine::Button* RightButton() const { return _parts.rightButton.Get(); }
 
 protected:
     void Awake() override;
@@ -49,10 +57,6 @@ protected:
 private:
     QuadrixWordView& RowAt(std::size_t i);
 
-    Engine::Ref<Engine::RectTransform> _content;
-    std::vector<Engine::Ref<QuadrixWordView>> _words;
-    Engine::Ref<Engine::Button> _leftButton;
-    Engine::Ref<Engine::Button> _rightButton;
     QuadrixWordStyles _quadrixWordStyles;
     WordClickHandler _wordClickHandler;
     std::function<void()> _leftButtonHandler;

@@ -1,7 +1,6 @@
 #include "game/Windows/QuadrixGameWindow/QuadrixGameWindow.h"
 
 #include "engine/Scene/Button.h"
-#include "engine/Scene/CloneContext.h"
 #include "engine/Scene/GameObject.h"
 #include "engine/Scene/Input.h"
 #include "engine/Scene/RectTransform.h"
@@ -18,26 +17,12 @@
 namespace Quadrix {
 
 QuadrixGameWindow::QuadrixGameWindow(const QuadrixGameWindow& other)
-    : QuadrixGameWindowBase(other), _fieldView(other._fieldView), _wordsView(other._wordsView),
-      _levelComplexityIndicator(other._levelComplexityIndicator), _services(other._services) {}
-
-void QuadrixGameWindow::RemapReferences(Engine::CloneContext& ctx) {
-    QuadrixGameWindowBase::RemapReferences(ctx);
-    ctx.Remap(_fieldView);
-    ctx.Remap(_wordsView);
-    ctx.Remap(_levelComplexityIndicator);
-}
-
-void QuadrixGameWindow::SetBoardParts(const BoardParts& parts) {
-    _fieldView = parts.fieldView;
-    _wordsView = parts.wordsView;
-    _levelComplexityIndicator = parts.levelComplexityIndicator;
-}
+    : WithParts(other), _services(other._services) {}
 
 void QuadrixGameWindow::Awake() {
     QuadrixGameWindowBase::Awake();
-    if (_levelComplexityIndicator)
-        _levelComplexityIndicator->SetTranslator(VxCore::Localization::Texts::Translate);
+    if (_parts.levelComplexityIndicator)
+        _parts.levelComplexityIndicator->SetTranslator(VxCore::Localization::Texts::Translate);
 }
 
 // Keys work as taps on the controls they stand for, so whatever covers a control (a dialog,
@@ -53,8 +38,11 @@ Engine::GameObject* QuadrixGameWindow::KeyTarget() const {
     using Engine::Input::Key;
     using Engine::Input::KeyPressedThisFrame;
     const auto objectOf = [](const Engine::Component* c) { return c ? &c->gameObject() : nullptr; };
-    auto* words = _wordsView.Get();
-    if (KeyPressedThisFrame(Key::H)) return objectOf(_hintsView ? _hintsView->HintButton() : nullptr);
+    auto* words = _parts.wordsView.Get();
+    if (KeyPressedThisFrame(Key::H))
+        return objectOf(QuadrixGameWindowBase::_parts.hintsView
+                            ? QuadrixGameWindowBase::_parts.hintsView->HintButton()
+                            : nullptr);
     if (!words) return nullptr;
     if (KeyPressedThisFrame(Key::Left)) return objectOf(words->LeftButton());
     if (KeyPressedThisFrame(Key::Right)) return objectOf(words->RightButton());
@@ -65,7 +53,7 @@ Engine::GameObject* QuadrixGameWindow::KeyTarget() const {
 
 // The row above or below the chosen word, wrapping; the first (or last) row when none is chosen.
 Engine::GameObject* QuadrixGameWindow::WordRowNextTo(int step) const {
-    const auto* words = _wordsView.Get();
+    const auto* words = _parts.wordsView.Get();
     const int count = words ? static_cast<int>(words->RowCount()) : 0;
     if (!_gameplay || count == 0) return nullptr;
     const auto& progress = *_gameplay->ProgressData();
@@ -80,7 +68,8 @@ Engine::GameObject* QuadrixGameWindow::WordRowNextTo(int step) const {
 void QuadrixGameWindow::Init(std::int32_t levelIndex, const QuadrixLevelInfo& levelInfo,
                              const QuadrixLevelData* levelData) {
     QuadrixGameWindowBase::Init(levelIndex, levelInfo, levelData);
-    _gameplay->InitQuadrix(this, _fieldView.Get(), _wordsView.Get(), _levelComplexityIndicator.Get());
+    _gameplay->InitQuadrix(this, _parts.fieldView.Get(), _parts.wordsView.Get(),
+                           _parts.levelComplexityIndicator.Get());
 }
 
 std::shared_ptr<QuadrixGameplay> QuadrixGameWindow::CreateGameplay() {

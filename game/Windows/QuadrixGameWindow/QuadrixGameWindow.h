@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/Core/Ref.h"
+#include "engine/Scene/WithParts.h"
 #include "framework/Windows/GameWindow/GameWindow.h"
 #include "game/GameplayStrategy/IQuadrixGameWindow.h"
 #include "game/GameplayStrategy/IQuadrixGameplayServices.h"
@@ -16,23 +17,26 @@ class QuadrixLevelComplexityIndicator;
 using QuadrixGameWindowBase = VxCore::Windows::GameWindow<QuadrixGameType, QuadrixLevelInfo, QuadrixLevelData,
                                                           QuadrixGameplayProgressData, QuadrixGameplay>;
 
+struct QuadrixBoardParts {
+    Engine::Ref<QuadrixFieldView> fieldView;
+    Engine::Ref<QuadrixWordsView> wordsView;
+    Engine::Ref<QuadrixLevelComplexityIndicator> levelComplexityIndicator;
+};
+
 // The game window of the word-search puzzle: the base's counters plus the grid, the words list and
 // the difficulty badge, handed to the puzzle's rules at each level.
-class QuadrixGameWindow : public QuadrixGameWindowBase, public IQuadrixGameWindow {
+class QuadrixGameWindow : public Engine::WithParts<QuadrixGameWindowBase, QuadrixBoardParts>,
+                          public IQuadrixGameWindow {
 public:
-    struct BoardParts {
-        QuadrixFieldView* fieldView;
-        QuadrixWordsView* wordsView;
-        QuadrixLevelComplexityIndicator* levelComplexityIndicator;
-    };
-
     QuadrixGameWindow() = default;
     QuadrixGameWindow(const QuadrixGameWindow& other);
     std::unique_ptr<Engine::Component> Clone() const override {
         return std::make_unique<QuadrixGameWindow>(*this);
     }
-    void RemapReferences(Engine::CloneContext& ctx) override;
-    void SetBoardParts(const BoardParts& parts);
+    // The base's parts keep their setter next to the board's.
+    using QuadrixGameWindowBase::SetParts;
+    using BoardParts = QuadrixBoardParts;
+    void SetBoardParts(const BoardParts& parts) { _parts = parts; }
 
     void Init(std::int32_t levelIndex, const QuadrixLevelInfo& levelInfo,
               const QuadrixLevelData* levelData) override;
@@ -43,16 +47,12 @@ public:
     void SetServices(std::shared_ptr<IQuadrixGameplayServices> services) { _services = std::move(services); }
     const std::shared_ptr<IQuadrixGameplayServices>& ServicesPtr();
 
-    QuadrixFieldView* FieldView() const { return _fieldView.Get(); }
-    QuadrixWordsView* WordsView() const { return _wordsView.Get(); }
+    QuadrixFieldView* FieldView() const { return _parts.fieldView.Get(); }
+    QuadrixWordsView* WordsView() const { return _parts.wordsView.Get(); }
 
 protected:
     void Awake() override;
     void Update() override;
-
-    Engine::Ref<QuadrixFieldView> _fieldView;
-    Engine::Ref<QuadrixWordsView> _wordsView;
-    Engine::Ref<QuadrixLevelComplexityIndicator> _levelComplexityIndicator;
 
 private:
     // What the key pressed this frame stands for on screen: the arrows move between first

@@ -3,7 +3,6 @@
 #include "engine/Core/Log.h"
 #include "engine/Core/Runtime.h"
 #include "engine/Scene/CanvasGroup.h"
-#include "engine/Scene/CloneContext.h"
 #include "engine/Scene/GameObject.h"
 #include "engine/Scene/Image.h"
 #include "engine/Scene/ParticleEffect.h"
@@ -40,21 +39,7 @@ Engine::Image* ChildImage(Engine::GameObject& root, const char* name) {
 
 } // namespace
 
-QuadrixWinWindow::QuadrixWinWindow(const QuadrixWinWindow& other) : WinWindow(other), _parts(other._parts) {}
-
-void QuadrixWinWindow::RemapReferences(Engine::CloneContext& ctx) {
-    WinWindow::RemapReferences(ctx);
-    for (auto* group : {&_parts.whiteBackground, &_parts.blueBackground, &_parts.shineGroup,
-                        &_parts.buttonsCanvasGroup, &_parts.detailsGroup})
-        ctx.Remap(*group);
-    ctx.Remap(_parts.confetti);
-    ctx.Remap(_parts.title);
-    ctx.Remap(_parts.timeField);
-    ctx.Remap(_parts.gameFieldParent);
-    ctx.Remap(_parts.giftProgressView);
-}
-
-void QuadrixWinWindow::BindParts(const Parts& parts) { _parts = parts; }
+QuadrixWinWindow::QuadrixWinWindow(const QuadrixWinWindow& other) : WithParts(other) {}
 
 Engine::GameObject* QuadrixWinWindow::GameField() const {
     return _gameField ? &_gameField->gameObject() : nullptr;

@@ -2,6 +2,7 @@
 #include "engine/Core/Ref.h"
 #include "engine/Core/Routine.h"
 #include "engine/Core/RoutineHandle.h"
+#include "engine/Scene/WithParts.h"
 #include "framework/Windows/WinWindow/WinWindow.h"
 
 #include <cstdint>
@@ -29,29 +30,30 @@ namespace Quadrix {
 
 class QuadrixGameplayProgressData;
 
+struct QuadrixWinWindowParts {
+    Engine::Ref<Engine::CanvasGroup> whiteBackground;
+    Engine::Ref<Engine::CanvasGroup> blueBackground;
+    Engine::Ref<Engine::ParticleEffect> confetti;
+    Engine::Ref<Engine::Text> title;
+    Engine::Ref<Engine::RectTransform> gameFieldParent;
+    Engine::Ref<Engine::CanvasGroup> shineGroup;
+    Engine::Ref<Engine::CanvasGroup> buttonsCanvasGroup;
+    Engine::Ref<VxCore::Gifts::GiftProgressView> giftProgressView;
+    Engine::Ref<Engine::Text> timeField;
+    // The stars and the time line: hidden until the title comes in, so nothing of the
+    // celebration shows over the game window while the white backdrop fades in.
+    Engine::Ref<Engine::CanvasGroup> detailsGroup;
+};
+
 // The level-complete celebration: takes over the solved grid's copy from the game window,
 // shows a praise line, the time spent and the gift bar, and plays the opening with confetti.
-class QuadrixWinWindow : public VxCore::Windows::WinWindow {
+class QuadrixWinWindow : public Engine::WithParts<VxCore::Windows::WinWindow, QuadrixWinWindowParts> {
 public:
     static constexpr int PraiseCount = 7;
     static constexpr double OpenDelay = 0.05;
     static constexpr float FieldScale = 0.75f;
 
     // The objects the window drives, bound by its template.
-    struct Parts {
-        Engine::Ref<Engine::CanvasGroup> whiteBackground;
-        Engine::Ref<Engine::CanvasGroup> blueBackground;
-        Engine::Ref<Engine::ParticleEffect> confetti;
-        Engine::Ref<Engine::Text> title;
-        Engine::Ref<Engine::RectTransform> gameFieldParent;
-        Engine::Ref<Engine::CanvasGroup> shineGroup;
-        Engine::Ref<Engine::CanvasGroup> buttonsCanvasGroup;
-        Engine::Ref<VxCore::Gifts::GiftProgressView> giftProgressView;
-        Engine::Ref<Engine::Text> timeField;
-        // The stars and the time line: hidden until the title comes in, so nothing of the
-        // celebration shows over the game window while the white backdrop fades in.
-        Engine::Ref<Engine::CanvasGroup> detailsGroup;
-    };
 
     QuadrixWinWindow() = default;
     // Sequences and the grid copy stay with the original.
@@ -59,8 +61,7 @@ public:
     std::unique_ptr<Engine::Component> Clone() const override {
         return std::make_unique<QuadrixWinWindow>(*this);
     }
-    void RemapReferences(Engine::CloneContext& ctx) override;
-    void BindParts(const Parts& parts);
+    void BindParts(const Parts& parts) { _parts = parts; }
 
     // gameField: the grid copy, owned by this window from now until it is hidden.
     void Init(Engine::GameObject* gameField, std::shared_ptr<QuadrixGameplayProgressData> gpd);
@@ -83,7 +84,7 @@ private:
     void StopOpening();
     void ReleaseField();
 
-    Parts _parts;
+    // The grid copy shown at run time: not a template reference, never copied.
     Engine::Ref<Engine::RectTransform> _gameField;
     Engine::Ref<Engine::Image> _gameFieldBorder;
     Engine::Ref<Engine::Image> _gameFieldShadow;
