@@ -2,7 +2,6 @@
 #include "engine/Core/RefFields.h"
 #include "engine/Scene/CloneContext.h"
 
-#include <concepts>
 #include <functional>
 
 namespace Engine {
@@ -12,6 +11,8 @@ namespace Engine {
 // Copying the component copies them, Instantiate remaps every one of them into the copied subtree,
 // and templates bind them with SetParts(P{.field = ...}). Stack levels for a class hierarchy:
 //   class Base : public WithParts<Component, BaseParts>;  class View : public WithParts<Base, ViewParts>;
+// A level reads a lower level's parts as Base::_parts; one whose templates also bind the lower level's
+// parts brings that setter in (using Base::SetParts).
 // References a component picks up at run time and must not carry into a copy are plain members.
 template <typename Base, typename P> class WithParts : public Base {
 public:
@@ -19,9 +20,6 @@ public:
     using Base::Base;
 
     void SetParts(const P& parts) { _parts = parts; }
-    // A lower level's parts (each level binds its own).
-    template <typename Q>
-    requires(!std::same_as<Q, P>) void SetParts(const Q& parts) { Base::SetParts(parts); }
 
     void RemapReferences(CloneContext& ctx) override {
         Base::RemapReferences(ctx);
