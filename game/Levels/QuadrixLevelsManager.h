@@ -15,7 +15,7 @@ namespace Quadrix {
 // interstitial, the tutorial window directly, and the next four levels fetched ahead.
 class QuadrixLevelsManager final
     : public VxCore::GameplayStrategy::Levels::ALevelsManager<QuadrixGameType, QuadrixLevelInfo,
-                                                              QuadrixLevelData> {
+                                                              QuadrixLevelData, QuadrixPackRecords> {
 public:
     static constexpr int LevelsAhead = 4;
 
