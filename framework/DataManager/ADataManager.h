@@ -3,7 +3,7 @@
 #include "engine/Scene/Component.h"
 #include "framework/DataManager/LevelPackEntry.h"
 #include "framework/DataManager/Texture.h"
-#include "framework/Localization/LocalizationData.h"
+#include "framework/Localization/ILocalizationSource.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -34,12 +34,11 @@ template <typename LI> using LevelPack = std::vector<std::pair<std::string, std:
 //   std::optional<LI> FromPackEntry(LevelPackEntry&&, std::type_identity<LI>)
 // which gives none for a record that can't be read or fails validation (that entry
 // then has no record; the rest of the pack is used).
-class ADataManager : public Engine::Component {
+class ADataManager : public Engine::Component, public Localization::ILocalizationSource {
 public:
     using Path = std::filesystem::path;
     using TextCallback = std::function<void(std::optional<std::string>)>;
     using BytesCallback = std::function<void(std::optional<std::vector<std::uint8_t>>)>;
-    using LocalizationCallback = std::function<void(const Localization::LocalizationData&)>;
     using TextureCallback = std::function<void(std::shared_ptr<const Texture>)>;
     // Reads a remote value as text (levels_url, content_url, levels_version).
     using RemoteValueReader = std::function<std::string(std::string_view key)>;
@@ -91,7 +90,7 @@ public:
                    int levelsNeeded = 1);
     // Calls back with the cached or built-in table at once, then with the fresh one; keys a
     // cached or downloaded table lacks are taken from the built-in table.
-    void GetLocalization(std::string lang, LocalizationCallback callback);
+    void GetLocalization(std::string lang, LocalizationCallback callback) override;
     // Calls back once, with none when nothing could be had. Without a callback it
     // only fills the cache.
     void GetTexture(std::string imageId, TextureCallback texCallback);

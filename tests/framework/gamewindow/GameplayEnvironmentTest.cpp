@@ -42,10 +42,11 @@ public:
 TEST(GameplayEnvironmentTest, AdvancesTheLevelThroughTheMainManagersLevelsManager) {
     Engine::Log::SetSink([](Engine::Log::Level, const std::string&) {});
     GameplayEnvironment environment;
-    environment.IncreaseLevel(); // no main manager yet: logged, nothing else
+    environment.IncreaseLevel(); // no main manager has handed out its levels manager yet: logged
     {
         TestMainManager main;
         MainManager::SetInstance(&main);
+        main.HandOutServices();
         environment.IncreaseLevel();
         EXPECT_EQ(main.levels.Increases, 1);
     }
