@@ -8,6 +8,7 @@
 #include "framework/GameplayStrategy/Levels/ILevelsManager.h"
 #include "framework/MainManager/MainManager.h"
 #include "framework/Tools/ConnectionChecker.h"
+#include "framework/Windows/WindowServices.h"
 #include "services/Ping/IPing.h"
 
 #include <gtest/gtest.h>
@@ -51,6 +52,7 @@ TEST(GameplayEnvironmentTest, AdvancesTheLevelThroughTheMainManagersLevelsManage
         EXPECT_EQ(main.levels.Increases, 1);
     }
     EXPECT_EQ(MainManager::Instance(), nullptr);
+    EXPECT_EQ(WindowServices::Current().levelsManager, nullptr) << "a gone main manager's levels manager";
     Engine::Log::ResetSink();
 }
 
