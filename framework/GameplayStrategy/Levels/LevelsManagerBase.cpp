@@ -73,8 +73,8 @@ void LevelsManagerBase::LevelsArrived(const std::string& lang, int first, int co
         return;
     const bool tutor = _awaited->tutor;
     _awaited.reset();
-    // Closed by the player: they chose not to wait.
-    if (!_dialogs || !_dialogs->CloseLoadingDialog()) return;
+    // Closed by the player: they chose not to wait. (Only a shown dialog makes a level awaited.)
+    if (!_dialogs->CloseLoadingDialog()) return;
     if (tutor)
         StartTutor();
     else
