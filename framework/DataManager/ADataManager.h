@@ -4,7 +4,7 @@
 #include "framework/DataManager/LevelPackEntry.h"
 #include "framework/DataManager/LevelRecordReader.h"
 #include "framework/DataManager/Texture.h"
-#include "framework/Localization/LocalizationData.h"
+#include "framework/Localization/ILocalizationSource.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -30,12 +30,11 @@ template <typename LI> using LevelPack = std::vector<std::pair<std::string, std:
 // (texts enciphered, images as they came). Every fetch is a routine on this
 // component, so it ends when the component is destroyed.
 // Pack entries become the game's records through the reader it names (LevelRecordReader.h).
-class ADataManager : public Engine::Component {
+class ADataManager : public Engine::Component, public Localization::ILocalizationSource {
 public:
     using Path = std::filesystem::path;
     using TextCallback = std::function<void(std::optional<std::string>)>;
     using BytesCallback = std::function<void(std::optional<std::vector<std::uint8_t>>)>;
-    using LocalizationCallback = std::function<void(const Localization::LocalizationData&)>;
     using TextureCallback = std::function<void(std::shared_ptr<const Texture>)>;
     // Reads a remote value as text (levels_url, content_url, levels_version).
     using RemoteValueReader = std::function<std::string(std::string_view key)>;
@@ -87,7 +86,7 @@ public:
                    int levelsNeeded = 1);
     // Calls back with the cached or built-in table at once, then with the fresh one; keys a
     // cached or downloaded table lacks are taken from the built-in table.
-    void GetLocalization(std::string lang, LocalizationCallback callback);
+    void GetLocalization(std::string lang, LocalizationCallback callback) override;
     // Calls back once, with none when nothing could be had. Without a callback it
     // only fills the cache.
     void GetTexture(std::string imageId, TextureCallback texCallback);
