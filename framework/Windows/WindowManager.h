@@ -49,8 +49,6 @@ public:
     static void ShowSplashWindow();
     static void HideSplashWindow();
 
-    // The banner listener (the ad placements), not owned; null tells nobody.
-
     void SetWindowsParent(Engine::GameObject& parent);
     void SetSplashWindow(BaseWindow* splash) { _parts.splashWindow = splash; }
     BaseWindow* SplashWindow() const { return _parts.splashWindow.Get(); }
