@@ -19,7 +19,7 @@ namespace Quadrix {
 
 class QuadrixLetterView;
 
-// One row of the words list, bound to a word entry; lends out per-letter copies for the fill flight.
+// One row of the words list, bound to a word entry; flies its letters into the grid once found.
 class QuadrixWordView : public Engine::Component, public IQuadrixWordView {
 public:
     // A flying letter lands this many times its cell's scale.
