@@ -56,20 +56,25 @@ function(quadrix_layer name dir)
   quadrix_include_root(${name} ${dir} EXCLUDE ${_subtargets})
 endfunction()
 
-# Moves the sources of the given folders or files out of a layer into a library of its own that
-# the layer links, so a part with fewer dependencies (the puzzle rules) links without the rest.
+# Moves SOURCES (folders or files of the layer's folder) out of the layer into a library of their
+# own that the layer links, so a part with fewer dependencies (the puzzle rules) links without the
+# rest. The part's include root holds only the layer's sub-folders named in FOLDERS.
 function(quadrix_layer_part layer part)
+  cmake_parse_arguments(PARSE_ARGV 2 _arg "" "" "SOURCES;FOLDERS")
+  set(_dir ${CMAKE_CURRENT_SOURCE_DIR})
   set(_part_src "")
-  foreach(_item ${ARGN})
-    if(IS_DIRECTORY ${_item})
-      file(GLOB_RECURSE _found CONFIGURE_DEPENDS ${_item}/*.cpp)
+  foreach(_item ${_arg_SOURCES})
+    if(IS_DIRECTORY ${_dir}/${_item})
+      file(GLOB_RECURSE _found CONFIGURE_DEPENDS ${_dir}/${_item}/*.cpp)
       list(APPEND _part_src ${_found})
     else()
-      list(APPEND _part_src ${_item})
+      list(APPEND _part_src ${_dir}/${_item})
     endif()
   endforeach()
   add_library(${part} STATIC ${_part_src})
-  target_include_directories(${part} PUBLIC ${PROJECT_SOURCE_DIR})
+  file(GLOB _hidden LIST_DIRECTORIES true RELATIVE ${_dir} CONFIGURE_DEPENDS ${_dir}/*)
+  list(REMOVE_ITEM _hidden ${_arg_FOLDERS})
+  quadrix_include_root(${part} ${_dir} EXCLUDE ${_hidden})
   get_target_property(_layer_src ${layer} SOURCES)
   list(REMOVE_ITEM _layer_src ${_part_src})
   set_property(TARGET ${layer} PROPERTY SOURCES ${_layer_src})
