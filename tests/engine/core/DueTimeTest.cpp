@@ -16,7 +16,7 @@ using namespace Engine;
 
 namespace {
 
-constexpr double Frame = ManualClock::FrameSeconds;
+constexpr double Frame = 1.0 / 60; // the manual clock's frame
 
 struct DueFixture : ::testing::Test {
     Runtime rt{std::make_unique<ManualClock>()};
