@@ -2,6 +2,7 @@
 #include "engine/Core/Log.h"
 #include "engine/Core/Runtime.h"
 #include "engine/Core/TaskCompletionSource.h"
+#include "tests/support/ClockFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -12,12 +13,8 @@ using namespace Engine;
 
 namespace {
 
-struct RoutineFixture : ::testing::Test {
-    Runtime rt{std::make_unique<ManualClock>()};
-    void Frames(int n) {
-        for (int i = 0; i < n; ++i)
-            rt.Tick();
-    }
+struct RoutineFixture : ClockFixture {
+    Runtime& rt = runtime;
 };
 
 Routine CountFrames(int* counter) {

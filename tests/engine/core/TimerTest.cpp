@@ -1,6 +1,7 @@
 #include "engine/Core/Timer.h"
 #include "engine/Core/Log.h"
 #include "engine/Core/Runtime.h"
+#include "tests/support/ClockFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -8,13 +9,9 @@ using namespace Engine;
 
 namespace {
 
-struct TimerFixture : ::testing::Test {
-    Runtime rt{std::make_unique<ManualClock>()};
+struct TimerFixture : ClockFixture {
+    Runtime& rt = runtime;
     std::vector<std::uint64_t> fired;
-    void Frames(int n) {
-        for (int i = 0; i < n; ++i)
-            rt.Tick();
-    }
     std::function<void()> Record() {
         return [this] { fired.push_back(rt.FrameCount()); };
     }

@@ -1,6 +1,7 @@
 #include "engine/Core/Log.h"
 #include "engine/Core/Runtime.h"
 #include "engine/Tween/Tween.h"
+#include "tests/support/ClockFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -11,13 +12,9 @@ using namespace Engine::Tween;
 
 namespace {
 
-struct SequenceFixture : ::testing::Test {
-    Runtime rt{std::make_unique<ManualClock>()};
+struct SequenceFixture : ClockFixture {
+    Runtime& rt = runtime;
     std::vector<std::string> log;
-    void Frames(int n) {
-        for (int i = 0; i < n; ++i)
-            rt.Tick();
-    }
     std::function<void()> Note(std::string what) {
         return [this, what] { log.push_back(what); };
     }
