@@ -1,6 +1,7 @@
 #include "engine/desktop/FrameRenderer.h"
 #include "engine/Core/Log.h"
 #include "engine/desktop/OffscreenSurface.h"
+#include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
 
@@ -241,7 +242,8 @@ TEST(FrameRenderer, PixelSpriteIsScaledIntoItsRectAndTinted) {
 }
 
 TEST(FrameRenderer, RelativeSpritePathIsReadFromTheAssetsFolder) {
-    const std::string dir = QUADRIX_BINARY_DIR;
+    const TempDir assets;
+    const std::string dir = assets.Path().string();
     {
         OffscreenSurface png(4, 4);
         FrameRenderer painter;
