@@ -4,13 +4,12 @@
 #include <string>
 #include <vector>
 
-// Collects the errors and warnings logged while it lives; nothing reaches stderr.
+// Collects the errors logged while it lives; nothing logged reaches stderr.
 class LogCapture {
 public:
     LogCapture() {
         Engine::Log::SetSink([this](Engine::Log::Level level, const std::string& text) {
             if (level == Engine::Log::Level::Error) errors.push_back(text);
-            if (level == Engine::Log::Level::Warning) warnings.push_back(text);
         });
     }
     ~LogCapture() { Engine::Log::ResetSink(); }
@@ -18,5 +17,4 @@ public:
     LogCapture& operator=(const LogCapture&) = delete;
 
     std::vector<std::string> errors;
-    std::vector<std::string> warnings;
 };

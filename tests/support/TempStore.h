@@ -20,13 +20,10 @@ public:
         Open();
     }
     Engine::Prefs* operator->() const { return _prefs.get(); }
-    Engine::Prefs& operator*() const { return *_prefs; }
-    std::filesystem::path File() const { return _dir / "prefs.db"; }
-    const TempDir& Dir() const { return _dir; }
 
 private:
     void Open() {
-        _prefs = std::make_unique<Engine::Prefs>(File());
+        _prefs = std::make_unique<Engine::Prefs>(_dir / "prefs.db");
         Engine::Prefs::SetCurrent(_prefs.get());
     }
 
