@@ -1,6 +1,7 @@
 #include "engine/desktop/FrameRenderer.h"
 #include "engine/Core/Log.h"
 #include "engine/desktop/OffscreenSurface.h"
+#include "tests/support/LogCapture.h"
 #include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -62,16 +63,6 @@ void Draw(FrameRenderer& renderer, OffscreenSurface& target, std::vector<DrawIte
     renderer.Prepare(items);
     renderer.Render(target.Get(), std::move(items), full);
 }
-
-struct LogCapture {
-    std::vector<std::string> errors;
-    LogCapture() {
-        Log::SetSink([this](Log::Level level, const std::string& text) {
-            if (level == Log::Level::Error) errors.push_back(text);
-        });
-    }
-    ~LogCapture() { Log::ResetSink(); }
-};
 
 } // namespace
 
