@@ -1,4 +1,3 @@
-#include "engine/Core/Log.h"
 #include "engine/Core/Runtime.h"
 #include "engine/Tween/Tween.h"
 #include "tests/support/ClockFixture.h"
@@ -139,13 +138,14 @@ TEST_F(SequenceFixture, DroppingTheLastHandleInsideACallbackIsSafe) {
 }
 
 TEST_F(SequenceFixture, ThrowingCallbackIsLoggedAndTheSequenceGoesOn) {
-    Log::SetSink([](Log::Level, const std::string&) {});
     auto seq = Sequence::Create();
     seq->AppendCallback([] { throw std::runtime_error("bad"); });
     seq->AppendCallback(Note("next"));
     Frames(1);
-    Log::ResetSink();
     EXPECT_EQ(log, (std::vector<std::string>{"next"}));
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("bad"), std::string::npos);
+    errors.clear();
 }
 
 struct LoopCase {
