@@ -11,9 +11,9 @@
 #include "tests/support/TempStore.h"
 
 using VxCore::AppData;
+using VxCore::GiftStageData;
 using VxCore::Gifts::GiftManager;
 using VxCore::Gifts::GiftProgressView;
-using VxCore::Gifts::GiftStageData;
 
 namespace {
 
