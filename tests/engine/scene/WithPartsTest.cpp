@@ -1,4 +1,4 @@
-#include "SceneFixture.h"
+#include "tests/support/SceneFixture.h"
 #include "tests/support/ReferenceCheck.h"
 
 #include "engine/Core/AggregateFields.h"

@@ -1,19 +1,15 @@
 #include "tests/support/ReferenceCheck.h"
+#include "tests/support/SceneFixture.h"
 
-#include "engine/Core/Clock.h"
-#include "engine/Core/Log.h"
-#include "engine/Core/Runtime.h"
 #include "engine/Scene/GameObject.h"
 #include "engine/Scene/Instantiate.h"
 #include "engine/Scene/Resources.h"
-#include "engine/Scene/Scene.h"
 #include "game/Templates/GameTemplates.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -21,22 +17,10 @@ namespace {
 using Engine::GameObject;
 using ::testing::IsEmpty;
 
-class TemplateReferencesTest : public testing::Test {
+class TemplateReferencesTest : public SceneFixture {
 protected:
-    TemplateReferencesTest() {
-        Engine::Log::SetSink([this](Engine::Log::Level level, const std::string& text) {
-            if (level == Engine::Log::Level::Error) errors.push_back(text);
-        });
-        Quadrix::RegisterGameTemplates();
-    }
-    ~TemplateReferencesTest() override {
-        Engine::Resources::Clear();
-        Engine::Log::ResetSink();
-    }
-
-    std::vector<std::string> errors;
-    Engine::Runtime runtime{std::make_unique<Engine::ManualClock>()};
-    Engine::Scene scene;
+    TemplateReferencesTest() { Quadrix::RegisterGameTemplates(); }
+    ~TemplateReferencesTest() override { Engine::Resources::Clear(); }
 };
 
 void Collect(const GameObject& object, std::vector<const Engine::Object*>& objects,
@@ -76,6 +60,5 @@ TEST_F(TemplateReferencesTest, EveryTemplateCopyPointsIntoItself) {
         // The check has something to check: the copy's references into its own tree.
         EXPECT_GT(InnerReferences(copy), 0u) << name;
     }
-    EXPECT_THAT(errors, IsEmpty());
 }
 } // namespace
