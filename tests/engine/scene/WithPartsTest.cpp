@@ -1,5 +1,5 @@
-#include "tests/support/SceneFixture.h"
 #include "tests/support/ReferenceCheck.h"
+#include "tests/support/SceneFixture.h"
 
 #include "engine/Core/AggregateFields.h"
 #include "engine/Core/RefFields.h"
