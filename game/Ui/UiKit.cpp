@@ -5,6 +5,7 @@
 #include "engine/Scene/GameObject.h"
 #include "engine/Scene/Image.h"
 #include "engine/Scene/RectTransform.h"
+#include "framework/Localization/TranslatableText.h"
 #include "game/Ui/Theme.h"
 
 namespace Quadrix::Ui {
@@ -96,6 +97,12 @@ Engine::Image& Panel(Engine::GameObject& object, Engine::Color color, float corn
     return *image;
 }
 
+Engine::Image& Shape(Engine::GameObject& object, Engine::Color color, float cornerRadius) {
+    auto& image = Panel(object, color, cornerRadius);
+    image.SetRaycastTarget(false);
+    return image;
+}
+
 Engine::GameObject& DropShadow(Engine::GameObject& object, float spread, float drop) {
     auto* parent = object.Parent();
     auto& shadow = parent->AddChild(object.Name() + "Shadow");
@@ -106,8 +113,7 @@ Engine::GameObject& DropShadow(Engine::GameObject& object, float spread, float d
     rect.SetAnchoredPosition(source.AnchoredPosition() + Engine::Vector2{0, -drop});
     rect.SetSizeDelta(source.SizeDelta() + Engine::Vector2{spread, spread});
     const auto* image = object.GetComponent<Engine::Image>();
-    auto& shade = Panel(shadow, Theme::Shadow, (image ? image->CornerRadius() : 0) + spread / 2);
-    shade.SetRaycastTarget(false);
+    Shape(shadow, Theme::Shadow, (image ? image->CornerRadius() : 0) + spread / 2);
     shadow.SetSiblingIndex(object.SiblingIndex());
     return shadow;
 }
@@ -127,6 +133,16 @@ Engine::Text& LabelChild(Engine::GameObject& parent, std::string name, std::stri
     return Label(Fill(parent, std::move(name)), std::move(text), style);
 }
 
+Engine::Text& Caption(Engine::GameObject& object, const std::string& key, LabelStyle style) {
+    auto& text = Label(object, key, style);
+    Translated(text);
+    return text;
+}
+
+void Translated(Engine::Text& text) {
+    text.gameObject().AddComponent<VxCore::Localization::TranslatableText>().SetBaseText(&text);
+}
+
 Engine::Button& MakeButton(Engine::GameObject& object, std::string label, ButtonKind kind, float textSize) {
     const auto colors = ColorsOf(kind);
     auto& body = Panel(object, colors.fill, Theme::CornerMedium);
@@ -142,6 +158,15 @@ Engine::Button& MakeIconButton(Engine::GameObject& object, std::string glyph, Bu
     if (kind == ButtonKind::Secondary) body.SetBorder(2, colors.border);
     LabelChild(object, "Icon", std::move(glyph), {side * 0.5f, colors.text, true});
     return object.AddComponent<Engine::Button>();
+}
+
+Engine::Button& CaptionButton(Engine::GameObject& object, const std::string& key, ButtonKind kind,
+                              float textSize, bool wrap) {
+    auto& button = MakeButton(object, key, kind, textSize);
+    auto& label = *object.FindChild("Label")->GetComponent<Engine::Text>();
+    label.SetWrap(wrap);
+    Translated(label);
+    return button;
 }
 
 Engine::GameObject& WindowRoot(Engine::GameObject& root, Engine::Color background) {

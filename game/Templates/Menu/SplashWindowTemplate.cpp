@@ -4,9 +4,9 @@
 #include "engine/Scene/RectTransform.h"
 #include "engine/Scene/Text.h"
 #include "framework/Windows/Menu/SplashWindow.h"
-#include "game/Templates/Menu/MenuLook.h"
 #include "game/Templates/Menu/MenuTemplateBuilders.h"
 #include "game/Ui/Theme.h"
+#include "game/Ui/UiKit.h"
 
 namespace Quadrix::MenuTemplates {
 
@@ -24,8 +24,8 @@ std::unique_ptr<Engine::GameObject> BuildSplashWindow() {
     auto& badge = Node(icon, "Badge", Anchor::Top, {0, 0}, {150, 150});
     Panel(badge, Theme::Surface, 36);
     DropShadow(badge, 14, 8);
-    MenuLook::TileLogo(badge, "Logo", Anchor::Center, {0, 0}, 36);
-    Label(Node(icon, "Name", Anchor::Bottom, {0, 40}, {260, 48}), MenuLook::UpperProductName(),
+    TileLogo(badge, "Logo", Anchor::Center, {0, 0}, 36);
+    Label(Node(icon, "Name", Anchor::Bottom, {0, 40}, {260, 48}), UpperProductName(),
           {34, Theme::TextOnPrimary, true});
     root->AddComponent<VxCore::Windows::SplashWindow>().BindParts({&whole, &iconGroup});
     return root;

@@ -1,4 +1,4 @@
-#include "game/Templates/Menu/MenuLook.h"
+#include "game/Ui/UiKit.h"
 
 #include "engine/Device/DeviceServices.h"
 #include "engine/Scene/Button.h"
@@ -6,44 +6,17 @@
 #include "engine/Scene/Image.h"
 #include "engine/Scene/RectTransform.h"
 #include "engine/Scene/Text.h"
-#include "framework/Localization/TranslatableText.h"
 #include "framework/UI/Switcher.h"
 #include "game/Ui/Theme.h"
 
 #include <cctype>
 
-namespace Quadrix::MenuLook {
+namespace Quadrix::Ui {
 namespace {
-using namespace Ui;
 using Engine::Color;
 
 constexpr float RowHeight = 52;
-
-Engine::Image& Shape(Engine::GameObject& object, Color color, float radius) {
-    auto& image = Panel(object, color, radius);
-    image.SetRaycastTarget(false);
-    return image;
-}
 } // namespace
-
-Engine::Text& Caption(Engine::GameObject& object, const std::string& key, LabelStyle style) {
-    auto& text = Label(object, key, style);
-    Translated(text);
-    return text;
-}
-
-void Translated(Engine::Text& text) {
-    text.gameObject().AddComponent<VxCore::Localization::TranslatableText>().SetBaseText(&text);
-}
-
-Engine::Button& CaptionButton(Engine::GameObject& object, const std::string& key, ButtonKind kind,
-                              float textSize) {
-    auto& button = MakeButton(object, key, kind, textSize);
-    auto& label = *object.FindChild("Label")->GetComponent<Engine::Text>();
-    label.SetWrap(true);
-    Translated(label);
-    return button;
-}
 
 Engine::Button& Header(Engine::GameObject& root, const std::string& titleKey, const std::string& closeName) {
     Caption(Node(root, "Title", Anchor::Top, {0, -40}, {240, 44}), titleKey,
@@ -54,7 +27,7 @@ Engine::Button& Header(Engine::GameObject& root, const std::string& titleKey, co
 
 Engine::GameObject& Card(Engine::GameObject& parent, const std::string& name, float top, float height) {
     auto& card = Row(parent, name, top, height, 20);
-    Panel(card, Theme::Surface, Theme::CornerMedium).SetRaycastTarget(false);
+    Shape(card, Theme::Surface, Theme::CornerMedium);
     DropShadow(card, 6, 3);
     return card;
 }
@@ -139,4 +112,4 @@ void DialogMessage(Engine::GameObject& panel, const std::string& glyph, Color ba
             {Theme::BodySize, Theme::TextMuted, false, Engine::HorizontalAlign::Center, true});
 }
 
-} // namespace Quadrix::MenuLook
+} // namespace Quadrix::Ui
