@@ -6,6 +6,8 @@
 #include "engine/Scene/Image.h"
 #include "engine/Scene/RectTransform.h"
 #include "framework/Localization/TranslatableText.h"
+#include "framework/UI/SafeAreaView.h"
+#include "framework/Windows/BaseDialog.h"
 #include "game/Ui/Theme.h"
 
 namespace Quadrix::Ui {
@@ -103,6 +105,13 @@ Engine::Image& Shape(Engine::GameObject& object, Engine::Color color, float corn
     return image;
 }
 
+Engine::GameObject& Disc(Engine::GameObject& parent, std::string name, Engine::Vector2 offset, float side,
+                         Engine::Color color) {
+    auto& disc = Node(parent, std::move(name), Anchor::Center, offset, {side, side});
+    Shape(disc, color, side / 2);
+    return disc;
+}
+
 Engine::GameObject& DropShadow(Engine::GameObject& object, float spread, float drop) {
     auto* parent = object.Parent();
     auto& shadow = parent->AddChild(object.Name() + "Shadow");
@@ -175,7 +184,19 @@ Engine::GameObject& WindowRoot(Engine::GameObject& root, Engine::Color backgroun
     return root;
 }
 
-DialogFrame MakeDialogFrame(Engine::GameObject& root, Engine::Vector2 panelSize) {
+Engine::GameObject& SafeArea(Engine::GameObject& root) {
+    auto& content = Fill(root, "SafeArea");
+    content.AddComponent<VxCore::UI::SafeAreaView>();
+    return content;
+}
+
+Engine::Text& VersionLabel(Engine::GameObject& content) {
+    return Label(Node(content, "_versionLabel", Anchor::Bottom, {0, 28}, {300, 24}), "Version",
+                 {Theme::SmallSize, Theme::TextMuted});
+}
+
+Engine::GameObject& MakeDialogFrame(Engine::GameObject& root, VxCore::Windows::BaseDialog& dialog,
+                                    Engine::Vector2 panelSize) {
     root.transform().Stretch();
     auto& background = Fill(root, "Background");
     Panel(background, Theme::Backdrop);
@@ -186,7 +207,8 @@ DialogFrame MakeDialogFrame(Engine::GameObject& root, Engine::Vector2 panelSize)
     auto& panel = Fill(popup, "Panel");
     Panel(panel, Theme::Surface, Theme::CornerLarge);
     DropShadow(panel, 10, 6);
-    return {&backgroundGroup, &popupGroup, &popup.transform(), &panel};
+    dialog.BindParts(backgroundGroup, popupGroup, popup.transform());
+    return panel;
 }
 
 } // namespace Quadrix::Ui

@@ -19,6 +19,9 @@ class GiftProgressView;
 namespace VxCore::UI {
 class Switcher;
 }
+namespace VxCore::Windows {
+class BaseDialog;
+}
 
 // The one kit every screen template is built with: placement, shapes, texts, buttons, and the
 // pieces several windows share. The look itself is in Theme.h.
@@ -40,6 +43,9 @@ Engine::GameObject& Row(Engine::GameObject& parent, std::string name, float top,
 Engine::Image& Panel(Engine::GameObject& object, Engine::Color color, float cornerRadius = 0);
 // A panel that lets taps through to what is under it.
 Engine::Image& Shape(Engine::GameObject& object, Engine::Color color, float cornerRadius = 0);
+// A round spot of colour centred at offset from the parent's centre, letting taps through.
+Engine::GameObject& Disc(Engine::GameObject& parent, std::string name, Engine::Vector2 offset, float side,
+                         Engine::Color color);
 // A soft drop shadow under the object: a sibling drawn just before it.
 Engine::GameObject& DropShadow(Engine::GameObject& object, float spread = 6, float drop = 4);
 
@@ -73,15 +79,15 @@ Engine::Button& CaptionButton(Engine::GameObject& object, const std::string& key
 // The standard full-screen window root: a screen-filling object with the background.
 Engine::GameObject& WindowRoot(Engine::GameObject& root, Engine::Color background);
 
-// A dialog frame: "Background" (dimmed backdrop with its CanvasGroup) and "Popup" (the
-// panel with its CanvasGroup), returned for BaseDialog's fields.
-struct DialogFrame {
-    Engine::CanvasGroup* background;
-    Engine::CanvasGroup* popupGroup;
-    Engine::RectTransform* popup;
-    Engine::GameObject* panel;
-};
-DialogFrame MakeDialogFrame(Engine::GameObject& root, Engine::Vector2 panelSize);
+// The content area of a full-screen window: it fills the root, clear of the screen's cut-outs.
+Engine::GameObject& SafeArea(Engine::GameObject& root);
+// The version line at the foot of a menu window.
+Engine::Text& VersionLabel(Engine::GameObject& content);
+
+// A dialog frame bound to the dialog: "Background" (dimmed backdrop with its CanvasGroup) and
+// "Popup" (with its CanvasGroup) holding the "Panel" that is returned for the content.
+Engine::GameObject& MakeDialogFrame(Engine::GameObject& root, VxCore::Windows::BaseDialog& dialog,
+                                    Engine::Vector2 panelSize);
 // Dialog content: a round badge with a glyph, a title and a wrapped message, from the top of the panel.
 void DialogMessage(Engine::GameObject& panel, const std::string& glyph, Engine::Color badge,
                    const std::string& titleKey, const std::string& textKey);

@@ -173,8 +173,7 @@ FlyingHeart& BuildDialogHeart(GameObject& panel) {
     auto& canvas = object.AddComponent<Engine::Canvas>();
     auto& group = object.AddComponent<Engine::CanvasGroup>();
     group.SetBlocksRaycasts(false);
-    auto& glow = Node(object, "Glow", Anchor::Center, {0, 0}, {112, 112});
-    Shape(glow, Theme::Heart.WithAlpha(0.12f), 56);
+    Disc(object, "Glow", {0, 0}, 112, Theme::Heart.WithAlpha(0.12f));
     LabelChild(object, "Heart", HeartGlyph, {84, Theme::Heart, true});
     auto& counter = Node(object, "_counter", Anchor::BottomRight, {-2, 8}, {48, 30});
     auto& counterGroup = counter.AddComponent<Engine::CanvasGroup>();
@@ -187,9 +186,7 @@ FlyingHeart& BuildDialogHeart(GameObject& panel) {
 std::unique_ptr<GameObject> BuildExtraLifeDialog() {
     auto root = GameObject::Make("ExtraLifeDialog");
     auto& dialog = root->AddComponent<ExtraLifeDialog>();
-    const auto frame = MakeDialogFrame(*root, {320, 428});
-    dialog.BindParts(*frame.background, *frame.popupGroup, *frame.popup);
-    GameObject& panel = *frame.panel;
+    GameObject& panel = MakeDialogFrame(*root, dialog, {320, 428});
     auto& heart = BuildDialogHeart(panel);
     Caption(Node(panel, "Title", Anchor::Top, {0, -152}, {270, 34}), "extra_life_title",
             {Theme::HeadingSize, Theme::Text, true});
@@ -205,9 +202,7 @@ std::unique_ptr<GameObject> BuildExtraLifeDialog() {
 std::unique_ptr<GameObject> BuildLoseDialog() {
     auto root = GameObject::Make("LoseDialog");
     auto& dialog = root->AddComponent<LoseDialog>();
-    const auto frame = MakeDialogFrame(*root, {320, 372});
-    dialog.BindParts(*frame.background, *frame.popupGroup, *frame.popup);
-    GameObject& panel = *frame.panel;
+    GameObject& panel = MakeDialogFrame(*root, dialog, {320, 372});
     DialogMessage(panel, HeartGlyph, Theme::Heart, "lose_title", "lose_text");
     auto& restart = DialogButton(panel, "_restartButton", 222, "restart", ButtonKind::Primary);
     auto& home = DialogButton(panel, "_homeButton", 292, "home", ButtonKind::Secondary);

@@ -52,12 +52,11 @@ std::unique_ptr<Engine::GameObject> BuildDebugPanelWindow() {
 
     auto root = Engine::GameObject::Make("DebugPanelWindow");
     auto& window = root->AddComponent<VxCore::DebugPanel::DebugPanelWindow>();
-    const DialogFrame frame = MakeDialogFrame(*root, {PanelWidth, listHeight + 140});
-    window.BindParts(*frame.background, *frame.popupGroup, *frame.popup);
-    Label(Node(*frame.panel, "Title", Anchor::Top, {0, -18}, {280, 32}), "Debug panel",
+    auto& panel = MakeDialogFrame(*root, window, {PanelWidth, listHeight + 140});
+    Label(Node(panel, "Title", Anchor::Top, {0, -18}, {280, 32}), "Debug panel",
           {Theme::HeadingSize, Theme::Text, true});
 
-    auto& list = Node(*frame.panel, "Options", Anchor::Top, {0, -60}, {PanelWidth - 36, listHeight});
+    auto& list = Node(panel, "Options", Anchor::Top, {0, -60}, {PanelWidth - 36, listHeight});
     std::vector<VxCore::DebugPanel::DebugPanelWindow::Row> rows;
     float top = 0;
     for (std::size_t i = 0; i < options.size(); ++i) {
@@ -70,7 +69,7 @@ std::unique_ptr<Engine::GameObject> BuildDebugPanelWindow() {
         rows.push_back(OptionRow(list, options[i].name, options[i].IsToggle(), top));
         top += RowHeight + RowGap;
     }
-    auto& close = CaptionButton(Node(*frame.panel, "_closeButton", Anchor::Bottom, {0, 20}, {267, 50}), "ok",
+    auto& close = CaptionButton(Node(panel, "_closeButton", Anchor::Bottom, {0, 20}, {267, 50}), "ok",
                                 ButtonKind::Secondary);
     window.BindRows(std::move(rows), close);
     return root;

@@ -4,7 +4,6 @@
 #include "engine/Scene/LayoutElement.h"
 #include "engine/Scene/RectTransform.h"
 #include "engine/Scene/Text.h"
-#include "framework/UI/SafeAreaView.h"
 #include "framework/UI/VerticalStack.h"
 #include "framework/Windows/Menu/LanguageView.h"
 #include "framework/Windows/Menu/LanguagesWindow.h"
@@ -48,8 +47,7 @@ Engine::RectTransform& Selector(Engine::GameObject& list) {
 std::unique_ptr<Engine::GameObject> BuildLanguagesWindow() {
     auto root = Engine::GameObject::Make("LanguagesWindow");
     WindowRoot(*root, Theme::Background);
-    auto& content = Fill(*root, "SafeArea");
-    content.AddComponent<VxCore::UI::SafeAreaView>();
+    auto& content = SafeArea(*root);
     VxCore::Windows::LanguagesWindow::Parts parts;
     parts.closeButton = &Header(content, "languages_title", "_closeButton");
 
@@ -65,8 +63,7 @@ std::unique_ptr<Engine::GameObject> BuildLanguagesWindow() {
     parts.selector = &Selector(list);
     parts.selector->SetAnchoredPosition({0, -ListTop}); // on the first row until the list is filled
 
-    parts.versionLabel = &Label(Node(content, "_versionLabel", Anchor::Bottom, {0, 28}, {300, 24}), "Version",
-                                {Theme::SmallSize, Theme::TextMuted});
+    parts.versionLabel = &VersionLabel(content);
     root->AddComponent<VxCore::Windows::LanguagesWindow>().BindParts(parts);
     return root;
 }

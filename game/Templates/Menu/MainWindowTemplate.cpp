@@ -6,7 +6,6 @@
 #include "engine/Scene/RectTransform.h"
 #include "engine/Scene/Text.h"
 #include "framework/Gifts/GiftProgressView.h"
-#include "framework/UI/SafeAreaView.h"
 #include "framework/Windows/Menu/MainWindow.h"
 #include "game/Templates/Menu/MenuTemplateBuilders.h"
 #include "game/Ui/Theme.h"
@@ -44,10 +43,8 @@ VxCore::Gifts::GiftProgressView& GiftBar(Engine::GameObject& parent) {
 
 void Decoration(Engine::GameObject& root) {
     for (const auto& [at, side] :
-         {std::pair{Engine::Vector2{-170, 330}, 280.f}, {{190, 190}, 200.f}, {{-160, -360}, 240.f}}) {
-        auto& bubble = Node(root, "Bubble", Anchor::Center, at, {side, side});
-        Shape(bubble, Theme::Primary.WithAlpha(0.06f), side / 2);
-    }
+         {std::pair{Engine::Vector2{-170, 330}, 280.f}, {{190, 190}, 200.f}, {{-160, -360}, 240.f}})
+        Disc(root, "Bubble", at, side, Theme::Primary.WithAlpha(0.06f));
 }
 } // namespace
 
@@ -55,8 +52,7 @@ std::unique_ptr<Engine::GameObject> BuildMainWindow() {
     auto root = Engine::GameObject::Make("MainWindow");
     WindowRoot(*root, Theme::Background);
     Decoration(*root);
-    auto& content = Fill(*root, "SafeArea");
-    content.AddComponent<VxCore::UI::SafeAreaView>();
+    auto& content = SafeArea(*root);
     VxCore::Windows::MainWindow::Parts parts;
 
     auto& settings = Node(content, "_settingsButton", Anchor::TopRight, {-20, -44}, {48, 48});

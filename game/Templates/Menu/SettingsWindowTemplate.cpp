@@ -7,7 +7,6 @@
 #include "framework/UI/ColorInputField.h"
 #include "framework/UI/DevObject.h"
 #include "framework/UI/IntInputField.h"
-#include "framework/UI/SafeAreaView.h"
 #include "framework/UI/Switcher.h"
 #include "framework/Windows/Menu/SettingsWindow.h"
 #include "game/Templates/Menu/MenuTemplateBuilders.h"
@@ -87,8 +86,7 @@ void DevTools(Engine::GameObject& parent, float top, VxCore::Windows::SettingsWi
 std::unique_ptr<Engine::GameObject> BuildSettingsWindow() {
     auto root = Engine::GameObject::Make("SettingsWindow");
     WindowRoot(*root, Theme::Background);
-    auto& content = Fill(*root, "SafeArea");
-    content.AddComponent<VxCore::UI::SafeAreaView>();
+    auto& content = SafeArea(*root);
     VxCore::Windows::SettingsWindow::Parts parts;
     parts.closeButton = &Header(content, "settings", "_closeButton");
 
@@ -123,8 +121,7 @@ std::unique_ptr<Engine::GameObject> BuildSettingsWindow() {
     top += CardHeight(1) + CardGap;
     DevTools(content, top, parts);
 
-    parts.versionLabel = &Label(Node(content, "_versionLabel", Anchor::Bottom, {0, 28}, {300, 24}), "Version",
-                                {Theme::SmallSize, Theme::TextMuted});
+    parts.versionLabel = &VersionLabel(content);
     root->AddComponent<VxCore::Windows::SettingsWindow>().BindParts(parts);
     return root;
 }

@@ -15,10 +15,8 @@ std::unique_ptr<Engine::GameObject> BuildSplashWindow() {
     auto root = Engine::GameObject::Make("SplashWindow");
     WindowRoot(*root, Theme::Primary);
     auto& whole = root->AddComponent<Engine::CanvasGroup>();
-    for (const auto& [at, side] : {std::pair{Engine::Vector2{-150, 300}, 260.f}, {{170, -320}, 300.f}}) {
-        auto& bubble = Node(*root, "Bubble", Anchor::Center, at, {side, side});
-        Panel(bubble, Engine::Color::White().WithAlpha(0.06f), side / 2);
-    }
+    for (const auto& [at, side] : {std::pair{Engine::Vector2{-150, 300}, 260.f}, {{170, -320}, 300.f}})
+        Disc(*root, "Bubble", at, side, Engine::Color::White().WithAlpha(0.06f));
     auto& icon = Node(*root, "Icon", Anchor::Center, {0, 40}, {260, 260});
     auto& iconGroup = icon.AddComponent<Engine::CanvasGroup>();
     auto& badge = Node(icon, "Badge", Anchor::Top, {0, 0}, {150, 150});

@@ -41,10 +41,8 @@ void Bubbles(Engine::GameObject& layer) {
                               {{-170, -260}, 200, 0.05f},
                               {{160, -340}, 260, 0.07f}};
     int i = 0;
-    for (const auto& b : bubbles) {
-        auto& bubble = Node(layer, "bubble" + std::to_string(i++), Anchor::Center, b.at, {b.side, b.side});
-        Shape(bubble, Color::White().WithAlpha(b.alpha), b.side / 2);
-    }
+    for (const auto& b : bubbles)
+        Disc(layer, "bubble" + std::to_string(i++), b.at, b.side, Color::White().WithAlpha(b.alpha));
 }
 
 // Rays and a glow behind the grid.
@@ -56,10 +54,8 @@ Engine::CanvasGroup& Shine(Engine::GameObject& root) {
         ray.transform().SetRotation(180.f / RayCount * static_cast<float>(i));
         Shape(ray, Color::White().WithAlpha(0.07f));
     }
-    for (const auto& [side, alpha] : {std::pair{330.f, 0.12f}, std::pair{290.f, 0.16f}}) {
-        auto& glow = Node(shine, "glow", Anchor::Center, {0, 0}, {side, side});
-        Shape(glow, Color::White().WithAlpha(alpha), side / 2);
-    }
+    for (const auto& [side, alpha] : {std::pair{330.f, 0.12f}, std::pair{290.f, 0.16f}})
+        Disc(shine, "glow", {0, 0}, side, Color::White().WithAlpha(alpha));
     return group;
 }
 
