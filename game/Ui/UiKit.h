@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/Core/Math.h"
 #include "engine/Scene/Text.h"
+#include "game/Ui/Theme.h"
 
 #include <functional>
 #include <string>
@@ -51,7 +52,7 @@ Engine::GameObject& DropShadow(Engine::GameObject& object, float spread = 6, flo
 
 struct LabelStyle {
     float size = 17;
-    Engine::Color color{0.161f, 0.153f, 0.275f};
+    Engine::Color color = Theme::Text;
     bool bold = false;
     Engine::HorizontalAlign align = Engine::HorizontalAlign::Center;
     bool wrap = false;
@@ -98,7 +99,9 @@ Engine::Button& Header(Engine::GameObject& root, const std::string& titleKey, co
 // A white rounded card with a soft shadow, spanning the width at top with the given height.
 Engine::GameObject& Card(Engine::GameObject& parent, const std::string& name, float top, float height);
 
-// A tappable row of a card: a round icon, the caption and, unless chevron is false, a "›" at the right.
+// A tappable row of a card, SettingsRowHeight high: a round icon, the caption and, unless chevron is
+// false, a "›" at the right.
+inline constexpr float SettingsRowHeight = 52;
 Engine::Button& SettingsRow(Engine::GameObject& card, const std::string& name, float top,
                             const std::string& glyph, const std::string& captionKey, bool chevron = true);
 // A thin line between two rows of a card.

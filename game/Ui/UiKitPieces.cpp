@@ -12,11 +12,7 @@
 #include <cctype>
 
 namespace Quadrix::Ui {
-namespace {
 using Engine::Color;
-
-constexpr float RowHeight = 52;
-} // namespace
 
 Engine::Button& Header(Engine::GameObject& root, const std::string& titleKey, const std::string& closeName) {
     Caption(Node(root, "Title", Anchor::Top, {0, -40}, {240, 44}), titleKey,
@@ -34,16 +30,16 @@ Engine::GameObject& Card(Engine::GameObject& parent, const std::string& name, fl
 
 Engine::Button& SettingsRow(Engine::GameObject& card, const std::string& name, float top,
                             const std::string& glyph, const std::string& captionKey, bool chevron) {
-    auto& row = Row(card, name, top, RowHeight);
+    auto& row = Row(card, name, top, SettingsRowHeight);
     Panel(row, Color::Clear());
     auto& icon = Node(row, "Icon", Anchor::Left, {14, 0}, {34, 34});
     Shape(icon, Theme::Primary.WithAlpha(0.12f), 17);
     LabelChild(icon, "Glyph", glyph, {17, Theme::Primary, true});
     // Long translations wrap onto a second line instead of running under the chevron.
-    Caption(Node(row, "Caption", Anchor::Left, {62, 0}, {228, RowHeight}), captionKey,
+    Caption(Node(row, "Caption", Anchor::Left, {62, 0}, {228, SettingsRowHeight}), captionKey,
             {Theme::BodySize, Theme::Text, false, Engine::HorizontalAlign::Left, true});
     if (chevron)
-        Label(Node(row, "Chevron", Anchor::Right, {-14, 0}, {20, RowHeight}), "\xE2\x80\xBA", // ›
+        Label(Node(row, "Chevron", Anchor::Right, {-14, 0}, {20, SettingsRowHeight}), "\xE2\x80\xBA", // ›
               {26, Theme::TextMuted});
     return row.AddComponent<Engine::Button>();
 }

@@ -18,7 +18,7 @@ namespace {
 using namespace Ui;
 using Engine::Color;
 
-constexpr float RowHeight = 52;
+constexpr float RowHeight = SettingsRowHeight;
 constexpr float CardGap = 18;
 constexpr float DevRowHeight = 40;
 
