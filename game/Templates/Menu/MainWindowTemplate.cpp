@@ -1,6 +1,4 @@
 #include "engine/Scene/Button.h"
-#include "engine/Scene/Canvas.h"
-#include "engine/Scene/CanvasGroup.h"
 #include "engine/Scene/GameObject.h"
 #include "engine/Scene/Image.h"
 #include "engine/Scene/RectTransform.h"
