@@ -57,8 +57,6 @@ public:
     std::unique_ptr<Engine::Component> Clone() const override;
 
     void BindParts(const Parts& parts);
-    // Builds a plain bar with a gift under the view's object and binds it.
-    void Build();
     void SetTarget(Engine::RectTransform* target) { _parts.target = target; }
     void SetFlyCurves(Engine::Tween::AnimationCurve x, Engine::Tween::AnimationCurve y);
 
