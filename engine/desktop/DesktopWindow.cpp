@@ -1,5 +1,6 @@
 #include "engine/Core/Log.h"
 #include "engine/Core/Runtime.h"
+#include "engine/Core/TargetFrameRate.h"
 #include "engine/Device/DesktopDevice.h"
 #include "engine/Device/DeviceServices.h"
 #include "engine/Io/Http.h"
@@ -26,7 +27,8 @@
 namespace Engine::Desktop {
 namespace {
 
-constexpr double FrameSeconds = 1.0 / 60.0;
+// The pace when the application asks for the platform's default rate.
+constexpr int DefaultFrameRate = 60;
 // A sleep at least this long first gives back the memory that animations used.
 constexpr double TrimAfterSeconds = 0.5;
 constexpr int MmapThresholdBytes = 128 * 1024;
@@ -161,8 +163,10 @@ private:
         _redraw = _present = true;
         float dpi = 0;
         if (SDL_GetDisplayDPI(0, &dpi, nullptr, nullptr) != 0) dpi = 0;
+        // The phone's screen is the letterboxed part of the window: a canvas scaler sizes the
+        // layout from it, so a full-screen window still shows the phone's proportions.
         if (auto device = std::dynamic_pointer_cast<DesktopDevice>(DeviceServices::Current().device))
-            device->SetScreen({static_cast<float>(outW), static_cast<float>(outH)}, dpi);
+            device->SetScreen({static_cast<float>(_viewport.dst.w), static_cast<float>(_viewport.dst.h)}, dpi);
         return true;
     }
 
@@ -334,9 +338,11 @@ private:
     }
 
     static void Pace(Uint64 start) {
+        const int rate = TargetFrameRate();
+        const double frameSeconds = 1.0 / (rate > 0 ? rate : DefaultFrameRate);
         const double elapsed =
             double(SDL_GetPerformanceCounter() - start) / double(SDL_GetPerformanceFrequency());
-        if (elapsed < FrameSeconds) SDL_Delay(static_cast<Uint32>((FrameSeconds - elapsed) * 1000));
+        if (elapsed < frameSeconds) SDL_Delay(static_cast<Uint32>((frameSeconds - elapsed) * 1000));
     }
 
     Runtime& _runtime;

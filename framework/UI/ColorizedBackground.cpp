@@ -4,6 +4,7 @@
 #include "engine/Scene/GameObject.h"
 #include "engine/Scene/Image.h"
 #include "framework/AppData/AppData.h"
+#include "framework/UI/DevObject.h"
 
 namespace VxCore::UI {
 
@@ -11,7 +12,7 @@ void ColorizedBackground::RemapReferences(Engine::CloneContext& ctx) { ctx.Remap
 
 void ColorizedBackground::Awake() {
     _image = gameObject().GetComponent<Engine::Image>();
-    Engine::Destroy(gameObject());
+    if (!DevObject::DevelopmentBuild()) Engine::Destroy(gameObject());
 }
 
 void ColorizedBackground::OnEnable() {

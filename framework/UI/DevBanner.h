@@ -2,7 +2,8 @@
 #include "engine/Core/Ref.h"
 #include "engine/Scene/Component.h"
 
-// Hides the development-build ribbon whenever it is enabled.
+// Keeps the development-build ribbon out of other builds: whenever it is enabled outside a
+// development build it deactivates the ribbon.
 class DevBanner final : public Engine::Component {
 public:
     std::unique_ptr<Engine::Component> Clone() const override { return std::make_unique<DevBanner>(*this); }

@@ -2,6 +2,7 @@
 
 #include "engine/Core/Log.h"
 #include "engine/Device/DeviceServices.h"
+#include "engine/Scene/Canvas.h"
 #include "engine/Scene/CloneContext.h"
 #include "engine/Scene/GameObject.h"
 #include "framework/UI/CanvasScaler.h"
@@ -10,7 +11,10 @@
 
 namespace VxCore::UI {
 
-void DynamicCanvasScaler::RemapReferences(Engine::CloneContext& ctx) { ctx.Remap(_canvasScaler); }
+void DynamicCanvasScaler::RemapReferences(Engine::CloneContext& ctx) {
+    ctx.Remap(_canvasScaler);
+    ctx.Remap(_canvas);
+}
 
 void DynamicCanvasScaler::SetReferenceSize(float width, float height) {
     _referenceWidth = width;
@@ -20,6 +24,7 @@ void DynamicCanvasScaler::SetReferenceSize(float width, float height) {
 
 void DynamicCanvasScaler::Awake() {
     _canvasScaler = gameObject().GetComponent<CanvasScaler>();
+    _canvas = gameObject().GetComponent<Engine::Canvas>();
     if (_canvasScaler) _canvasScaler->SetReferenceResolution({_referenceWidth, _referenceHeight});
 }
 
@@ -30,8 +35,8 @@ void DynamicCanvasScaler::Start() {
 }
 
 void DynamicCanvasScaler::Update() {
-    if (!_canvasScaler || _referenceWidth <= 0) return;
-    _canvasScaler->SetScaleFactor(Engine::DeviceServices::Current().device->ScreenSize().x / _referenceWidth);
+    if (!_canvasScaler || !_canvas || _referenceWidth <= 0) return;
+    _canvasScaler->SetScaleFactor(_canvas->PixelSize().x / _referenceWidth);
 }
 
 } // namespace VxCore::UI

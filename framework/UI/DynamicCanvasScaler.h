@@ -2,11 +2,16 @@
 #include "engine/Core/Ref.h"
 #include "engine/Scene/Component.h"
 
+namespace Engine {
+class Canvas;
+}
+
 namespace VxCore::UI {
 
 class CanvasScaler;
 
-// Scales the canvas with the screen's width, so the reference width always fills it.
+// Scales the canvas with its pixel width, so the reference width always fills it; needs an
+// Engine::Canvas and a CanvasScaler on the same object.
 class DynamicCanvasScaler final : public Engine::Component {
 public:
     std::unique_ptr<Engine::Component> Clone() const override {
@@ -23,6 +28,7 @@ protected:
 
 private:
     Engine::Ref<CanvasScaler> _canvasScaler;
+    Engine::Ref<Engine::Canvas> _canvas;
     float _referenceWidth = 375;
     float _referenceHeight = 812;
 };

@@ -1,11 +1,12 @@
 #include "framework/UI/FPSTool.h"
 
+#include "engine/Core/TargetFrameRate.h"
 #include "engine/Scene/Button.h"
 #include "engine/Scene/CloneContext.h"
 #include "engine/Scene/Text.h"
-#include "framework/UI/TargetFrameRate.h"
 
 #include <algorithm>
+#include <string>
 
 namespace Tools {
 
@@ -27,11 +28,14 @@ int FPSTool::NextRate(int current) {
 
 void FPSTool::Awake() {
     if (_fpsLabel) _fpsLabel->SetText({});
-    if (_fpsButton)
-        _fpsButton->OnClick.Add(
-            [] { VxCore::UI::SetTargetFrameRate(NextRate(VxCore::UI::TargetFrameRate())); });
+    if (_fpsButton) _fpsButton->OnClick.Add([this] { Select(NextRate(Engine::TargetFrameRate())); });
 }
 
-void FPSTool::Start() { VxCore::UI::SetTargetFrameRate(60); }
+void FPSTool::Select(int rate) {
+    Engine::SetTargetFrameRate(rate);
+    if (_fpsLabel) _fpsLabel->SetText(rate > 0 ? std::to_string(rate) : "auto");
+}
+
+void FPSTool::Start() { Engine::SetTargetFrameRate(60); }
 
 } // namespace Tools

@@ -11,7 +11,8 @@ class Text;
 
 namespace Tools {
 
-// Development aid: each press of its button selects the next target frame rate.
+// Development aid: each press of its button selects the next target frame rate, which the
+// desktop loop paces its frames by.
 class FPSTool final : public Engine::Component {
 public:
     static constexpr std::array<int, 9> _fpss{10, 20, 30, 40, 50, 60, 90, 120, -1};
@@ -32,6 +33,9 @@ protected:
     void Start() override;
 
 private:
+    // Asks for the rate and shows it on the label ("auto" for the platform's default).
+    void Select(int rate);
+
     Engine::Ref<Engine::Text> _fpsLabel;
     Engine::Ref<Engine::Button> _fpsButton;
 };

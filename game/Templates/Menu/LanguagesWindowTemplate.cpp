@@ -10,6 +10,7 @@
 #include "framework/Windows/Menu/LanguagesWindow.h"
 #include "game/Templates/Menu/MenuLook.h"
 #include "game/Templates/Menu/MenuTemplateBuilders.h"
+#include "game/Ui/DevBackground.h"
 #include "game/Ui/Theme.h"
 
 #include <string>
@@ -50,6 +51,7 @@ Engine::RectTransform& Selector(Engine::GameObject& list) {
 std::unique_ptr<Engine::GameObject> BuildLanguagesWindow() {
     auto root = Engine::GameObject::Make("LanguagesWindow");
     WindowRoot(*root, Theme::Background);
+    DevBackground(*root);
     auto& content = Fill(*root, "SafeArea");
     content.AddComponent<VxCore::UI::SafeAreaView>();
     VxCore::Windows::LanguagesWindow::Parts parts;

@@ -10,6 +10,7 @@
 #include "framework/Windows/Menu/MainWindow.h"
 #include "game/Templates/Menu/MenuLook.h"
 #include "game/Templates/Menu/MenuTemplateBuilders.h"
+#include "game/Ui/DevBackground.h"
 #include "game/Ui/Theme.h"
 
 namespace Quadrix::MenuTemplates {
@@ -77,6 +78,7 @@ void Decoration(Engine::GameObject& root) {
 std::unique_ptr<Engine::GameObject> BuildMainWindow() {
     auto root = Engine::GameObject::Make("MainWindow");
     WindowRoot(*root, Theme::Background);
+    DevBackground(*root);
     Decoration(*root);
     auto& content = Fill(*root, "SafeArea");
     content.AddComponent<VxCore::UI::SafeAreaView>();

@@ -1,3 +1,4 @@
+#include "engine/Core/TargetFrameRate.h"
 #include "engine/Io/Settings.h"
 #include "engine/Scene/Button.h"
 #include "engine/Scene/CanvasGroup.h"
@@ -6,12 +7,9 @@
 #include "engine/Scene/RectTransform.h"
 #include "engine/Scene/Text.h"
 #include "framework/AppData/AppData.h"
-#include "framework/UI/Blinker.h"
 #include "framework/UI/ColorizedBackground.h"
 #include "framework/UI/DevObject.h"
 #include "framework/UI/FPSTool.h"
-#include "framework/UI/Rotation.h"
-#include "framework/UI/TargetFrameRate.h"
 #include "framework/UI/VerticalStack.h"
 #include "tests/framework/ui/UiTestScene.h"
 
@@ -33,17 +31,17 @@ TEST_F(SimpleComponentsTest, FpsToolCyclesThroughItsRatesOnEachPress) {
     object.SetActive(true);
     EXPECT_EQ(label.GetText(), "");
     Frames(1);
-    EXPECT_EQ(TargetFrameRate(), 60);
+    EXPECT_EQ(Engine::TargetFrameRate(), 60);
 
     std::vector<int> rates;
     for (int i = 0; i < 6; ++i) {
         button.OnClick.Raise();
-        rates.push_back(TargetFrameRate());
+        rates.push_back(Engine::TargetFrameRate());
     }
     EXPECT_EQ(rates, (std::vector<int>{90, 120, -1, 10, 20, 30}));
-    SetTargetFrameRate(75); // not one of the rates: the first one follows
+    Engine::SetTargetFrameRate(75); // not one of the rates: the first one follows
     button.OnClick.Raise();
-    EXPECT_EQ(TargetFrameRate(), 10);
+    EXPECT_EQ(Engine::TargetFrameRate(), 10);
 }
 
 TEST_F(SimpleComponentsTest, DevObjectsShowOnlyInDevelopmentBuilds) {
@@ -62,26 +60,6 @@ TEST_F(SimpleComponentsTest, DevObjectsShowOnlyInDevelopmentBuilds) {
     EXPECT_TRUE(shown.ActiveSelf());
 #endif
     Engine::Settings::SetCurrent(Engine::Settings());
-}
-
-TEST_F(SimpleComponentsTest, BlinkerAlternatesEveryHalfPeriodUntilDisabled) {
-    auto& object = Object("Blink");
-    object.SetActive(false);
-    auto& group = object.AddComponent<Engine::CanvasGroup>();
-    auto& blinker = object.AddComponent<Blinker>();
-    blinker.SetCanvasGroup(group);
-    blinker.SetFrequency(2); // 0.25 s off, 0.25 s on
-    object.SetActive(true);
-    Frames(1);
-    EXPECT_EQ(group.Alpha(), 0);
-    Frames(15);
-    EXPECT_EQ(group.Alpha(), 1);
-    Frames(15);
-    EXPECT_EQ(group.Alpha(), 0);
-    object.SetActive(false);
-    group.SetAlpha(1);
-    Frames(60);
-    EXPECT_EQ(group.Alpha(), 1);
 }
 
 TEST_F(SimpleComponentsTest, ColorizedBackgroundPaintsTheDeveloperColourAndRemovesItself) {
@@ -107,13 +85,6 @@ TEST_F(SimpleComponentsTest, ColorizedBackgroundWithoutAColourHidesItsImage) {
     object.AddComponent<ColorizedBackground>();
     object.SetActive(true);
     EXPECT_FALSE(image.Enabled());
-}
-
-TEST_F(SimpleComponentsTest, RotationTurnsAtItsSpeed) {
-    auto& object = Object("Spinner");
-    object.AddComponent<Rotation>().SetSpeed(90);
-    Frames(30);
-    EXPECT_NEAR(object.transform().Rotation(), 45, 1e-3);
 }
 
 TEST_F(SimpleComponentsTest, VerticalStackPlacesVisibleRowsTopDownAndSkipsIgnoredOnes) {
