@@ -166,7 +166,8 @@ private:
         // The phone's screen is the letterboxed part of the window: a canvas scaler sizes the
         // layout from it, so a full-screen window still shows the phone's proportions.
         if (auto device = std::dynamic_pointer_cast<DesktopDevice>(DeviceServices::Current().device))
-            device->SetScreen({static_cast<float>(_viewport.dst.w), static_cast<float>(_viewport.dst.h)}, dpi);
+            device->SetScreen({static_cast<float>(_viewport.dst.w), static_cast<float>(_viewport.dst.h)},
+                              dpi);
         return true;
     }
 

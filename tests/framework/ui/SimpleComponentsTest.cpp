@@ -8,6 +8,7 @@
 #include "engine/Scene/Text.h"
 #include "framework/AppData/AppData.h"
 #include "framework/UI/ColorizedBackground.h"
+#include "framework/UI/DevBanner.h"
 #include "framework/UI/DevObject.h"
 #include "framework/UI/FPSTool.h"
 #include "framework/UI/VerticalStack.h"
@@ -73,7 +74,38 @@ TEST_F(SimpleComponentsTest, ColorizedBackgroundPaintsTheDeveloperColourAndRemov
     EXPECT_EQ(image.Color(), (Engine::Color{1, 0, 0, 1}));
     EXPECT_TRUE(image.Enabled());
     Frames(1);
+#ifdef RT_DEV
+    EXPECT_TRUE(ref); // a development build keeps the colour on screen
+#else
     EXPECT_FALSE(ref);
+#endif
+    VxCore::AppData::DevBackgroundColor = Engine::Color::Clear();
+}
+
+// The "development" setting stands for a development build, as for the developer tools.
+TEST_F(SimpleComponentsTest, DevelopmentAidsStayOnScreenInDevelopmentBuildsOnly) {
+    VxCore::AppData::DevBackgroundColor = {0, 0, 1, 1};
+    for (const bool development : {false, true}) {
+        Engine::Settings::SetCurrent(Engine::Settings::FromText(
+            development ? R"({"development": true})" : R"({"development": false})", "test"));
+        const bool shown = development || VxCore::UI::DevObject::DevelopmentBuild();
+        auto& background = Object("Colorized");
+        background.SetActive(false);
+        auto& image = background.AddComponent<Engine::Image>();
+        background.AddComponent<ColorizedBackground>();
+        background.SetActive(true);
+        Engine::Ref<Engine::GameObject> backgroundRef(background);
+        auto& holder = Object("DevBanner");
+        holder.SetActive(false);
+        auto& ribbon = holder.AddChild("Ribbon");
+        holder.AddComponent<DevBanner>().SetBanner(ribbon);
+        holder.SetActive(true);
+        Frames(1);
+        EXPECT_EQ(static_cast<bool>(backgroundRef), shown) << development;
+        if (shown) EXPECT_EQ(image.Color(), (Engine::Color{0, 0, 1, 1}));
+        EXPECT_EQ(ribbon.ActiveSelf(), shown) << development;
+    }
+    Engine::Settings::SetCurrent(Engine::Settings());
     VxCore::AppData::DevBackgroundColor = Engine::Color::Clear();
 }
 
