@@ -16,12 +16,6 @@ void DynamicCanvasScaler::RemapReferences(Engine::CloneContext& ctx) {
     ctx.Remap(_canvas);
 }
 
-void DynamicCanvasScaler::SetReferenceSize(float width, float height) {
-    _referenceWidth = width;
-    _referenceHeight = height;
-    if (_canvasScaler) _canvasScaler->SetReferenceResolution({_referenceWidth, _referenceHeight});
-}
-
 void DynamicCanvasScaler::Awake() {
     _canvasScaler = gameObject().GetComponent<CanvasScaler>();
     _canvas = gameObject().GetComponent<Engine::Canvas>();

@@ -19,8 +19,6 @@ public:
     }
     void RemapReferences(Engine::CloneContext& ctx) override;
 
-    void SetReferenceSize(float width, float height);
-
 protected:
     void Awake() override;
     void Start() override;
