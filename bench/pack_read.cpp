@@ -103,8 +103,7 @@ std::vector<Quadrix::QuadrixLevelInfo> ReadLevels(const fs::path& file) {
     levels.reserve(entries->size());
     for (auto& entry : *entries) {
         const std::string key = entry.key;
-        auto record =
-            Quadrix::FromPackEntry(std::move(entry), std::type_identity<Quadrix::QuadrixLevelInfo>{});
+        auto record = Quadrix::QuadrixPackRecords::FromPackEntry(std::move(entry));
         record->Normalize(key);
         levels.push_back(std::move(*record));
     }

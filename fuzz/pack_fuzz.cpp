@@ -12,8 +12,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!entries) return 0;
     for (auto& entry : *entries) {
         const std::string key = entry.key;
-        auto record =
-            Quadrix::FromPackEntry(std::move(entry), std::type_identity<Quadrix::QuadrixLevelInfo>{});
+        auto record = Quadrix::QuadrixPackRecords::FromPackEntry(std::move(entry));
         if (record) record->Normalize(key);
     }
     return 0;

@@ -2,6 +2,7 @@
 
 #include "framework/AppData/AppData.h"
 #include "framework/DataManager/ADataManager.h"
+#include "framework/Windows/LevelsDialogs.h"
 #include "game/Levels/QuadrixLevelsManager.h"
 #include "game/QuadrixLevelWindows.h"
 #include "game/RemoteConfig/RemoteConfigDefaults.h"
@@ -18,7 +19,8 @@ QuadrixMainManager::~QuadrixMainManager() = default;
 VxCore::GameplayStrategy::Levels::ILevelsManager& QuadrixMainManager::LevelsManager() {
     if (!_levelsManager)
         _levelsManager =
-            std::make_unique<QuadrixLevelsManager>(DataManager, std::make_shared<QuadrixLevelWindows>());
+            std::make_unique<QuadrixLevelsManager>(DataManager, std::make_shared<QuadrixLevelWindows>(),
+                                                   std::make_shared<VxCore::Windows::LevelsDialogs>());
     return *_levelsManager;
 }
 

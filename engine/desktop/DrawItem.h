@@ -70,10 +70,10 @@ struct DrawItem {
 
     // BeginGroup: group opacity; the group's bounds are those of its items.
     float alpha = 1;
-    // BeginGroup: index of the matching EndGroup, filled by DisplayList::Finish.
+    // BeginGroup: index of the matching EndGroup, filled by FrameRenderer::Prepare.
     std::uint32_t groupEnd = 0;
 
-    // Filled by DisplayList::Finish.
+    // Filled by FrameRenderer::Prepare.
     PixelRect bounds;
     std::uint64_t hash = 0;
 };

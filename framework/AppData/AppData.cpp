@@ -136,10 +136,10 @@ void AppData::SetContentLanguage(const OptionalText& value) {
     WriteText(Keys::ContentLanguage, value, false);
 }
 
-Gifts::GiftStageData AppData::GiftStageData() {
-    return Gifts::GiftStageData::Parse(Store().GetString(Keys::GiftStageData));
+GiftStageData AppData::GiftStageData() {
+    return VxCore::GiftStageData::Parse(Store().GetString(Keys::GiftStageData));
 }
-void AppData::SetGiftStageData(const Gifts::GiftStageData& value) {
+void AppData::SetGiftStageData(const VxCore::GiftStageData& value) {
     Store().SetString(Keys::GiftStageData, value.ToString());
     Flush();
 }

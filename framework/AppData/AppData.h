@@ -1,6 +1,6 @@
 #pragma once
 #include "engine/Core/Math.h"
-#include "framework/Gifts/GiftStageData.h"
+#include "framework/AppData/GiftStageData.h"
 
 #include <chrono>
 #include <map>
@@ -73,8 +73,8 @@ public:
     static std::string ContentLanguage();
     static void SetContentLanguage(const OptionalText& value);
 
-    static Gifts::GiftStageData GiftStageData();
-    static void SetGiftStageData(const Gifts::GiftStageData& value);
+    static VxCore::GiftStageData GiftStageData();
+    static void SetGiftStageData(const VxCore::GiftStageData& value);
 
     static int MaxLevelSentDayX();
     static void SetMaxLevelSentDayX(int value);

@@ -2,8 +2,9 @@
 #include "engine/Core/Routine.h"
 #include "engine/Scene/Component.h"
 #include "framework/DataManager/LevelPackEntry.h"
+#include "framework/DataManager/LevelRecordReader.h"
 #include "framework/DataManager/Texture.h"
-#include "framework/Localization/LocalizationData.h"
+#include "framework/Localization/ILocalizationSource.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -15,7 +16,6 @@
 #include <span>
 #include <string>
 #include <string_view>
-#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -29,17 +29,12 @@ template <typename LI> using LevelPack = std::vector<std::pair<std::string, std:
 // the built-in copy, then the content server; what the server sends is cached
 // (texts enciphered, images as they came). Every fetch is a routine on this
 // component, so it ends when the component is destroyed.
-//
-// A game turns pack entries into its record type LI by providing, next to LI,
-//   std::optional<LI> FromPackEntry(LevelPackEntry&&, std::type_identity<LI>)
-// which gives none for a record that can't be read or fails validation (that entry
-// then has no record; the rest of the pack is used).
-class ADataManager : public Engine::Component {
+// Pack entries become the game's records through the reader it names (LevelRecordReader.h).
+class ADataManager : public Engine::Component, public Localization::ILocalizationSource {
 public:
     using Path = std::filesystem::path;
     using TextCallback = std::function<void(std::optional<std::string>)>;
     using BytesCallback = std::function<void(std::optional<std::vector<std::uint8_t>>)>;
-    using LocalizationCallback = std::function<void(const Localization::LocalizationData&)>;
     using TextureCallback = std::function<void(std::shared_ptr<const Texture>)>;
     // Reads a remote value as text (levels_url, content_url, levels_version).
     using RemoteValueReader = std::function<std::string(std::string_view key)>;
@@ -86,12 +81,12 @@ public:
 
     // Calls back at most once, with the pack (possibly empty, from the server only). A cached or
     // built-in copy with fewer than levelsNeeded entries is stale: the server is asked instead.
-    template <typename GT, typename LI>
+    template <typename GT, typename LI, LevelRecordReader<LI> PR>
     void GetLevels(std::string lang, int hundredIndex, std::function<void(LevelPack<LI>)> callback,
                    int levelsNeeded = 1);
     // Calls back with the cached or built-in table at once, then with the fresh one; keys a
     // cached or downloaded table lacks are taken from the built-in table.
-    void GetLocalization(std::string lang, LocalizationCallback callback);
+    void GetLocalization(std::string lang, LocalizationCallback callback) override;
     // Calls back once, with none when nothing could be had. Without a callback it
     // only fills the cache.
     void GetTexture(std::string imageId, TextureCallback texCallback);
@@ -118,7 +113,7 @@ private:
     RemoteValueReader _remoteValue;
 };
 
-template <typename GT, typename LI>
+template <typename GT, typename LI, LevelRecordReader<LI> PR>
 void ADataManager::GetLevels(std::string lang, int hundredIndex, std::function<void(LevelPack<LI>)> callback,
                              int levelsNeeded) {
     StartLevels(std::move(lang), hundredIndex, static_cast<std::size_t>(std::max(levelsNeeded, 1)),
@@ -127,8 +122,7 @@ void ADataManager::GetLevels(std::string lang, int hundredIndex, std::function<v
                     pack.reserve(entries.size());
                     for (auto& entry : entries) {
                         std::string key = entry.key;
-                        pack.emplace_back(std::move(key),
-                                          FromPackEntry(std::move(entry), std::type_identity<LI>{}));
+                        pack.emplace_back(std::move(key), PR::FromPackEntry(std::move(entry)));
                     }
                     if (callback) callback(std::move(pack));
                 });

@@ -1,7 +1,7 @@
 #pragma once
 #include "engine/Scene/Component.h"
+#include "framework/AppData/GiftStageData.h"
 #include "framework/Gifts/GiftConfig.h"
-#include "framework/Gifts/GiftStageData.h"
 
 #include <memory>
 #include <optional>

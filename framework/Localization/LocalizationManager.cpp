@@ -1,6 +1,5 @@
 #include "framework/Localization/LocalizationManager.h"
 
-#include "framework/DataManager/ADataManager.h"
 #include "framework/Localization/LocaleTool.h"
 
 #include <algorithm>
@@ -18,7 +17,7 @@ std::string LocalizationManager::ChooseLanguage(const std::optional<std::vector<
 }
 
 void LocalizationManager::Init(const std::optional<std::vector<std::string>>& languages,
-                               ADataManager& content) {
+                               ILocalizationSource& content) {
     content.GetLocalization(ChooseLanguage(languages), [](const LocalizationData& data) { g_data = data; });
 }
 

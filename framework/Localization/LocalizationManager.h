@@ -1,13 +1,10 @@
 #pragma once
+#include "framework/Localization/ILocalizationSource.h"
 #include "framework/Localization/LocalizationData.h"
 
 #include <optional>
 #include <string>
 #include <vector>
-
-namespace VxCore {
-class ADataManager;
-}
 
 namespace VxCore::Localization {
 
@@ -17,8 +14,8 @@ namespace VxCore::Localization {
 class LocalizationManager {
 public:
     // languages: the application's interface languages as codes ("en", "ru");
-    // none when the configuration gives no list.
-    static void Init(const std::optional<std::vector<std::string>>& languages, ADataManager& content);
+    // none when the configuration gives no list. content: the content cache, which delivers the table.
+    static void Init(const std::optional<std::vector<std::string>>& languages, ILocalizationSource& content);
     // The text of the key in the table in use; the key itself when there is none.
     static std::string GetTranslation(const std::string& key);
 

@@ -10,6 +10,7 @@
 #include "framework/AppData/AppData.h"
 #include "framework/Consent/ConsentManager.h"
 #include "framework/DataManager/ADataManager.h"
+#include "framework/DebugPanel/DebugPanelWindow.h"
 #include "framework/GameplayStrategy/Levels/ILevelsManager.h"
 #include "framework/Gifts/GiftManager.h"
 #include "framework/Localization/LocalizationManager.h"
@@ -17,9 +18,11 @@
 #include "framework/Notifications/NotificationsManager.h"
 #include "framework/RemoteConfig/RemoteConfigManager.h"
 #include "framework/RemoteConfig/RemoteValues.h"
+#include "framework/Tools/AppRestarter.h"
 #include "framework/Windows/Menu/DamagedDataDialog.h"
 #include "framework/Windows/Menu/MainWindow.h"
 #include "framework/Windows/WindowManager.h"
+#include "framework/Windows/WindowServices.h"
 
 namespace VxCore {
 namespace {
@@ -36,6 +39,7 @@ MainManager::MainManager(const MainManager& other) = default;
 
 MainManager::~MainManager() {
     if (_instance == this) _instance = nullptr;
+    WithdrawServices();
 }
 
 void MainManager::RemapReferences(Engine::CloneContext& ctx) {
@@ -48,6 +52,7 @@ void MainManager::Awake() { Init(); }
 
 void MainManager::Init() {
     _instance = this;
+    HandOutServices();
     if (!_appConfig) {
         // The installer reports the fault; nothing here can run without the configuration.
         Engine::Log::Error("ProjectMainManager does not contain AppConfig");
@@ -65,6 +70,31 @@ void MainManager::Init() {
     ConsentManager::Init();
     _fetchedSubscription = RemoteConfigManager::OnFetched.Add([this] { SendRemoteParametersToManagers(); });
     SendRemoteParametersToManagers();
+}
+
+void MainManager::HandOutServices() {
+    _servicesOwner = this;
+    const std::shared_ptr<const AAppConfig> config = _appConfig;
+    Windows::WindowServices::SetCurrent(
+        {.levelsManager = &LevelsManager(),
+         .giftManager = GiftManager,
+         .supportAddress = [config] { return config ? config->SupportUrl() : std::string{}; },
+         .resetConsent = ConsentManager::ResetConsent,
+         .showDebugPanel = [] { Windows::WindowManager::Show<DebugPanel::DebugPanelWindow>(false); }});
+    Engine::Ref<MainManager> self(this);
+    Tools::AppRestarter::SetRestart([self] {
+        Windows::WindowManager::ShowSplashWindow();
+        if (!self) return Engine::Log::Error("restart: there is no main manager to show the first screen");
+        self->StartFreshPlayer();
+        self->ShowFirstScreen();
+    });
+}
+
+void MainManager::WithdrawServices() {
+    if (_servicesOwner != this) return;
+    _servicesOwner = nullptr;
+    Windows::WindowServices::SetCurrent({});
+    Tools::AppRestarter::SetRestart({});
 }
 
 void MainManager::SendRemoteParametersToManagers() {
@@ -105,6 +135,7 @@ void MainManager::ReportDamagedStore() {
 void MainManager::OnDestroy() {
     RemoteConfigManager::OnFetched.Remove(_fetchedSubscription);
     if (_instance == this) _instance = nullptr;
+    WithdrawServices();
 }
 
 } // namespace VxCore

@@ -45,6 +45,9 @@ public:
     // After the player data was deleted: the new player gets what a first launch gives (user id,
     // session count, install date) and nothing of the old player's stays in memory.
     void StartFreshPlayer();
+    // Hands the windows, the project pictures and the in-place restart what they need of this
+    // object (Init does it first); they are taken back when it goes.
+    void HandOutServices();
 
     // Set on the template.
     Engine::Ref<ADataManager> DataManager;
@@ -58,10 +61,12 @@ protected:
     void OnDestroy() override;
 
 private:
+    void WithdrawServices();
     // Once a run: the store was found damaged and only what could be read was kept.
     void ReportDamagedStore();
 
     static inline MainManager* _instance = nullptr;
+    static inline MainManager* _servicesOwner = nullptr;
     std::uint64_t _fetchedSubscription = 0;
     bool _damageReported = false;
 };

@@ -1,18 +1,22 @@
 #include "framework/Tools/AppRestarter.h"
 
 #include "engine/Core/Log.h"
-#include "framework/MainManager/MainManager.h"
-#include "framework/Windows/WindowManager.h"
 
 namespace VxCore::Tools {
+namespace {
+std::function<void()>& Restart() {
+    static std::function<void()> restart;
+    return restart;
+}
+} // namespace
 
 void AppRestarter::RestartApp() {
-    Windows::WindowManager::ShowSplashWindow();
-    if (auto* main = MainManager::Instance()) {
-        main->StartFreshPlayer();
-        main->ShowFirstScreen();
-    } else
+    if (Restart())
+        Restart()();
+    else
         Engine::Log::Error("restart: there is no main manager to show the first screen");
 }
+
+void AppRestarter::SetRestart(std::function<void()> restart) { Restart() = std::move(restart); }
 
 } // namespace VxCore::Tools

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 
 namespace VxCore::Tools {
 
@@ -7,6 +8,8 @@ namespace VxCore::Tools {
 class AppRestarter {
 public:
     static void RestartApp();
+    // The steps of a restart, handed in by the main manager when it starts.
+    static void SetRestart(std::function<void()> restart);
 };
 
 } // namespace VxCore::Tools

@@ -44,8 +44,6 @@ public:
     static void ShowSplashWindow();
     static void HideSplashWindow();
 
-    // The banner listener (the ad placements), not owned; null tells nobody.
-
     void SetWindowsParent(Engine::GameObject& parent);
     void SetSplashWindow(BaseWindow* splash) { _splashWindow = splash; }
     BaseWindow* SplashWindow() const { return _splashWindow.Get(); }

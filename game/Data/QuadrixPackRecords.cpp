@@ -5,8 +5,7 @@
 
 namespace Quadrix {
 
-std::optional<QuadrixLevelInfo> FromPackEntry(VxCore::LevelPackEntry&& entry,
-                                              std::type_identity<QuadrixLevelInfo>) {
+std::optional<QuadrixLevelInfo> QuadrixPackRecords::FromPackEntry(VxCore::LevelPackEntry&& entry) {
     if (!entry.fault.empty()) {
         Engine::Log::Warning("level " + entry.key + ": " + entry.fault);
         return std::nullopt;

@@ -13,9 +13,10 @@ void QuadrixLevelsManager::IncreaseLevel() {
     if (GetCurrentLangLevelIndex() > 1) VxCore::AppData::SetTutorFinished(true);
 }
 
-QuadrixLevelsManager::QuadrixLevelsManager(Engine::Ref<VxCore::ADataManager> content,
-                                           std::shared_ptr<IQuadrixLevelWindows> windows)
-    : ALevelsManager(content), _windows(std::move(windows)) {}
+QuadrixLevelsManager::QuadrixLevelsManager(
+    Engine::Ref<VxCore::ADataManager> content, std::shared_ptr<IQuadrixLevelWindows> windows,
+    std::shared_ptr<VxCore::GameplayStrategy::Levels::ILevelsDialogs> dialogs)
+    : ALevelsManager(content, std::move(dialogs)), _windows(std::move(windows)) {}
 
 void QuadrixLevelsManager::StartLevelInternal(const QuadrixLevelInfo& levelInfo,
                                               std::optional<QuadrixLevelData> levelData) {

@@ -15,12 +15,13 @@ namespace Quadrix {
 // interstitial, the tutorial window directly, and the next four levels fetched ahead.
 class QuadrixLevelsManager final
     : public VxCore::GameplayStrategy::Levels::ALevelsManager<QuadrixGameType, QuadrixLevelInfo,
-                                                              QuadrixLevelData> {
+                                                              QuadrixLevelData, QuadrixPackRecords> {
 public:
     static constexpr int LevelsAhead = 4;
 
     QuadrixLevelsManager(Engine::Ref<VxCore::ADataManager> content,
-                         std::shared_ptr<IQuadrixLevelWindows> windows);
+                         std::shared_ptr<IQuadrixLevelWindows> windows,
+                         std::shared_ptr<VxCore::GameplayStrategy::Levels::ILevelsDialogs> dialogs);
 
     std::vector<std::string> GetAvailableContentLanguages() override;
     // Also ends the tutorial with the level that moves the index past 1, in the same flush, so

@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/Core/Log.h"
 #include "framework/DataManager/LevelPackReader.h"
+#include "framework/DataManager/LevelRecordReader.h"
 #include "framework/GameplayStrategy/LevelInfoResult.h"
 #include "framework/GameplayStrategy/Levels/LevelsManagerBase.h"
 #include "framework/Tools/TaskHelper.h"
@@ -9,7 +10,6 @@
 #include <map>
 #include <optional>
 #include <string>
-#include <type_traits>
 #include <vector>
 
 namespace VxCore::GameplayStrategy::Levels {
@@ -19,8 +19,11 @@ namespace VxCore::GameplayStrategy::Levels {
 // for the pack. Level i is entry i % 100 of pack i / 100 + 1. A level whose
 // record can't be played, or that lies past the end of a pack the server sent
 // short, is moved past when it is started. The game's subclass decides which
-// windows open and how far ahead to fetch.
-template <typename GT, typename LI, typename LD> class ALevelsManager : public LevelsManagerBase {
+// windows open and how far ahead to fetch. PR reads pack entries as LI (LevelRecordReader.h).
+template <typename GT, typename LI, typename LD, typename PR>
+class ALevelsManager : public LevelsManagerBase {
+    static_assert(LevelRecordReader<PR, LI>);
+
 public:
     using Result = LevelInfoResult<GT, LI>;
     using State = LevelInfoResultState;
@@ -86,7 +89,7 @@ private:
     static inline std::optional<std::vector<LI>> _startLevels;
 };
 
-template <typename GT, typename LI, typename LD> void ALevelsManager<GT, LI, LD>::Init() {
+template <typename GT, typename LI, typename LD, typename PR> void ALevelsManager<GT, LI, LD, PR>::Init() {
     const auto life = Life();
     const auto initialized = RemoteValues().initialized;
     Tools::TaskHelper::WaitWhile([initialized] { return !initialized(); }).OnCompleted([this, life] {
@@ -95,15 +98,15 @@ template <typename GT, typename LI, typename LD> void ALevelsManager<GT, LI, LD>
     });
 }
 
-template <typename GT, typename LI, typename LD>
-typename ALevelsManager<GT, LI, LD>::Result
-ALevelsManager<GT, LI, LD>::GetLevelByIndex(const std::string& lang, int index) {
+template <typename GT, typename LI, typename LD, typename PR>
+typename ALevelsManager<GT, LI, LD, PR>::Result
+ALevelsManager<GT, LI, LD, PR>::GetLevelByIndex(const std::string& lang, int index) {
     return Find(lang, index).result;
 }
 
-template <typename GT, typename LI, typename LD>
-typename ALevelsManager<GT, LI, LD>::Lookup ALevelsManager<GT, LI, LD>::Find(const std::string& lang,
-                                                                             int index) {
+template <typename GT, typename LI, typename LD, typename PR>
+typename ALevelsManager<GT, LI, LD, PR>::Lookup ALevelsManager<GT, LI, LD, PR>::Find(const std::string& lang,
+                                                                                     int index) {
     // Only the developer level field can give a negative index; it means the first level.
     index = std::max(index, 0);
     if (index >= RemoteValues().levelsCount()) return {Result::EndOfLevels()};
@@ -126,9 +129,9 @@ typename ALevelsManager<GT, LI, LD>::Lookup ALevelsManager<GT, LI, LD>::Find(con
     return {Result::NotFound()};
 }
 
-template <typename GT, typename LI, typename LD>
-typename ALevelsManager<GT, LI, LD>::Result
-ALevelsManager<GT, LI, LD>::CurrentPlayable(const std::string& lang) {
+template <typename GT, typename LI, typename LD, typename PR>
+typename ALevelsManager<GT, LI, LD, PR>::Result
+ALevelsManager<GT, LI, LD, PR>::CurrentPlayable(const std::string& lang) {
     const int asked = std::max(GetCurrentLangLevelIndex(), 0);
     int index = asked;
     auto found = LookupToStart(lang, index);
@@ -142,15 +145,15 @@ ALevelsManager<GT, LI, LD>::CurrentPlayable(const std::string& lang) {
     return found.result;
 }
 
-template <typename GT, typename LI, typename LD>
-std::optional<std::vector<LI>> ALevelsManager<GT, LI, LD>::ParseStartLevels() {
+template <typename GT, typename LI, typename LD, typename PR>
+std::optional<std::vector<LI>> ALevelsManager<GT, LI, LD, PR>::ParseStartLevels() {
     const std::string text = RemoteValues().startLevels();
     if (text.empty()) return std::nullopt;
     std::vector<LI> list;
     if (auto entries = LevelPackReader::Parse(text)) {
         for (auto& entry : *entries) {
             std::string key = entry.key;
-            auto record = FromPackEntry(std::move(entry), std::type_identity<LI>{});
+            auto record = PR::FromPackEntry(std::move(entry));
             if (!record) {
                 list.clear();
                 Engine::Log::Error("levels: start_levels holds a level that can't be played; ignored");
@@ -167,14 +170,14 @@ std::optional<std::vector<LI>> ALevelsManager<GT, LI, LD>::ParseStartLevels() {
     return list;
 }
 
-template <typename GT, typename LI, typename LD>
-void ALevelsManager<GT, LI, LD>::RequestPack(const std::string& lang, int pack, int entry) {
+template <typename GT, typename LI, typename LD, typename PR>
+void ALevelsManager<GT, LI, LD, PR>::RequestPack(const std::string& lang, int pack, int entry) {
     auto* content = Content();
     if (!content) {
         Engine::Log::Error("levels: no content cache to ask for pack " + std::to_string(pack));
         return;
     }
-    content->template GetLevels<GT, LI>(
+    content->template GetLevels<GT, LI, PR>(
         lang, pack,
         [this, life = Life(), lang, pack, entry](LevelPack<LI> received) {
             auto& list = _levels[lang][pack] = ToList(std::move(received), entry);
@@ -184,34 +187,34 @@ void ALevelsManager<GT, LI, LD>::RequestPack(const std::string& lang, int pack, 
         entry + 1);
 }
 
-template <typename GT, typename LI, typename LD>
-std::optional<LD> ALevelsManager<GT, LI, LD>::GetLevelDataByIndex(int /*index*/) {
+template <typename GT, typename LI, typename LD, typename PR>
+std::optional<LD> ALevelsManager<GT, LI, LD, PR>::GetLevelDataByIndex(int /*index*/) {
     // StartLevel has checked that the saved progress belongs to the current level.
     LD data;
     if (data.Parse(CurrentLevelProgress())) return data;
     return std::nullopt;
 }
 
-template <typename GT, typename LI, typename LD>
-bool ALevelsManager<GT, LI, LD>::InMemory(const std::string& lang, int index) const {
+template <typename GT, typename LI, typename LD, typename PR>
+bool ALevelsManager<GT, LI, LD, PR>::InMemory(const std::string& lang, int index) const {
     const auto packs = _levels.find(lang);
     if (packs == _levels.end()) return false;
     const auto it = packs->second.find(index / PackSize + 1);
     return it != packs->second.end() && index % PackSize < static_cast<int>(it->second.size());
 }
 
-template <typename GT, typename LI, typename LD>
-typename ALevelsManager<GT, LI, LD>::Lookup ALevelsManager<GT, LI, LD>::LookupToStart(const std::string& lang,
-                                                                                      int index) {
+template <typename GT, typename LI, typename LD, typename PR>
+typename ALevelsManager<GT, LI, LD, PR>::Lookup
+ALevelsManager<GT, LI, LD, PR>::LookupToStart(const std::string& lang, int index) {
     Lookup found = Find(lang, index);
     if (!found.unplayable && found.result.State == State::NotFound && InMemory(lang, std::max(index, 0)))
         found = Find(lang, index);
     return found;
 }
 
-template <typename GT, typename LI, typename LD>
-bool ALevelsManager<GT, LI, LD>::ShowDialogFor(const Result& result, const std::string& lang, int index,
-                                               bool tutor) {
+template <typename GT, typename LI, typename LD, typename PR>
+bool ALevelsManager<GT, LI, LD, PR>::ShowDialogFor(const Result& result, const std::string& lang, int index,
+                                                   bool tutor) {
     if (result.State == State::EndOfLevels)
         ShowEndOfLevelsDialog();
     else if (result.State == State::NotFound)
@@ -223,7 +226,8 @@ bool ALevelsManager<GT, LI, LD>::ShowDialogFor(const Result& result, const std::
     return true;
 }
 
-template <typename GT, typename LI, typename LD> void ALevelsManager<GT, LI, LD>::StartLevel() {
+template <typename GT, typename LI, typename LD, typename PR>
+void ALevelsManager<GT, LI, LD, PR>::StartLevel() {
     const std::string lang = GetContentLanguage();
     const auto result = CurrentPlayable(lang);
     const int index = GetCurrentLangLevelIndex();
@@ -234,7 +238,8 @@ template <typename GT, typename LI, typename LD> void ALevelsManager<GT, LI, LD>
     DeleteOldLevel(index);
 }
 
-template <typename GT, typename LI, typename LD> void ALevelsManager<GT, LI, LD>::StartTutor() {
+template <typename GT, typename LI, typename LD, typename PR>
+void ALevelsManager<GT, LI, LD, PR>::StartTutor() {
     const std::string lang = GetContentLanguage();
     const auto result = CurrentPlayable(lang);
     const int index = GetCurrentLangLevelIndex();

@@ -1,28 +1,16 @@
 #include "framework/GameplayStrategy/Levels/LevelsManagerBase.h"
 
 #include "engine/Core/Log.h"
-#include "engine/Scene/Button.h"
 #include "framework/AppData/AppData.h"
 #include "framework/Localization/LocaleTool.h"
-#include "framework/Windows/LoadingDialog.h"
-#include "framework/Windows/Menu/EndOfLevelsDialog.h"
-#include "framework/Windows/Menu/MainWindow.h"
-#include "framework/Windows/WindowManager.h"
 
 #include <algorithm>
 
 namespace VxCore::GameplayStrategy::Levels {
-namespace {
-// The dialogs may open over no window at all (the tutorial asked for at start): closing one
-// then leaves the main window, never a blank screen.
-void ShowMainWindowIfNoneIsLeft() {
-    const auto* manager = Windows::WindowManager::Instance();
-    if (!manager || !manager->OpenedWindows().empty()) return;
-    if (auto* main = Windows::WindowManager::Show<Windows::MainWindow>(false)) main->Init();
-}
-} // namespace
 
-LevelsManagerBase::LevelsManagerBase(Engine::Ref<ADataManager> content) : _content(content) {}
+LevelsManagerBase::LevelsManagerBase(Engine::Ref<ADataManager> content,
+                                     std::shared_ptr<ILevelsDialogs> dialogs)
+    : _content(content), _dialogs(std::move(dialogs)) {}
 
 void LevelsManagerBase::IncreaseLevel() {
     // The new index without the old level's saved state, or neither: a crash in between must
@@ -66,16 +54,17 @@ void LevelsManagerBase::SetContentLanguage(const std::string& lang) {
     Init();
 }
 
+bool LevelsManagerBase::HasDialogs() const {
+    if (!_dialogs) Engine::Log::Error("levels: no dialogs bound to tell the player the level can't start");
+    return _dialogs != nullptr;
+}
+
 void LevelsManagerBase::ShowLoadingDialog() {
-    if (auto* dialog = Windows::WindowManager::Show<Windows::LoadingDialog>())
-        dialog->Init(ShowMainWindowIfNoneIsLeft);
+    if (HasDialogs()) _dialogs->ShowLoadingDialog();
 }
 
 void LevelsManagerBase::AwaitLevel(const std::string& lang, int index, bool tutor) {
-    auto* dialog = Windows::WindowManager::Show<Windows::LoadingDialog>();
-    if (!dialog) return;
-    dialog->Init(ShowMainWindowIfNoneIsLeft);
-    _loadingDialog = dialog;
+    if (!HasDialogs() || !_dialogs->ShowLoadingDialog()) return;
     _awaited = AwaitedLevel{lang, index, tutor};
 }
 
@@ -84,13 +73,8 @@ void LevelsManagerBase::LevelsArrived(const std::string& lang, int first, int co
         return;
     const bool tutor = _awaited->tutor;
     _awaited.reset();
-    auto* dialog = _loadingDialog.Get();
-    auto* windows = Windows::WindowManager::Instance();
-    if (!dialog || !windows) return;
-    const auto& open = windows->OpenedWindows();
-    // Closed by the player: they chose not to wait.
-    if (std::none_of(open.begin(), open.end(), [dialog](const auto& w) { return w.Get() == dialog; })) return;
-    Windows::WindowManager::CloseMe(dialog);
+    // Closed by the player: they chose not to wait. (Only a shown dialog makes a level awaited.)
+    if (!_dialogs->CloseLoadingDialog()) return;
     if (tutor)
         StartTutor();
     else
@@ -98,8 +82,7 @@ void LevelsManagerBase::LevelsArrived(const std::string& lang, int first, int co
 }
 
 void LevelsManagerBase::ShowEndOfLevelsDialog() {
-    if (auto* dialog = Windows::WindowManager::Show<Windows::EndOfLevelsDialog>())
-        dialog->Init(ShowMainWindowIfNoneIsLeft);
+    if (HasDialogs()) _dialogs->ShowEndOfLevelsDialog();
 }
 
 bool LevelsManagerBase::StoreCurrentLevelId(const std::string& key) {

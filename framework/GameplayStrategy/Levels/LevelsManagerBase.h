@@ -1,9 +1,9 @@
 #pragma once
 #include "engine/Core/Ref.h"
 #include "framework/DataManager/ADataManager.h"
+#include "framework/GameplayStrategy/Levels/ILevelsDialogs.h"
 #include "framework/GameplayStrategy/Levels/ILevelsManager.h"
 #include "framework/GameplayStrategy/Levels/LevelsRemoteValues.h"
-#include "framework/Windows/BaseWindow.h"
 
 #include <memory>
 #include <optional>
@@ -13,10 +13,11 @@
 namespace VxCore::GameplayStrategy::Levels {
 
 // The part of the levels manager that doesn't depend on the record types: the
-// per-language level index, the content language and the two dialogs.
+// per-language level index, the content language and when to open the two dialogs.
 class LevelsManagerBase : public ILevelsManager {
 public:
-    explicit LevelsManagerBase(Engine::Ref<VxCore::ADataManager> content);
+    // dialogs: the loading and end-of-levels dialogs; none shows without them (logged).
+    LevelsManagerBase(Engine::Ref<VxCore::ADataManager> content, std::shared_ptr<ILevelsDialogs> dialogs);
 
     void IncreaseLevel() override;
     int GetCurrentLangLevelIndex() override;
@@ -30,14 +31,14 @@ public:
     VxCore::ADataManager* Content() const { return _content.Get(); }
 
 protected:
-    static void ShowLoadingDialog();
+    void ShowLoadingDialog();
     // The loading dialog for a level whose pack is on its way. When the pack arrives while
     // the dialog is still open (LevelsArrived), the dialog closes and the level, or the
     // tutorial, starts by itself: players expect a loading dialog to finish on its own.
     void AwaitLevel(const std::string& lang, int index, bool tutor);
     // Levels first .. first + count - 1 of `lang` have been stored.
     void LevelsArrived(const std::string& lang, int first, int count);
-    static void ShowEndOfLevelsDialog();
+    void ShowEndOfLevelsDialog();
     // Stores the key of the level being started; true when the saved state was saved on that
     // level. Another level's saved state is dropped.
     static bool StoreCurrentLevelId(const std::string& key);
@@ -52,9 +53,12 @@ private:
         bool tutor = false;
     };
 
+    // False, logged, when no dialogs are bound.
+    bool HasDialogs() const;
+
     Engine::Ref<VxCore::ADataManager> _content;
+    std::shared_ptr<ILevelsDialogs> _dialogs;
     std::optional<AwaitedLevel> _awaited;
-    Engine::Ref<Windows::BaseWindow> _loadingDialog;
     LevelsRemoteValues _remote = LevelsRemoteValues::FromRemoteConfig();
     std::shared_ptr<char> _life = std::make_shared<char>(0);
 };

@@ -4,13 +4,13 @@
 #include "framework/Ads/VxAdsManager.h"
 #include "framework/AppData/AppData.h"
 #include "framework/GameplayStrategy/Levels/ILevelsManager.h"
-#include "framework/MainManager/MainManager.h"
 #include "framework/RemoteConfig/RemoteValues.h"
 #include "framework/Tools/ConnectionChecker.h"
 #include "framework/Windows/GameWindow/ExtraLifeDialog.h"
 #include "framework/Windows/GameWindow/LoseDialog.h"
 #include "framework/Windows/Menu/MainWindow.h"
 #include "framework/Windows/WindowManager.h"
+#include "framework/Windows/WindowServices.h"
 
 namespace VxCore::Windows {
 namespace {
@@ -91,10 +91,10 @@ void GameplayEnvironment::ShowMainWindow() {
 }
 
 void GameplayEnvironment::IncreaseLevel() {
-    if (auto* main = MainManager::Instance())
-        main->LevelsManager().IncreaseLevel();
+    if (auto* levels = WindowServices::Current().levelsManager)
+        levels->IncreaseLevel();
     else
-        Engine::Log::Error("IncreaseLevel: there is no main manager");
+        Engine::Log::Error("IncreaseLevel: there is no levels manager");
 }
 
 } // namespace VxCore::Windows

@@ -5,7 +5,7 @@ namespace VxCore::Windows {
 
 // The gameplay's environment bound to the application's managers: VxAdsManager, connectivity,
 // RemoteConfigManager, AppData, the window manager's dialogs and main window, and the levels
-// manager of MainManager.
+// manager the windows were handed (WindowServices).
 class GameplayEnvironment : public GameplayStrategy::IGameplayEnvironment {
 public:
     bool RewardedVideoAvailable() override;

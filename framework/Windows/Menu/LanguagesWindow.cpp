@@ -10,16 +10,13 @@
 #include "engine/Scene/Text.h"
 #include "framework/GameplayStrategy/Levels/ILevelsManager.h"
 #include "framework/Localization/Texts.h"
-#include "framework/MainManager/MainManager.h"
 #include "framework/UI/VerticalStack.h"
 #include "framework/Windows/WindowManager.h"
+#include "framework/Windows/WindowServices.h"
 
 namespace VxCore::Windows {
 namespace {
-GameplayStrategy::Levels::ILevelsManager* Levels() {
-    MainManager* manager = MainManager::Instance();
-    return manager ? &manager->LevelsManager() : nullptr;
-}
+GameplayStrategy::Levels::ILevelsManager* Levels() { return WindowServices::Current().levelsManager; }
 } // namespace
 
 LanguagesWindow::LanguagesWindow(const LanguagesWindow& other)

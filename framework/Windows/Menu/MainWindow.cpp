@@ -10,9 +10,9 @@
 #include "framework/Gifts/GiftManager.h"
 #include "framework/Gifts/GiftProgressView.h"
 #include "framework/Localization/Texts.h"
-#include "framework/MainManager/MainManager.h"
 #include "framework/Windows/Menu/SettingsWindow.h"
 #include "framework/Windows/WindowManager.h"
+#include "framework/Windows/WindowServices.h"
 
 #include <algorithm>
 #include <cctype>
@@ -49,22 +49,22 @@ void MainWindow::Awake() {
 }
 
 void MainWindow::Init() {
-    MainManager* manager = MainManager::Instance();
-    if (!manager) return;
-    const int number = manager->LevelsManager().GetCurrentLangLevelIndex() + 1;
+    const auto& services = WindowServices::Current();
+    if (!services.levelsManager) return;
+    const int number = services.levelsManager->GetCurrentLangLevelIndex() + 1;
     if (_level)
         _level->SetText(
             Localization::Texts::Format(Localization::Texts::Translate("level"), {std::to_string(number)}));
-    if (_giftProgressView && manager->GiftManager) _giftProgressView->SetProgress(*manager->GiftManager);
+    if (_giftProgressView && services.giftManager) _giftProgressView->SetProgress(*services.giftManager);
 }
 
 void MainWindow::Play() {
-    MainManager* manager = MainManager::Instance();
-    if (!manager) return;
+    auto* levels = WindowServices::Current().levelsManager;
+    if (!levels) return;
     if (AppData::TutorFinished())
-        manager->LevelsManager().StartLevel();
+        levels->StartLevel();
     else
-        manager->LevelsManager().StartTutor();
+        levels->StartTutor();
 }
 
 } // namespace VxCore::Windows

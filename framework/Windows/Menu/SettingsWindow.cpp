@@ -6,12 +6,8 @@
 #include "engine/Scene/Text.h"
 #include "framework/Ads/VxAdsManager.h"
 #include "framework/AppData/AppData.h"
-#include "framework/Consent/ConsentManager.h"
-#include "framework/DebugPanel/DebugPanelWindow.h"
 #include "framework/GameplayStrategy/Levels/ILevelsManager.h"
 #include "framework/Localization/Texts.h"
-#include "framework/MainManager/AAppConfig.h"
-#include "framework/MainManager/MainManager.h"
 #include "framework/RemoteConfig/RemoteValues.h"
 #include "framework/UI/ColorInputField.h"
 #include "framework/UI/IntInputField.h"
@@ -21,21 +17,24 @@
 #include "framework/Windows/Menu/LanguagesWindow.h"
 #include "framework/Windows/Menu/SupportMail.h"
 #include "framework/Windows/WindowManager.h"
+#include "framework/Windows/WindowServices.h"
 
 #include <algorithm>
 #include <functional>
 
 namespace VxCore::Windows {
 namespace {
-GameplayStrategy::Levels::ILevelsManager* Levels() {
-    MainManager* manager = MainManager::Instance();
-    return manager ? &manager->LevelsManager() : nullptr;
-}
+GameplayStrategy::Levels::ILevelsManager* Levels() { return WindowServices::Current().levelsManager; }
 
 const Engine::IDevice& Device() { return *Engine::DeviceServices::Current().device; }
 
 void OnClick(const Engine::Ref<Engine::Button>& button, std::function<void()> action) {
     if (button) button->OnClick.Add(std::move(action));
+}
+
+// A developer tool the application handed in; nothing without one.
+void RunDevTool(const std::function<void()>& tool) {
+    if (tool) tool();
 }
 
 void OpenRemoteLink(const RemoteText& link) {
@@ -95,8 +94,8 @@ void SettingsWindow::WireButtons() {
     OnClick(_parts.howToPlayButton, [this] { OpenHowToPlay(); });
     OnClick(_parts.noAdsButton, [this] { ToggleNoAds(); });
     OnClick(_parts.addHintsButton, [this] { AddHints(); });
-    OnClick(_parts.resetConsentButton, [] { ConsentManager::ResetConsent(); });
-    OnClick(_parts.debugPanelButton, [] { WindowManager::Show<DebugPanel::DebugPanelWindow>(false); });
+    OnClick(_parts.resetConsentButton, [] { RunDevTool(WindowServices::Current().resetConsent); });
+    OnClick(_parts.debugPanelButton, [] { RunDevTool(WindowServices::Current().showDebugPanel); });
     // The ad debugger belongs to the ad mediation's own tools, which this
     // platform lacks.
 }
@@ -123,9 +122,8 @@ void SettingsWindow::AddHints() {
 }
 
 void SettingsWindow::OpenSupportMail() {
-    MainManager* manager = MainManager::Instance();
-    const std::string address =
-        manager && manager->AppConfig() ? manager->AppConfig()->SupportUrl() : std::string{};
+    const auto& supportAddress = WindowServices::Current().supportAddress;
+    const std::string address = supportAddress ? supportAddress() : std::string{};
     Engine::DeviceServices::Current().urlOpener->Open(
         SupportMail::Url(address, Device().ProductName(), AppData::UserId(), Device().Version()));
 }

@@ -3,15 +3,15 @@
 #include "engine/Core/Log.h"
 #include "framework/GameplayStrategy/Levels/ILevelsManager.h"
 #include "framework/Gifts/GiftManager.h"
-#include "framework/MainManager/MainManager.h"
 #include "framework/Windows/Menu/MainWindow.h"
 #include "framework/Windows/WindowManager.h"
+#include "framework/Windows/WindowServices.h"
 
 namespace Quadrix {
 namespace {
 
 VxCore::GameplayStrategy::Levels::ILevelsManager* Levels() {
-    if (auto* main = VxCore::MainManager::Instance()) return &main->LevelsManager();
+    if (auto* levels = VxCore::Windows::WindowServices::Current().levelsManager) return levels;
     Engine::Log::Error("game flow: no main manager for the levels manager");
     return nullptr;
 }
@@ -38,8 +38,7 @@ void QuadrixGameFlow::ShowMainWindow(std::function<void()> openCallback) {
 }
 
 VxCore::Gifts::GiftManager* QuadrixGameFlow::GiftManager() {
-    auto* main = VxCore::MainManager::Instance();
-    return main ? main->GiftManager.Get() : nullptr;
+    return VxCore::Windows::WindowServices::Current().giftManager.Get();
 }
 
 } // namespace Quadrix

@@ -3,8 +3,8 @@
 
 namespace Quadrix {
 
-// The game flow bound to the application: the main manager's levels and gift managers and the
-// window manager's main window.
+// The game flow bound to the application: the levels and gift managers the main manager handed
+// to the windows (WindowServices) and the window manager's main window.
 class QuadrixGameFlow final : public IGameFlow {
 public:
     std::int32_t GetCurrentLangLevelIndex() override;

@@ -8,7 +8,7 @@
 
 using VxCore::AppData;
 using Keys = VxCore::AppData::AppDataKeys;
-using VxCore::Gifts::GiftStageData;
+using VxCore::GiftStageData;
 
 namespace {
 

@@ -18,10 +18,12 @@ struct Level {
 };
 
 // Stands in for a game's record validation: a record without a size can't be played.
-std::optional<Level> FromPackEntry(VxCore::LevelPackEntry&& entry, std::type_identity<Level>) {
-    if (entry.size <= 0) return std::nullopt;
-    return Level{entry.key, entry.field, entry.size};
-}
+struct LevelReader {
+    static std::optional<Level> FromPackEntry(VxCore::LevelPackEntry&& entry) {
+        if (entry.size <= 0) return std::nullopt;
+        return Level{entry.key, entry.field, entry.size};
+    }
+};
 
 struct GameType {};
 
@@ -90,7 +92,7 @@ protected:
     std::shared_ptr<PackCalls> AskPack(ADataManager& manager, int hundredIndex, std::string lang = "en",
                                        int levelsNeeded = 1) {
         auto calls = std::make_shared<PackCalls>();
-        manager.GetLevels<GameType, Level>(
+        manager.GetLevels<GameType, Level, LevelReader>(
             lang, hundredIndex,
             [calls](LevelPack<Level> pack) {
                 ++calls->count;

@@ -8,6 +8,7 @@
 #include "framework/GameplayStrategy/Levels/ILevelsManager.h"
 #include "framework/MainManager/MainManager.h"
 #include "framework/Tools/ConnectionChecker.h"
+#include "framework/Windows/WindowServices.h"
 #include "services/Ping/IPing.h"
 
 #include <gtest/gtest.h>
@@ -42,14 +43,16 @@ public:
 TEST(GameplayEnvironmentTest, AdvancesTheLevelThroughTheMainManagersLevelsManager) {
     Engine::Log::SetSink([](Engine::Log::Level, const std::string&) {});
     GameplayEnvironment environment;
-    environment.IncreaseLevel(); // no main manager yet: logged, nothing else
+    environment.IncreaseLevel(); // no main manager has handed out its levels manager yet: logged
     {
         TestMainManager main;
         MainManager::SetInstance(&main);
+        main.HandOutServices();
         environment.IncreaseLevel();
         EXPECT_EQ(main.levels.Increases, 1);
     }
     EXPECT_EQ(MainManager::Instance(), nullptr);
+    EXPECT_EQ(WindowServices::Current().levelsManager, nullptr) << "a gone main manager's levels manager";
     Engine::Log::ResetSink();
 }
 

@@ -9,9 +9,9 @@
 #include <unistd.h>
 
 using VxCore::AppData;
+using VxCore::GiftStageData;
 using VxCore::Gifts::GiftConfig;
 using VxCore::Gifts::GiftManager;
-using VxCore::Gifts::GiftStageData;
 
 namespace {
 

@@ -17,9 +17,9 @@
 #include <unistd.h>
 
 using VxCore::AppData;
+using VxCore::GiftStageData;
 using VxCore::Gifts::GiftManager;
 using VxCore::Gifts::GiftProgressView;
-using VxCore::Gifts::GiftStageData;
 
 namespace {
 

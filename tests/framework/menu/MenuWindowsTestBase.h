@@ -34,6 +34,7 @@ protected:
         mainManager->GiftManager = gifts;
         mainManager->AnalyticsManager = &managerObject.AddComponent<VxCore::Analytics::VxAnalyticsManager>();
         VxCore::MainManager::SetInstance(mainManager);
+        mainManager->HandOutServices();
         VxCore::Ads::VxAdsManager::SetPlacements(ads);
         VxCore::AppData::NoAds = false;
         VxCore::Localization::Texts::SetTranslator([this](const std::string& key) {

@@ -18,8 +18,8 @@ protected:
     }
     std::shared_ptr<std::optional<LevelPack<QuadrixLevelInfo>>> Ask(QuadrixDataManager& content, int pack) {
         auto seen = std::make_shared<std::optional<LevelPack<QuadrixLevelInfo>>>();
-        content.GetLevels<QuadrixGameType, QuadrixLevelInfo>("en", pack,
-                                                             [seen](auto p) { *seen = std::move(p); });
+        content.GetLevels<QuadrixGameType, QuadrixLevelInfo, QuadrixPackRecords>(
+            "en", pack, [seen](auto p) { *seen = std::move(p); });
         return seen;
     }
     static void Serve(const TempDir& root, const std::string& relative, const std::string& body) {

@@ -12,6 +12,7 @@
 #include "engine/Scene/Scene.h"
 #include "framework/AppData/AppData.h"
 #include "framework/Localization/LocaleTool.h"
+#include "framework/Windows/LevelsDialogs.h"
 #include "framework/Windows/LoadingDialog.h"
 #include "framework/Windows/Menu/EndOfLevelsDialog.h"
 #include "framework/Windows/Menu/MainWindow.h"
@@ -123,7 +124,8 @@ protected:
             if (key == "levels_version") return "1.0";
             return {};
         });
-        _manager = std::make_unique<Manager>(_content.get(), _windows);
+        _manager = std::make_unique<Manager>(_content.get(), _windows,
+                                             std::make_shared<VxCore::Windows::LevelsDialogs>());
         _manager->SetRemoteValues({[this] { return _levelsCount; }, [this] { return _startLevels; },
                                    [this] { return _fetched; }, [this] { return _initialized; }});
     }

@@ -13,6 +13,7 @@
 #include "engine/Scene/Scene.h"
 #include "framework/AppData/AppData.h"
 #include "framework/Localization/LocaleTool.h"
+#include "framework/Windows/LevelsDialogs.h"
 #include "framework/Windows/LoadingDialog.h"
 #include "framework/Windows/Menu/EndOfLevelsDialog.h"
 #include "framework/Windows/WindowManager.h"
@@ -141,7 +142,8 @@ protected:
             if (key == "levels_version") return "1.0";
             return {};
         });
-        _manager = std::make_unique<Quadrix::QuadrixLevelsManager>(_content.get(), _windows);
+        _manager = std::make_unique<Quadrix::QuadrixLevelsManager>(
+            _content.get(), _windows, std::make_shared<VxCore::Windows::LevelsDialogs>());
         _manager->SetRemoteValues({[this] { return _levelsCount; }, [] { return std::string(); },
                                    [] { return true; }, [] { return true; }});
     }

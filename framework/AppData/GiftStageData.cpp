@@ -1,10 +1,10 @@
-#include "framework/Gifts/GiftStageData.h"
+#include "framework/AppData/GiftStageData.h"
 
 #include <array>
 #include <charconv>
 #include <optional>
 
-namespace VxCore::Gifts {
+namespace VxCore {
 namespace {
 std::optional<int> ParseInt(std::string_view part) {
     if (!part.empty() && part.front() == '+') part.remove_prefix(1);
@@ -35,4 +35,4 @@ std::string GiftStageData::ToString() const {
            ';' + std::to_string(AwardCount) + ';' + (Hidden ? '1' : '0');
 }
 
-} // namespace VxCore::Gifts
+} // namespace VxCore

@@ -2,9 +2,10 @@
 #include <string>
 #include <string_view>
 
-namespace VxCore::Gifts {
+namespace VxCore {
 
-// The gift bar in progress: from StartLevel to FinishLevel of the total level counter.
+// The gift bar in progress: from StartLevel to FinishLevel of the total level counter. A record of
+// the player data (AppData reads and writes it); the gift manager computes it.
 struct GiftStageData {
     int StartLevel = 0;
     int FinishLevel = 0;
@@ -21,4 +22,4 @@ struct GiftStageData {
     bool operator==(const GiftStageData&) const = default;
 };
 
-} // namespace VxCore::Gifts
+} // namespace VxCore
