@@ -13,6 +13,7 @@
 #include "engine/Scene/Scene.h"
 #include "services/Ads/AdViews.h"
 #include "services/Ads/MediationService.h"
+#include "tests/support/ClockFixture.h"
 #include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -51,7 +52,7 @@ struct RecordingAnalytics final : Ostrel::Core::Ads::IAdsAnalytics {
 };
 
 // The whole advertising stack over the stand-in, on a manual clock with a real preference store.
-class AdsFixture : public testing::Test {
+class AdsFixture : public ClockFixture {
 protected:
     void SetUp() override {
         Engine::Log::SetSink([this](Engine::Log::Level, const std::string& text) { log.push_back(text); });
@@ -95,10 +96,7 @@ protected:
         manager->InitializeSdk();
         if (runFrames) Frames(3);
     }
-    void Frames(int count) {
-        for (int i = 0; i < count; ++i)
-            runtime.Tick();
-    }
+    // Whole frames nearest to the given seconds.
     void Advance(double seconds) { Frames(static_cast<int>(seconds * 60 + 0.5)); }
     bool Logged(const std::string& text) const {
         for (const auto& line : log)
@@ -106,7 +104,6 @@ protected:
         return false;
     }
 
-    Engine::Runtime runtime{std::make_unique<Engine::ManualClock>()};
     std::unique_ptr<Engine::Scene> scene = std::make_unique<Engine::Scene>();
     TempDir dir;
     std::unique_ptr<Engine::Prefs> prefs;

@@ -1,4 +1,3 @@
-#include "../../engine/scene/SceneFixture.h"
 #include "core/Analytics/AdsAnalytics.h"
 #include "core/Analytics/Backends/AmplitudeAnalyticsManager.h"
 #include "core/Analytics/Backends/AppsflyerAnalyticsManager.h"
@@ -7,6 +6,7 @@
 #include "core/Analytics/Backends/FirebaseAnalyticsManager.h"
 #include "engine/Scene/GameObject.h"
 #include "services/Analytics/AnalyticsOutbox.h"
+#include "tests/support/SceneFixture.h"
 
 #include <algorithm>
 

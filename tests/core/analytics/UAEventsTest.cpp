@@ -1,4 +1,3 @@
-#include "../../engine/scene/SceneFixture.h"
 #include "../../support/TempDir.h"
 #include "core/Analytics/Data/AnalyticsModel.h"
 #include "core/Analytics/UA/UAEventsController.h"
@@ -9,6 +8,7 @@
 #include "engine/Core/WallClock.h"
 #include "engine/Io/Prefs.h"
 #include "engine/Rx/ApplicationPause.h"
+#include "tests/support/SceneFixture.h"
 
 using namespace CustomPlugins::AdsAndAnalytics::Ads::Scripts;
 using namespace Ostrel::Core::Platform::Analytics;

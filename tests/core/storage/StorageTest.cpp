@@ -2,10 +2,10 @@
 #include "core/Model/DataModel.h"
 #include "engine/Core/Log.h"
 #include "engine/Io/Prefs.h"
+#include "tests/support/TempDir.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 namespace Ostrel::Test::Models {
 struct RevenueCache {
@@ -33,15 +33,13 @@ const std::string Key = "Ostrel.Test.Models.RevenueCache";
 
 class StorageTest : public ::testing::Test {
 protected:
-    std::filesystem::path dir = std::filesystem::temp_directory_path() /
-                                ("storage-" + std::to_string(::getpid()) + "-" +
-                                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    TempDir temp;
+    std::filesystem::path dir = temp.Path();
     std::unique_ptr<Engine::Prefs> store;
     std::shared_ptr<Ostrel::Storage::Storage> storage = std::make_shared<Ostrel::Storage::Storage>();
     std::vector<std::string> errors;
 
     void SetUp() override {
-        std::filesystem::remove_all(dir);
         store = std::make_unique<Engine::Prefs>(dir / "prefs.db");
         Engine::Prefs::SetCurrent(store.get());
         Engine::Log::SetSink([this](Engine::Log::Level level, const std::string& text) {
@@ -52,7 +50,6 @@ protected:
         Engine::Log::ResetSink();
         Engine::Prefs::SetCurrent(nullptr);
         store.reset();
-        std::filesystem::remove_all(dir);
     }
     Model MakeModel() {
         Model model;

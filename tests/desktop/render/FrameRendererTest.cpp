@@ -1,6 +1,8 @@
 #include "engine/desktop/FrameRenderer.h"
 #include "engine/Core/Log.h"
 #include "engine/desktop/OffscreenSurface.h"
+#include "tests/support/LogCapture.h"
+#include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
 
@@ -61,16 +63,6 @@ void Draw(FrameRenderer& renderer, OffscreenSurface& target, std::vector<DrawIte
     renderer.Prepare(items);
     renderer.Render(target.Get(), std::move(items), full);
 }
-
-struct LogCapture {
-    std::vector<std::string> errors;
-    LogCapture() {
-        Log::SetSink([this](Log::Level level, const std::string& text) {
-            if (level == Log::Level::Error) errors.push_back(text);
-        });
-    }
-    ~LogCapture() { Log::ResetSink(); }
-};
 
 } // namespace
 
@@ -241,7 +233,8 @@ TEST(FrameRenderer, PixelSpriteIsScaledIntoItsRectAndTinted) {
 }
 
 TEST(FrameRenderer, RelativeSpritePathIsReadFromTheAssetsFolder) {
-    const std::string dir = QUADRIX_BINARY_DIR;
+    const TempDir assets;
+    const std::string dir = assets.Path().string();
     {
         OffscreenSurface png(4, 4);
         FrameRenderer painter;

@@ -9,6 +9,8 @@
 #include "engine/desktop/Desktop.h"
 #include "engine/desktop/OffscreenSurface.h"
 #include "engine/desktop/SceneRenderer.h"
+#include "tests/support/SceneFixture.h"
+#include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
 
@@ -22,10 +24,8 @@ namespace {
 
 constexpr Color Cream{0.95f, 0.93f, 0.9f}, Yellow{1, 0.85f, 0.4f};
 
-class SceneRender : public ::testing::Test {
+class SceneRender : public SceneFixture {
 protected:
-    Runtime runtime{std::make_unique<ManualClock>()};
-    Scene scene;
     OffscreenSurface surface{DefaultWidth, DefaultHeight};
     SceneRenderer renderer;
 
@@ -120,7 +120,8 @@ TEST_F(SceneRender, UnchangedSceneDrawsNothingAndAChangeRedrawsOnlyAroundIt) {
 
 TEST_F(SceneRender, ScreenshotIsAPngOfTheRequestedSize) {
     Box("Background", scene.Root(), {0, 0, 375, 812}, Cream);
-    const auto path = std::filesystem::path(QUADRIX_BINARY_DIR) / "desktop_screenshot_test.png";
+    const TempDir dir;
+    const auto path = dir / "shot.png";
     ASSERT_TRUE(RenderSceneToPng(scene, path.string()));
     std::ifstream in(path, std::ios::binary);
     unsigned char header[24] = {};
@@ -132,6 +133,9 @@ TEST_F(SceneRender, ScreenshotIsAPngOfTheRequestedSize) {
     EXPECT_EQ(be32(16), DefaultWidth);
     EXPECT_EQ(be32(20), DefaultHeight);
     EXPECT_FALSE(RenderSceneToPng(scene, "/nonexistent-dir/shot.png"));
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("/nonexistent-dir/shot.png"), std::string::npos);
+    errors.clear();
 }
 
 TEST_F(SceneRender, TinyTargetKeepsDrawing) {

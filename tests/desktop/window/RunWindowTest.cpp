@@ -7,6 +7,7 @@
 #include "engine/Scene/Scene.h"
 #include "engine/desktop/Desktop.h"
 #include "engine/desktop/WindowGeometry.h"
+#include "tests/support/TempDir.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>
@@ -15,8 +16,6 @@
 #include <filesystem>
 #include <functional>
 #include <map>
-
-#include <unistd.h>
 
 using namespace Engine;
 
@@ -174,7 +173,7 @@ SDL_Window* TheWindow() {
 }
 
 TEST_F(RunWindowTest, WindowPlaceIsKeptBetweenRunsInPortraitProportions) {
-    const auto dir = std::filesystem::temp_directory_path() / ("quadrix-window-" + std::to_string(getpid()));
+    const TempDir dir;
     const std::string file = (dir / "window.json").string();
     Desktop::WindowOptions options;
     options.geometryFile = file;
@@ -195,5 +194,4 @@ TEST_F(RunWindowTest, WindowPlaceIsKeptBetweenRunsInPortraitProportions) {
     Run(options);
     // The saved size comes back with the proportions kept: the width follows the height.
     EXPECT_EQ(std::pair(w, h), std::pair(300, 650));
-    std::filesystem::remove_all(dir);
 }

@@ -1,11 +1,10 @@
 #include "engine/desktop/WindowGeometry.h"
+#include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
-
-#include <unistd.h>
 
 using namespace Engine;
 using Desktop::WindowRect;
@@ -55,9 +54,7 @@ TEST(MostlyVisibleTest, AQuarterOnTheWorkAreaIsEnough) {
 }
 
 TEST(WindowRectFileTest, DamagedOrMissingFilesGiveNothing) {
-    const auto dir =
-        std::filesystem::temp_directory_path() / ("quadrix-geometry-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(dir);
+    const TempDir dir;
     const auto file = (dir / "window.json").string();
     EXPECT_FALSE(Desktop::LoadWindowRect(file));
     ASSERT_TRUE(Desktop::SaveWindowRect(file, {-20, 30, 300, 650}));
@@ -67,7 +64,6 @@ TEST(WindowRectFileTest, DamagedOrMissingFilesGiveNothing) {
         std::ofstream(file) << text;
         EXPECT_FALSE(Desktop::LoadWindowRect(file)) << text;
     }
-    std::filesystem::remove_all(dir);
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "engine/Core/Timer.h"
 #include "engine/Tween/Sequence.h"
 #include "engine/Tween/Tween.h"
+#include "tests/support/ClockFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -16,14 +17,10 @@ using namespace Engine;
 
 namespace {
 
-constexpr double Frame = ManualClock::FrameSeconds;
+constexpr double Frame = 1.0 / 60; // the manual clock's frame
 
-struct DueFixture : ::testing::Test {
-    Runtime rt{std::make_unique<ManualClock>()};
-    void Frames(int n) {
-        for (int i = 0; i < n; ++i)
-            rt.Tick();
-    }
+struct DueFixture : ClockFixture {
+    Runtime& rt = runtime;
 };
 
 TEST_F(DueFixture, NothingPendingIsNeverDue) {

@@ -1,7 +1,7 @@
 #include "engine/Core/Routine.h"
-#include "engine/Core/Log.h"
 #include "engine/Core/Runtime.h"
 #include "engine/Core/TaskCompletionSource.h"
+#include "tests/support/ClockFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -12,12 +12,8 @@ using namespace Engine;
 
 namespace {
 
-struct RoutineFixture : ::testing::Test {
-    Runtime rt{std::make_unique<ManualClock>()};
-    void Frames(int n) {
-        for (int i = 0; i < n; ++i)
-            rt.Tick();
-    }
+struct RoutineFixture : ClockFixture {
+    Runtime& rt = runtime;
 };
 
 Routine CountFrames(int* counter) {
@@ -159,19 +155,15 @@ TEST_F(RoutineFixture, ChildOfDestroyedOwnerStopsToo) {
 }
 
 TEST_F(RoutineFixture, ExceptionsAreLoggedAndEndTheRoutine) {
-    std::vector<std::string> errors;
-    Log::SetSink([&](Log::Level level, const std::string& text) {
-        if (level == Log::Level::Error) errors.push_back(text);
-    });
     Object owner;
     auto handle = StartRoutine(owner, []() -> Routine {
         co_await NextFrame{};
         throw std::runtime_error("boom");
     }());
     Frames(2);
-    Log::ResetSink();
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_NE(errors[0].find("boom"), std::string::npos);
+    errors.clear();
     EXPECT_FALSE(handle.IsRunning());
 }
 

@@ -1,7 +1,7 @@
-#include "engine/Core/Log.h"
 #include "engine/Core/Runtime.h"
 #include "engine/Core/TaskCompletionSource.h"
 #include "engine/Core/TaskHelpers.h"
+#include "tests/support/ClockFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -12,12 +12,8 @@ using namespace Engine;
 
 namespace {
 
-struct TaskFixture : ::testing::Test {
-    Runtime rt{std::make_unique<ManualClock>()};
-    void Frames(int n) {
-        for (int i = 0; i < n; ++i)
-            rt.Tick();
-    }
+struct TaskFixture : ClockFixture {
+    Runtime& rt = runtime;
 };
 
 Task<int> Doubled(Task<int> source) {
@@ -59,14 +55,10 @@ TEST_F(TaskFixture, ExceptionsTravelToTheAwaiter) {
 }
 
 TEST_F(TaskFixture, UnobservedFaultIsLogged) {
-    std::vector<std::string> errors;
-    Log::SetSink([&](Log::Level level, const std::string& text) {
-        if (level == Log::Level::Error) errors.push_back(text);
-    });
     Task<int>::FromException(std::make_exception_ptr(std::runtime_error("lost")));
-    Log::ResetSink();
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_NE(errors[0].find("lost"), std::string::npos);
+    errors.clear();
 }
 
 TEST_F(TaskFixture, WaitWhileCompletesOnTheFrameTheConditionTurnsFalse) {

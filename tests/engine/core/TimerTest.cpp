@@ -1,6 +1,6 @@
 #include "engine/Core/Timer.h"
-#include "engine/Core/Log.h"
 #include "engine/Core/Runtime.h"
+#include "tests/support/ClockFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -8,13 +8,9 @@ using namespace Engine;
 
 namespace {
 
-struct TimerFixture : ::testing::Test {
-    Runtime rt{std::make_unique<ManualClock>()};
+struct TimerFixture : ClockFixture {
+    Runtime& rt = runtime;
     std::vector<std::uint64_t> fired;
-    void Frames(int n) {
-        for (int i = 0; i < n; ++i)
-            rt.Tick();
-    }
     std::function<void()> Record() {
         return [this] { fired.push_back(rt.FrameCount()); };
     }
@@ -60,17 +56,13 @@ TEST_F(TimerFixture, TimerStartedInACallbackCountsFromThen) {
 }
 
 TEST_F(TimerFixture, ThrowingCallbackIsLoggedAndOtherTimersStillFire) {
-    std::vector<std::string> errors;
-    Log::SetSink([&](Log::Level level, const std::string& text) {
-        if (level == Log::Level::Error) errors.push_back(text);
-    });
     Timer::After(0.1, [] { throw std::runtime_error("broken"); });
     Timer::After(0.1, Record());
     Frames(6);
-    Log::ResetSink();
     EXPECT_EQ(fired, (std::vector<std::uint64_t>{6}));
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_NE(errors[0].find("broken"), std::string::npos);
+    errors.clear();
 }
 
 // Frames of a third of a second under a non-manual clock.

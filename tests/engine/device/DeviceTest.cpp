@@ -5,6 +5,7 @@
 #include "engine/Device/ScriptedDevice.h"
 #include "engine/Device/ScriptedReachability.h"
 #include "engine/Io/Settings.h"
+#include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
 
@@ -40,8 +41,8 @@ TEST(DesktopDevice, ProductFactsComeFromSettingsAndScreenFromTheWindow) {
 
 // The URL reaches the program as one argument, untouched by any shell.
 TEST(DesktopUrlOpener, PassesTheUrlAsOneArgumentWithoutAShell) {
-    const auto dir = std::filesystem::temp_directory_path() / ("quadrix-url-" + std::to_string(getpid()));
-    std::filesystem::create_directories(dir);
+    const TempDir temp;
+    const auto& dir = temp.Path();
     const auto target = dir / "a;b $(echo x) 'c'";
     DesktopUrlOpener opener("touch");
     ASSERT_TRUE(opener.Open(target.string()));
@@ -49,7 +50,6 @@ TEST(DesktopUrlOpener, PassesTheUrlAsOneArgumentWithoutAShell) {
         std::this_thread::sleep_for(std::chrono::milliseconds(1)); // waiting for the child, not timing it
     EXPECT_TRUE(std::filesystem::exists(target));
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir), {}), 1);
-    std::filesystem::remove_all(dir);
 }
 
 TEST(DesktopUrlOpener, RefusesOptionLikeUrlsAndReportsAMissingProgram) {

@@ -4,6 +4,7 @@
 #include "engine/Rx/Observable.h"
 #include "engine/Rx/ReactiveProperty.h"
 #include "engine/Rx/Subject.h"
+#include "tests/support/ClockFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -12,12 +13,8 @@ using namespace Engine::Rx;
 
 namespace {
 
-struct RxFixture : ::testing::Test {
-    Runtime rt{std::make_unique<ManualClock>()};
-    void Frames(int n) {
-        for (int i = 0; i < n; ++i)
-            rt.Tick();
-    }
+struct RxFixture : ClockFixture {
+    Runtime& rt = runtime;
 };
 
 TEST_F(RxFixture, SubjectDeliversToSubscribersUntilDisposed) {

@@ -1,4 +1,4 @@
-#include "SceneFixture.h"
+#include "tests/support/SceneFixture.h"
 
 #include "engine/Core/Awaitables.h"
 #include "engine/Core/Ref.h"
@@ -122,6 +122,7 @@ TEST_F(LifecycleTest, SetParentRefusesACycle) {
     a.SetParent(b);
     EXPECT_EQ(b.Parent(), &a);
     EXPECT_EQ(errors.size(), 1u);
+    errors.clear();
 }
 
 TEST_F(LifecycleTest, SiblingOrderAndDeepFind) {

@@ -1,4 +1,4 @@
-#include "SceneFixture.h"
+#include "tests/support/SceneFixture.h"
 
 #include "engine/Scene/GameObject.h"
 #include "engine/Scene/HorizontalLayoutGroup.h"

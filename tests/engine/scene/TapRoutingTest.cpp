@@ -1,4 +1,4 @@
-#include "SceneFixture.h"
+#include "tests/support/SceneFixture.h"
 
 #include "engine/Scene/Button.h"
 #include "engine/Scene/Canvas.h"

@@ -1,4 +1,4 @@
-#include "SceneFixture.h"
+#include "tests/support/SceneFixture.h"
 
 #include "engine/Core/Ref.h"
 #include "engine/Scene/Button.h"
@@ -108,5 +108,6 @@ TEST_F(TemplatesTest, MissingOrFailingTemplatesGiveNone) {
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_NE(errors[0].find("\"Broken\""), std::string::npos);
     EXPECT_NE(errors[0].find("no sprite"), std::string::npos);
+    errors.clear();
 }
 } // namespace

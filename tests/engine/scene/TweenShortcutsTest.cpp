@@ -5,7 +5,7 @@
 #include "engine/Scene/RectTransform.h"
 #include "engine/Tween/Tween.h"
 
-#include "SceneFixture.h"
+#include "tests/support/SceneFixture.h"
 
 using namespace Engine;
 

@@ -1,6 +1,6 @@
-#include "engine/Core/Log.h"
 #include "engine/Core/Runtime.h"
 #include "engine/Tween/Tween.h"
+#include "tests/support/ClockFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -11,13 +11,9 @@ using namespace Engine::Tween;
 
 namespace {
 
-struct SequenceFixture : ::testing::Test {
-    Runtime rt{std::make_unique<ManualClock>()};
+struct SequenceFixture : ClockFixture {
+    Runtime& rt = runtime;
     std::vector<std::string> log;
-    void Frames(int n) {
-        for (int i = 0; i < n; ++i)
-            rt.Tick();
-    }
     std::function<void()> Note(std::string what) {
         return [this, what] { log.push_back(what); };
     }
@@ -142,13 +138,14 @@ TEST_F(SequenceFixture, DroppingTheLastHandleInsideACallbackIsSafe) {
 }
 
 TEST_F(SequenceFixture, ThrowingCallbackIsLoggedAndTheSequenceGoesOn) {
-    Log::SetSink([](Log::Level, const std::string&) {});
     auto seq = Sequence::Create();
     seq->AppendCallback([] { throw std::runtime_error("bad"); });
     seq->AppendCallback(Note("next"));
     Frames(1);
-    Log::ResetSink();
     EXPECT_EQ(log, (std::vector<std::string>{"next"}));
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("bad"), std::string::npos);
+    errors.clear();
 }
 
 struct LoopCase {

@@ -1,5 +1,6 @@
 #include "engine/Core/Runtime.h"
 #include "engine/Tween/Tween.h"
+#include "tests/support/ClockFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -8,12 +9,8 @@ using namespace Engine::Tween;
 
 namespace {
 
-struct TweenerFixture : ::testing::Test {
-    Runtime rt{std::make_unique<ManualClock>()};
-    void Frames(int n) {
-        for (int i = 0; i < n; ++i)
-            rt.Tick();
-    }
+struct TweenerFixture : ClockFixture {
+    Runtime& rt = runtime;
 };
 
 TEST_F(TweenerFixture, LoneTweenPlaysWithDelayEaseAndCompletes) {

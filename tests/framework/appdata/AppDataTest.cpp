@@ -1,10 +1,10 @@
 #include "framework/AppData/AppData.h"
 #include "engine/Io/Prefs.h"
 #include "framework/AppData/LocalDateTime.h"
+#include "tests/support/TempDir.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 using VxCore::AppData;
 using Keys = VxCore::AppData::AppDataKeys;
@@ -14,19 +14,14 @@ namespace {
 
 class AppDataTest : public ::testing::Test {
 protected:
-    std::filesystem::path dir = std::filesystem::temp_directory_path() /
-                                ("appdata-" + std::to_string(::getpid()) + "-" +
-                                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    TempDir temp;
+    std::filesystem::path dir = temp.Path();
     std::unique_ptr<Engine::Prefs> store;
 
-    void SetUp() override {
-        std::filesystem::remove_all(dir);
-        Open();
-    }
+    void SetUp() override { Open(); }
     void TearDown() override {
         Engine::Prefs::SetCurrent(nullptr);
         store.reset();
-        std::filesystem::remove_all(dir);
     }
     void Open() {
         store = std::make_unique<Engine::Prefs>(dir / "prefs.db");

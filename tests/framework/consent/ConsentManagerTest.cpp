@@ -1,13 +1,12 @@
 #include "framework/Consent/ConsentManager.h"
 
-#include "engine/Core/Runtime.h"
 #include "engine/Device/DeviceServices.h"
 #include "engine/Device/ScriptedReachability.h"
 #include "engine/Io/Files.h"
 #include "engine/Io/Settings.h"
-#include "engine/Scene/Scene.h"
 #include "framework/Tools/ConnectionChecker.h"
 #include "services/Ping/IPing.h"
+#include "tests/support/SceneFixture.h"
 #include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -22,7 +21,7 @@ struct NeverAnsweringPing final : Services::Ping::IPing {
     int Time() const override { return -1; }
 };
 
-class ConsentManagerTest : public ::testing::Test {
+class ConsentManagerTest : public SceneFixture {
 protected:
     void SetUp() override {
         Engine::Files::SetDataDir(_data.Path());
@@ -41,15 +40,8 @@ protected:
         Engine::DeviceServices::Reset();
         Engine::Settings::SetCurrent({});
     }
-    void Advance(double seconds) {
-        const double end = _runtime.Time() + seconds - 1e-9;
-        while (_runtime.Time() < end)
-            _runtime.Tick();
-    }
 
     TempDir _data;
-    Engine::Runtime _runtime{std::make_unique<Engine::ManualClock>()};
-    Engine::Scene _scene;
     std::vector<std::string> _hosts;
 };
 
@@ -57,7 +49,7 @@ protected:
 TEST_F(ConsentManagerTest, APingThatNeverAnswersTimesOutAndTheUpdateStillHappens) {
     ConsentManager::Init();
     EXPECT_EQ(ConsentManager::CurrentState(), ConsentManager::State::Unknown);
-    Advance(ConsentManager::PingWaitSeconds + ConsentManager::PingTimeoutSeconds - 0.1);
+    Advance(1 + 10 - 0.1); // the 1 s wait after the ping starts, then its 10 s time-out
     EXPECT_EQ(ConsentManager::CurrentState(), ConsentManager::State::Unknown);
     Advance(0.3);
     EXPECT_EQ(ConsentManager::CurrentState(), ConsentManager::State::Enabled);

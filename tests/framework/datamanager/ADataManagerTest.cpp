@@ -216,7 +216,7 @@ TEST_P(FaultyPackServer, DeliversNothingAndCachesNothing) {
     auto calls = AskPack(manager, 1);
     ASSERT_TRUE(TickUntil([&] { return !server.Requests().empty(); }));
     // Past the 5 s request time-out.
-    TickFor(GetParam().answer ? 0.5 : ADataManager::RequestTimeoutSeconds + 1);
+    TickFor(GetParam().answer ? 0.5 : 5 + 1);
     EXPECT_EQ(calls->count, 0);
     EXPECT_FALSE(fs::exists(_data.Path() / "levels/en/1.0/1.vxl"));
     EXPECT_EQ(!_errors.empty(), GetParam().logsError) << ::testing::PrintToString(_errors);

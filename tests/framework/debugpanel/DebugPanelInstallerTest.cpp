@@ -6,6 +6,7 @@
 #include "engine/Io/Settings.h"
 #include "engine/Scene/Scene.h"
 #include "services/DebugConsole/DebugConsole.h"
+#include "tests/support/SceneFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -15,7 +16,7 @@ using Services::DebugConsole::DebugConsole;
 using VxCore::DebugPanel::DebugPanelInitializer;
 using VxCore::DebugPanel::DebugPanelInstaller;
 
-class DebugPanelInstallerTest : public ::testing::Test {
+class DebugPanelInstallerTest : public SceneFixture {
 protected:
     void Install(bool development) {
         Engine::Settings::SetCurrent(Engine::Settings::FromText(
@@ -25,8 +26,6 @@ protected:
     }
     void TearDown() override { Engine::Settings::SetCurrent({}); }
 
-    Engine::Runtime _runtime{std::make_unique<Engine::ManualClock>()};
-    Engine::Scene _scene;
     Engine::DI::Container _container;
 };
 

@@ -5,7 +5,6 @@
 #include "core/RemoteConfigs/Attributes/Firebase/RemoteIntField.h"
 #include "core/RemoteConfigs/RemoteConfig.h"
 #include "engine/Core/Log.h"
-#include "engine/Core/Runtime.h"
 #include "engine/DI/Container.h"
 #include "engine/Io/Prefs.h"
 #include "engine/Io/Settings.h"
@@ -15,6 +14,7 @@
 #include "framework/Firebase/FirebaseInstaller.h"
 #include "framework/Firebase/FirebaseManager.h"
 #include "services/Cloud/RemoteConfigClient.h"
+#include "tests/support/ClockFixture.h"
 #include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -61,9 +61,8 @@ protected:
     }
 };
 
-class FirebaseWaiterTest : public ::testing::Test {
+class FirebaseWaiterTest : public ClockFixture {
 protected:
-    Engine::Runtime runtime{std::make_unique<Engine::ManualClock>()};
     TempDir data;
     std::unique_ptr<Engine::Prefs> prefs;
     std::unique_ptr<Engine::Scene> scene;
@@ -102,10 +101,6 @@ protected:
         Engine::Settings::SetCurrent(Engine::Settings());
     }
     FirebaseManager& Manager() { return *FirebaseManager::Instance(); }
-    void Frames(int count) {
-        for (int i = 0; i < count; ++i)
-            runtime.Tick();
-    }
     void Answer(std::string body) {
         ASSERT_EQ(pending.size(), 1u);
         HttpResponse response;

@@ -1,13 +1,9 @@
-#include "engine/Core/Clock.h"
-#include "engine/Core/Log.h"
-#include "engine/Core/Runtime.h"
 #include "engine/Scene/Button.h"
 #include "engine/Scene/Canvas.h"
 #include "engine/Scene/CanvasGroup.h"
 #include "engine/Scene/GameObject.h"
 #include "engine/Scene/Image.h"
 #include "engine/Scene/RectTransform.h"
-#include "engine/Scene/Scene.h"
 #include "engine/Scene/Text.h"
 #include "framework/Ads/VxAdsManager.h"
 #include "framework/RemoteConfig/RemoteConfigManager.h"
@@ -17,6 +13,7 @@
 #include "framework/Windows/GameWindow/LivesView.h"
 #include "services/Cloud/RemoteConfigClient.h"
 #include "tests/framework/gamewindow/ScriptedAdPlacements.h"
+#include "tests/support/SceneFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -40,10 +37,9 @@ GameObject& Box(GameObject& parent, std::string name, Vector2 position, Vector2 
     return object;
 }
 
-class CountersTest : public testing::Test {
+class CountersTest : public SceneFixture {
 protected:
     void SetUp() override {
-        Engine::Log::SetSink([](Engine::Log::Level, const std::string&) {});
         // The built-in remote values, as the main manager installs them.
         RemoteConfigManager::Reset();
         auto client = std::make_unique<Services::Cloud::RemoteConfigClient>([](auto) {});
@@ -58,18 +54,7 @@ protected:
         Ads::VxAdsManager::SetPlacements(nullptr);
         RemoteConfigManager::Reset();
         Services::Cloud::RemoteConfigClient::SetDefaultInstance(nullptr);
-        Engine::Log::ResetSink();
     }
-    void Frames(int n) {
-        for (int i = 0; i < n; ++i)
-            runtime.Tick();
-    }
-    // Runs frames until the engine time reaches the point (1/60 s steps).
-    void AdvanceTo(double time) {
-        while (runtime.Time() < time - 1e-9)
-            runtime.Tick();
-    }
-    void Advance(double seconds) { AdvanceTo(runtime.Time() + seconds); }
     // Builds go to a detached tree so components wake with their parts set, as template copies do.
     void Live() { scene.Root().Adopt(std::move(staging)); }
 
@@ -127,8 +112,6 @@ protected:
         return heart;
     }
 
-    Engine::Runtime runtime{std::make_unique<Engine::ManualClock>()};
-    Engine::Scene scene;
     std::unique_ptr<GameObject> staging = GameObject::Make("root");
     GameObject& root = *staging;
     std::shared_ptr<Ads::Testing::ScriptedAdPlacements> ads =
@@ -255,7 +238,7 @@ TEST_F(CountersTest, LostHeartShowsTheNewCountAtPointTwoSeconds) {
     view.DoSpendLifeAnimation([&] { ++changed; });
     auto& heart2 = *view.gameObject().FindChild("heart2");
     EXPECT_TRUE(heart2.ActiveSelf());
-    EXPECT_EQ(heart2.transform().AnchoredPosition().x, LivesView::Heart2StartX);
+    EXPECT_EQ(heart2.transform().AnchoredPosition().x, -35);
     AdvanceTo(start + 0.2 - Frame);
     EXPECT_EQ(changed, 0);
     AdvanceTo(start + 0.2);
@@ -318,7 +301,7 @@ TEST_F(CountersTest, RegainedHeartFliesFromTheDialogsHeartAndBumpsThePlate) {
     EXPECT_NEAR(copy->transform().Position().x, source.transform().Position().x, 0.01f);
     EXPECT_FALSE(copy->gameObject().ActiveSelf());
     // The 50 ms wait, the flight to its landing, then the plate's first half.
-    const double shownAt = start + 0.05 + FlyingHeart::TimeToScaleAt + 0.1;
+    const double shownAt = start + 0.05 + 0.98 + 0.1;
     AdvanceTo(shownAt - Frame);
     EXPECT_EQ(shown, 0);
     AdvanceTo(shownAt);

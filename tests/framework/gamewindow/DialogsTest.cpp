@@ -1,6 +1,3 @@
-#include "engine/Core/Clock.h"
-#include "engine/Core/Log.h"
-#include "engine/Core/Runtime.h"
 #include "engine/Scene/Button.h"
 #include "engine/Scene/Canvas.h"
 #include "engine/Scene/CanvasGroup.h"
@@ -9,7 +6,6 @@
 #include "engine/Scene/Input.h"
 #include "engine/Scene/RectTransform.h"
 #include "engine/Scene/Resources.h"
-#include "engine/Scene/Scene.h"
 #include "framework/Ads/VxAdsManager.h"
 #include "framework/Windows/GameWindow/ExtraLifeDialog.h"
 #include "framework/Windows/GameWindow/FlyingHeart.h"
@@ -17,6 +13,7 @@
 #include "framework/Windows/GameWindow/LoseDialog.h"
 #include "framework/Windows/WindowManager.h"
 #include "tests/framework/gamewindow/ScriptedAdPlacements.h"
+#include "tests/support/WindowSceneFixture.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -62,34 +59,16 @@ void RegisterDialogs() {
     });
 }
 
-class DialogsTest : public testing::Test {
+// A dialog's open callback runs 0.7 s after it is shown.
+constexpr double DialogOpenSeconds = 0.7;
+
+class DialogsTest : public WindowSceneFixture {
 protected:
     DialogsTest() {
-        Engine::Log::SetSink([this](Engine::Log::Level level, const std::string& text) {
-            if (level == Engine::Log::Level::Error) errors.push_back(text);
-        });
-        auto& windows = GameObject::Create("Windows");
-        windows.transform().Stretch();
-        GameObject::Create("WindowManager").AddComponent<WindowManager>().SetWindowsParent(windows);
         RegisterDialogs();
         Ads::VxAdsManager::SetPlacements(ads);
     }
-    ~DialogsTest() override {
-        Ads::VxAdsManager::SetPlacements(nullptr);
-        Engine::Resources::Clear();
-        Engine::Log::ResetSink();
-    }
-    void Advance(double seconds) {
-        const double end = runtime.Time() + seconds - 1e-9;
-        while (runtime.Time() < end)
-            runtime.Tick();
-    }
-    std::vector<std::string> Stack() const {
-        std::vector<std::string> names;
-        for (const auto& w : WindowManager::Instance()->OpenedWindows())
-            names.push_back(w->TypeName());
-        return names;
-    }
+    ~DialogsTest() override { Ads::VxAdsManager::SetPlacements(nullptr); }
     // Taps the named button through the normal tap routing.
     void Tap(const std::string& name) {
         GameObject* object = scene.Root().FindChild(name);
@@ -110,21 +89,18 @@ protected:
                                             givenHeart = heart;
                                         },
                                         [this] { log.push_back("restart"); });
-        Advance(BaseDialog::OpenDuration);
+        Advance(DialogOpenSeconds);
         return dynamic_cast<ExtraLifeDialog*>(WindowManager::Instance()->TopWindow());
     }
     void OpenLose() {
         environment.ShowLoseDialog([this] { log.push_back("restart"); }, [this] { log.push_back("home"); });
-        Advance(BaseDialog::OpenDuration);
+        Advance(DialogOpenSeconds);
     }
 
-    Engine::Runtime runtime{std::make_unique<Engine::ManualClock>()};
-    Engine::Scene scene;
     std::shared_ptr<Ads::Testing::ScriptedAdPlacements> ads =
         std::make_shared<Ads::Testing::ScriptedAdPlacements>();
     GameplayEnvironment environment;
     std::vector<std::string> log;
-    std::vector<std::string> errors;
     Engine::Object* givenHeart = nullptr;
 };
 
@@ -225,6 +201,7 @@ TEST_F(DialogsTest, EnvironmentKnowsThePlacementsByTheirNames) {
     EXPECT_EQ(closed, 2) << "the flow goes on";
     EXPECT_FALSE(rewarded);
     EXPECT_EQ(errors.size(), 2u);
+    errors.clear();
     EXPECT_EQ(ads->Calls.size(), 2u);
 }
 

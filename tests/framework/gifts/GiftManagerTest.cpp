@@ -2,11 +2,11 @@
 #include "engine/Core/Log.h"
 #include "engine/Io/Prefs.h"
 #include "framework/AppData/AppData.h"
+#include "tests/support/TempDir.h"
 
 #include <algorithm>
 #include <filesystem>
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 using VxCore::AppData;
 using VxCore::GiftStageData;
@@ -20,15 +20,13 @@ using Progress = std::pair<int, int>;
 
 class GiftManagerTest : public ::testing::Test {
 protected:
-    std::filesystem::path dir = std::filesystem::temp_directory_path() /
-                                ("gifts-" + std::to_string(::getpid()) + "-" +
-                                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    TempDir temp;
+    std::filesystem::path dir = temp.Path();
     std::unique_ptr<Engine::Prefs> store;
     GiftManager gifts;
     std::vector<std::pair<Engine::Log::Level, std::string>> logged;
 
     void SetUp() override {
-        std::filesystem::remove_all(dir);
         store = std::make_unique<Engine::Prefs>(dir / "prefs.db");
         Engine::Prefs::SetCurrent(store.get());
         Engine::Log::SetSink(
@@ -39,7 +37,6 @@ protected:
         Engine::Log::ResetSink();
         Engine::Prefs::SetCurrent(nullptr);
         store.reset();
-        std::filesystem::remove_all(dir);
     }
     int Count(Engine::Log::Level level) const {
         return static_cast<int>(

@@ -1,20 +1,14 @@
 #include "framework/Gifts/GiftProgressView.h"
-#include "engine/Core/Log.h"
-#include "engine/Core/Runtime.h"
-#include "engine/Io/Prefs.h"
 #include "engine/Scene/CanvasGroup.h"
 #include "engine/Scene/GameObject.h"
 #include "engine/Scene/RectTransform.h"
-#include "engine/Scene/Scene.h"
 #include "engine/Scene/Text.h"
 #include "engine/Tween/Sequence.h"
 #include "framework/AppData/AppData.h"
 #include "framework/Gifts/GiftManager.h"
 #include "framework/Localization/Texts.h"
-
-#include <filesystem>
-#include <gtest/gtest.h>
-#include <unistd.h>
+#include "tests/support/SceneFixture.h"
+#include "tests/support/TempStore.h"
 
 using VxCore::AppData;
 using VxCore::GiftStageData;
@@ -25,22 +19,14 @@ namespace {
 
 const std::string DefaultConfig = R"({"stages":[{"l":4,"p":10,"t":0,"c":2},{"l":9,"p":10,"t":0,"c":5}]})";
 
-class GiftProgressViewTest : public ::testing::Test {
+class GiftProgressViewTest : public SceneFixture {
 protected:
-    Engine::Runtime runtime{std::make_unique<Engine::ManualClock>()};
-    Engine::Scene scene;
-    std::filesystem::path dir = std::filesystem::temp_directory_path() /
-                                ("giftview-" + std::to_string(::getpid()) + "-" +
-                                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::unique_ptr<Engine::Prefs> store;
+    TempStore store;
     GiftManager* gifts = nullptr;
     GiftProgressView* view = nullptr;
     Engine::RectTransform* target = nullptr;
 
     void SetUp() override {
-        std::filesystem::remove_all(dir);
-        store = std::make_unique<Engine::Prefs>(dir / "prefs.db");
-        Engine::Prefs::SetCurrent(store.get());
         VxCore::Localization::Texts::SetTranslator(
             [](const std::string& key) { return key == "x_of_y" ? std::string("{0} of {1}") : key; });
         auto& root = scene.Root();
@@ -55,16 +41,7 @@ protected:
         view->SetTarget(target);
         Frames(1);
     }
-    void TearDown() override {
-        VxCore::Localization::Texts::SetTranslator({});
-        Engine::Prefs::SetCurrent(nullptr);
-        store.reset();
-        std::filesystem::remove_all(dir);
-    }
-    void Frames(int n) {
-        for (int i = 0; i < n; ++i)
-            runtime.Tick();
-    }
+    void TearDown() override { VxCore::Localization::Texts::SetTranslator({}); }
     Engine::GameObject& Part(const char* name) const { return *view->gameObject().FindChild(name); }
     float Fill() const { return Part("Bar").FindChild("Fill")->transform().AnchorMax().x; }
     std::string Label() const {

@@ -37,18 +37,18 @@ TEST_F(DataDeletionRestartTest, DeletingAllDataStartsTheGameOverFromTheTutorial)
     AppData::SetHints(40);
     WindowManager::Show<MainWindow>(true);
     auto* dialog = WindowManager::Show<DeleteDataConfirmationDialog>();
-    Seconds(0.7);
+    Advance(0.7);
     ButtonOf(*dialog, "_deleteButton").OnClick.Raise();
     EXPECT_FALSE(store->HasKey("hs"));
     EXPECT_FALSE(store->HasKey("tuf"));
     EXPECT_FALSE(AppData::TutorFinished());
     EXPECT_TRUE(splash->gameObject().ActiveSelf()) << "the splash covers the restart";
-    Seconds(0.95);
+    Advance(0.95);
     EXPECT_EQ(levels().tutorStarts, 0);
-    Seconds(0.1);
+    Advance(0.1);
     EXPECT_EQ(levels().tutorStarts, 1) << "one second after the restart";
     EXPECT_EQ(levels().levelStarts, 0);
-    Seconds(1.0);
+    Advance(1.0);
     EXPECT_FALSE(splash->gameObject().ActiveSelf());
 }
 

@@ -1,4 +1,3 @@
-#include "engine/Core/Log.h"
 #include "engine/Io/Settings.h"
 #include "engine/Scene/Input.h"
 #include "framework/RemoteConfig/RemoteConfigManager.h"
@@ -17,14 +16,10 @@ namespace {
 
 class SettingsWindowTest : public MenuWindowsTestBase {
 protected:
-    SettingsWindowTest() {
-        Engine::Log::SetSink([](Engine::Log::Level, const std::string&) {});
-        RemoteConfigManager::Reset();
-    }
+    SettingsWindowTest() { RemoteConfigManager::Reset(); }
     ~SettingsWindowTest() override {
         RemoteConfigManager::Reset();
         Services::Cloud::RemoteConfigClient::SetDefaultInstance(nullptr);
-        Engine::Log::ResetSink();
     }
     SettingsWindow* Open() {
         auto* window = WindowManager::Show<SettingsWindow>();

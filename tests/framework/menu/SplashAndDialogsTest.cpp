@@ -105,14 +105,14 @@ TEST_F(EndOfLevelsDialogTest, CloseAndBackCloseTheDialogThenRunTheCallback) {
             EXPECT_TRUE(Stack().empty()); // the dialog has left the stack first
             ++called;
         });
-        Seconds(0.7);
+        Advance(0.7);
         if (useBack)
             Engine::Input::PressBack();
         else
             ButtonOf(*dialog, "_closeButton").OnClick.Raise();
         Frames(1);
         EXPECT_EQ(called, 1);
-        Seconds(0.5);
+        Advance(0.5);
         EXPECT_FALSE(dialog->gameObject().ActiveSelf());
     }
 }
@@ -134,10 +134,10 @@ protected:
 
 TEST_F(DeleteDataDialogTest, DeleteGoesOnToTheConfirmation) {
     auto* first = WindowManager::Show<DeleteDataDialog>();
-    Seconds(0.7);
+    Advance(0.7);
     ButtonOf(*first, "_deleteButton").OnClick.Raise();
     EXPECT_THAT(Stack(), ElementsAre("DeleteDataConfirmationDialog"));
-    Seconds(0.7);
+    Advance(0.7);
     EXPECT_FALSE(first->gameObject().ActiveSelf());
 }
 
@@ -149,7 +149,7 @@ TEST_F(DeleteDataDialogTest, ConfirmingDeletesEveryKeyOnDiskAndRestartsInPlace) 
     std::vector<std::size_t> keysAtRestart;
     DeleteDataConfirmationDialog::SetRestarter([&] { keysAtRestart.push_back(store->AllKeys().size()); });
     auto* dialog = WindowManager::Show<DeleteDataConfirmationDialog>();
-    Seconds(0.7);
+    Advance(0.7);
     ButtonOf(*dialog, "_deleteButton").OnClick.Raise();
     DeleteDataConfirmationDialog::SetRestarter({});
     EXPECT_EQ(keysAtRestart, std::vector<std::size_t>{0});
@@ -157,10 +157,8 @@ TEST_F(DeleteDataDialogTest, ConfirmingDeletesEveryKeyOnDiskAndRestartsInPlace) 
     // The dialog stays for the first screen after the restart to close.
     EXPECT_THAT(Stack(), ElementsAre("DeleteDataConfirmationDialog"));
 
-    Engine::Prefs::SetCurrent(nullptr);
-    store.reset();
-    Engine::Prefs reopened(dir / "prefs.db");
-    EXPECT_TRUE(reopened.AllKeys().empty());
+    store.Reopen();
+    EXPECT_TRUE(store->AllKeys().empty());
 }
 
 TEST_F(DeleteDataDialogTest, CancelAndBackCloseEitherStepAndKeepTheData) {
@@ -169,7 +167,7 @@ TEST_F(DeleteDataDialogTest, CancelAndBackCloseEitherStepAndKeepTheData) {
     ButtonOf(*first, "_cancelButton").OnClick.Raise();
     EXPECT_TRUE(Stack().empty());
     auto* second = WindowManager::Show<DeleteDataConfirmationDialog>();
-    Seconds(0.7);
+    Advance(0.7);
     Engine::Input::PressBack();
     Frames(1);
     EXPECT_TRUE(Stack().empty());

@@ -1,10 +1,7 @@
 #include "framework/RemoteConfig/RemoteConfigManager.h"
 
-#include "engine/Core/Log.h"
-#include "engine/Core/Runtime.h"
 #include "services/Cloud/RemoteConfigClient.h"
-
-#include <gtest/gtest.h>
+#include "tests/support/ClockFixture.h"
 
 using Engine::Http::HttpResponse;
 using Engine::Http::HttpResult;
@@ -13,16 +10,14 @@ using VxCore::RemoteConfigManager;
 
 namespace {
 
-class RemoteConfigManagerTest : public ::testing::Test {
+class RemoteConfigManagerTest : public ClockFixture {
 protected:
-    Engine::Runtime runtime{std::make_unique<Engine::ManualClock>()};
     std::vector<std::function<void(const HttpResponse&)>> pending;
     RemoteConfigClient* client = nullptr;
     const std::map<std::string, RemoteConfigManager::DefaultValue> defaults = {
         {"levels_count", 300}, {"levels_version", std::string("1.0")}, {"flag", std::string("true")}};
 
     void SetUp() override {
-        Engine::Log::SetSink([](Engine::Log::Level, const std::string&) {});
         RemoteConfigManager::Reset();
         auto owned = std::make_unique<RemoteConfigClient>(
             [this](std::function<void(const HttpResponse&)> done) { pending.push_back(std::move(done)); });
@@ -32,11 +27,6 @@ protected:
     void TearDown() override {
         RemoteConfigManager::Reset();
         RemoteConfigClient::SetDefaultInstance(nullptr);
-        Engine::Log::ResetSink();
-    }
-    void Frames(int n) {
-        for (int i = 0; i < n; ++i)
-            runtime.Tick();
     }
     void Answer(HttpResult result, std::string body) {
         ASSERT_EQ(pending.size(), 1u);
@@ -105,6 +95,7 @@ TEST_F(RemoteConfigManagerTest, FailedFetchRaisesNothingAndKeepsTheActiveValues)
         EXPECT_FALSE(RemoteConfigManager::Fetched()) << body;
         EXPECT_EQ(RemoteConfigManager::GetInt("levels_count"), 300) << body;
     }
+    errors.clear(); // the refused document is logged; what matters here is what the game reads
 }
 
 TEST_F(RemoteConfigManagerTest, ReadsConvertOrFallBack) {

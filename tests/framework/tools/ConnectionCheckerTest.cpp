@@ -1,11 +1,10 @@
 #include "framework/Tools/ConnectionChecker.h"
 
-#include "engine/Core/Runtime.h"
 #include "engine/Device/DeviceServices.h"
 #include "engine/Device/ScriptedReachability.h"
 #include "engine/Scene/GameObject.h"
-#include "engine/Scene/Scene.h"
 #include "services/Ping/Ping.h"
+#include "tests/support/SceneFixture.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -22,7 +21,7 @@ struct ScriptedPing final : Services::Ping::IPing {
     const int* answer;
 };
 
-class ConnectionCheckerTest : public ::testing::Test {
+class ConnectionCheckerTest : public SceneFixture {
 protected:
     void SetUp() override {
         Engine::DeviceServices::SetCurrent({nullptr, nullptr, _reachability});
@@ -38,14 +37,7 @@ protected:
         Engine::DeviceServices::Reset();
     }
     void Start() { Engine::GameObject::Create("ConnectionChecker").AddComponent<ConnectionChecker>(); }
-    void Advance(double seconds) {
-        const double end = _runtime.Time() + seconds - 1e-9;
-        while (_runtime.Time() < end)
-            _runtime.Tick();
-    }
 
-    Engine::Runtime _runtime{std::make_unique<Engine::ManualClock>()};
-    Engine::Scene _scene;
     std::shared_ptr<Engine::ScriptedReachability> _reachability =
         std::make_shared<Engine::ScriptedReachability>();
     struct Started {
@@ -73,7 +65,7 @@ TEST_F(ConnectionCheckerTest, WithoutNetworkAtStartTheFirstPingComesFiveSecondsA
     EXPECT_TRUE(_pings.empty());
     EXPECT_FALSE(ConnectionChecker::IsOnline());
     _reachability->online = true;
-    const double on = _runtime.Time();
+    const double on = runtime.Time();
     Advance(7);
     ASSERT_EQ(_pings.size(), 1u);
     // Noticed within a second, then five more.

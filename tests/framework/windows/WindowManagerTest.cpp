@@ -1,7 +1,4 @@
 #include "framework/Windows/WindowManager.h"
-#include "engine/Core/Clock.h"
-#include "engine/Core/Log.h"
-#include "engine/Core/Runtime.h"
 #include "engine/Scene/Button.h"
 #include "engine/Scene/CanvasGroup.h"
 #include "engine/Scene/GameObject.h"
@@ -9,10 +6,10 @@
 #include "engine/Scene/Input.h"
 #include "engine/Scene/RectTransform.h"
 #include "engine/Scene/Resources.h"
-#include "engine/Scene/Scene.h"
 #include "framework/Ads/VxAdsManager.h"
 #include "framework/Windows/BaseDialog.h"
 #include "framework/Windows/LoadingDialog.h"
+#include "tests/support/WindowSceneFixture.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -85,16 +82,9 @@ template <typename T> void RegisterWindow() {
     });
 }
 
-class WindowManagerTest : public ::testing::Test {
+class WindowManagerTest : public WindowSceneFixture {
 protected:
     WindowManagerTest() {
-        Log::SetSink([this](Log::Level level, const std::string& text) {
-            if (level == Log::Level::Error) errors.push_back(text);
-        });
-        GameObject& windows = GameObject::Create("Windows");
-        windows.transform().Stretch();
-        manager = &GameObject::Create("WindowManager").AddComponent<WindowManager>();
-        manager->SetWindowsParent(windows);
         VxCore::Ads::VxAdsManager::SetPlacements(banner);
         RegisterWindow<FirstWindow>();
         RegisterWindow<SecondWindow>();
@@ -102,28 +92,9 @@ protected:
         RegisterWindow<TestDialog>();
         RegisterWindow<LoadingDialog>();
     }
-    ~WindowManagerTest() override {
-        VxCore::Ads::VxAdsManager::SetPlacements(nullptr);
-        Resources::Clear();
-        Log::ResetSink();
-    }
+    ~WindowManagerTest() override { VxCore::Ads::VxAdsManager::SetPlacements(nullptr); }
 
-    void Frames(int n) {
-        for (int i = 0; i < n; ++i)
-            runtime.Tick();
-    }
-    std::vector<std::string> Stack() const {
-        std::vector<std::string> names;
-        for (const auto& w : manager->OpenedWindows())
-            names.push_back(w->TypeName());
-        return names;
-    }
-
-    Runtime runtime{std::make_unique<ManualClock>()};
-    Scene scene;
     std::shared_ptr<BannerSpy> banner = std::make_shared<BannerSpy>();
-    WindowManager* manager = nullptr;
-    std::vector<std::string> errors;
 };
 
 TEST_F(WindowManagerTest, CreatesWindowsFromTemplatesNamedAfterTheirClass) {
@@ -139,6 +110,7 @@ TEST_F(WindowManagerTest, AMissingTemplateLogsTheClassAndGivesNoWindow) {
     EXPECT_EQ(WindowManager::Show<UnregisteredWindow>(), nullptr);
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_NE(errors[0].find("UnregisteredWindow"), std::string::npos);
+    errors.clear();
     EXPECT_TRUE(manager->OpenedWindows().empty());
     EXPECT_TRUE(manager->CreatedWindows().empty());
 }

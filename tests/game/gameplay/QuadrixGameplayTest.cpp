@@ -1,9 +1,8 @@
 #include "game/GameplayStrategy/QuadrixGameplay.h"
-#include "engine/Core/Clock.h"
-#include "engine/Core/Runtime.h"
 #include "game/GameplayStrategy/QuadrixLevelDump.h"
 #include "tests/framework/gameplay/FakeGameplayEnvironment.h"
 #include "tests/game/gameplay/FakeBoard.h"
+#include "tests/support/ClockFixture.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -23,9 +22,8 @@ std::string Letters(int count) {
     return s;
 }
 
-class QuadrixGameplayTest : public testing::Test {
+class QuadrixGameplayTest : public ClockFixture {
 protected:
-    Engine::Runtime runtime{std::make_unique<Engine::ManualClock>()};
     std::shared_ptr<FakeGameplayEnvironment> env = std::make_shared<FakeGameplayEnvironment>();
     std::shared_ptr<FakeServices> services = std::make_shared<FakeServices>();
     FakeLivesView lives;
@@ -49,11 +47,6 @@ protected:
         gameplay.InitQuadrix(&window, &field, &words, &indicator);
     }
     QuadrixGameplayProgressData& Progress() { return *gameplay.ProgressData(); }
-    void Advance(double seconds) {
-        const double end = runtime.Time() + seconds - 1e-9;
-        while (runtime.Time() < end)
-            runtime.Tick();
-    }
     std::vector<int> Highlighted() {
         std::vector<int> out;
         for (const auto& l : Progress().HighlightedLetters)

@@ -1,8 +1,4 @@
 #include "game/Windows/QuadrixGameWindow/QuadrixGameWindow.h"
-#include "engine/Core/Clock.h"
-#include "engine/Core/Log.h"
-#include "engine/Core/Runtime.h"
-#include "engine/Io/Prefs.h"
 #include "engine/Io/Settings.h"
 #include "engine/Scene/Button.h"
 #include "engine/Scene/Canvas.h"
@@ -12,7 +8,6 @@
 #include "engine/Scene/Input.h"
 #include "engine/Scene/RectTransform.h"
 #include "engine/Scene/Resources.h"
-#include "engine/Scene/Scene.h"
 #include "engine/Scene/Text.h"
 #include "framework/Ads/VxAdsManager.h"
 #include "framework/AppData/AppData.h"
@@ -28,13 +23,10 @@
 #include "game/Windows/GameWindow/QuadrixLetterView.h"
 #include "services/Cloud/RemoteConfigClient.h"
 #include "tests/framework/gamewindow/ScriptedAdPlacements.h"
+#include "tests/support/TempStore.h"
+#include "tests/support/WindowSceneFixture.h"
 
-#include "tests/support/TempDir.h"
 #include <gmock/gmock.h>
-
-#include <gtest/gtest.h>
-
-#include <filesystem>
 
 namespace Quadrix {
 namespace {
@@ -80,8 +72,6 @@ public:
     }
 };
 
-int DefaultInt(RemoteKey key) { return std::get<int>(RemoteConfigDefaults::Values().at(key)); }
-
 std::string Letters(int count) {
     std::string s;
     for (int i = 0; i < count; ++i)
@@ -89,13 +79,9 @@ std::string Letters(int count) {
     return s;
 }
 
-class QuadrixGameWindowTest : public testing::Test {
+class QuadrixGameWindowTest : public WindowSceneFixture {
 protected:
     void SetUp() override {
-        Engine::Log::SetSink([](Engine::Log::Level, const std::string&) {});
-        std::filesystem::remove_all(dir);
-        prefs = std::make_unique<Engine::Prefs>(dir / "prefs.db");
-        Engine::Prefs::SetCurrent(prefs.get());
         VxCore::RemoteConfigManager::Reset();
         auto client = std::make_unique<Services::Cloud::RemoteConfigClient>([](auto) {});
         client->SetReady(true);
@@ -104,9 +90,6 @@ protected:
         VxCore::Ads::VxAdsManager::SetPlacements(ads);
         VxCore::Localization::Texts::SetTranslator(
             [](const std::string& key) { return key == "level" ? std::string("Level {0}") : key; });
-        auto& windows = GameObject::Create("Windows");
-        windows.transform().Stretch();
-        GameObject::Create("WindowManager").AddComponent<WindowManager>().SetWindowsParent(windows);
         RegisterGameWindowTemplates();
         Frames(3);
     }
@@ -116,19 +99,6 @@ protected:
         VxCore::RemoteConfigManager::Reset();
         Services::Cloud::RemoteConfigClient::SetDefaultInstance(nullptr);
         Engine::Resources::Clear();
-        Engine::Prefs::SetCurrent(nullptr);
-        prefs.reset();
-        std::filesystem::remove_all(dir);
-        Engine::Log::ResetSink();
-    }
-    void Frames(int n) {
-        for (int i = 0; i < n; ++i)
-            runtime.Tick();
-    }
-    void Advance(double seconds) {
-        const double end = runtime.Time() + seconds - 1e-9;
-        while (runtime.Time() < end)
-            runtime.Tick();
     }
 
     // A 5 x 5 level with ABCDE along the top row and YX in the bottom-right corner.
@@ -162,12 +132,6 @@ protected:
         Engine::Input::PressBack();
         runtime.Tick();
     }
-    std::vector<std::string> Stack() const {
-        std::vector<std::string> names;
-        for (const auto& w : WindowManager::Instance()->OpenedWindows())
-            names.push_back(w->TypeName());
-        return names;
-    }
     const GameObject& Find(const std::string& name) const { return *scene.Root().FindChild(name); }
     std::string TextOf(const std::string& name) const {
         return Find(name).GetComponent<Engine::Text>()->GetText();
@@ -180,11 +144,7 @@ protected:
         }
     }
 
-    TempDir temp;
-    std::filesystem::path dir = temp.Path();
-    std::unique_ptr<Engine::Prefs> prefs;
-    Engine::Runtime runtime{std::make_unique<Engine::ManualClock>()};
-    Engine::Scene scene;
+    TempStore store;
     std::shared_ptr<VxCore::Ads::Testing::ScriptedAdPlacements> ads =
         std::make_shared<VxCore::Ads::Testing::ScriptedAdPlacements>();
     std::shared_ptr<TestEnvironment> environment = std::make_shared<TestEnvironment>();
@@ -220,7 +180,7 @@ TEST_F(QuadrixGameWindowTest, LevelLineShowsTheLevelNumberFromOne) {
 TEST_F(QuadrixGameWindowTest, StartsTheLevelWithFullHeartsAndTheHintStock) {
     Open();
     EXPECT_EQ(TextOf("_livesCounter"), "3");
-    const int stock = DefaultInt(RemoteKey::count_hint);
+    const int stock = 5; // count_hint's built-in value
     EXPECT_EQ(AppData::Hints(), stock);
     EXPECT_EQ(TextOf("_hintsCounter"), std::to_string(stock));
     EXPECT_THAT(services->Events, ElementsAre("start 1"));
@@ -244,7 +204,7 @@ TEST_F(QuadrixGameWindowTest, EmptyStockOffersAVideoOnceOneIsReady) {
     Tap("_hintsView");
     EXPECT_THAT(ads->Calls, ElementsAre("video more_hint"));
     ads->FinishVideo(true);
-    const int reward = DefaultInt(RemoteKey::count_hint_for_reward);
+    const int reward = 1; // count_hint_for_reward's built-in value
     EXPECT_EQ(AppData::Hints(), reward);
     EXPECT_EQ(TextOf("_hintsCounter"), std::to_string(reward));
     EXPECT_FALSE(Find("_adsIcon").ActiveSelf());
@@ -328,7 +288,7 @@ TEST_F(QuadrixGameWindowTest, ExtraLifeVideoWithoutRewardKeepsTheDialogThenARewa
     auto* flying = Find("_livesView").GetComponentInChildren<VxCore::Windows::FlyingHeart>(true);
     ASSERT_NE(flying, nullptr) << "a copy of the dialog's heart flies to the counter";
     EXPECT_EQ(TextOf("_livesCounter"), "0");
-    Advance(0.05 + VxCore::Windows::FlyingHeart::TimeToScaleAt + 0.15);
+    Advance(0.05 + 0.98 + 0.15);
     EXPECT_EQ(TextOf("_livesCounter"), "1");
     Advance(0.2);
     EXPECT_EQ(Find("_livesView").GetComponentInChildren<VxCore::Windows::FlyingHeart>(true), nullptr);

@@ -1,6 +1,3 @@
-#include "engine/Core/Clock.h"
-#include "engine/Core/Log.h"
-#include "engine/Core/Runtime.h"
 #include "engine/Scene/Button.h"
 #include "engine/Scene/Canvas.h"
 #include "engine/Scene/CanvasGroup.h"
@@ -8,7 +5,6 @@
 #include "engine/Scene/Input.h"
 #include "engine/Scene/Instantiate.h"
 #include "engine/Scene/RectTransform.h"
-#include "engine/Scene/Scene.h"
 #include "engine/Scene/Text.h"
 #include "framework/Localization/Texts.h"
 #include "game/Templates/Tutorial/TutorialTemplates.h"
@@ -21,8 +17,7 @@
 #include "game/Windows/GameWindow/QuadrixWordView.h"
 #include "game/Windows/GameWindow/QuadrixWordsView.h"
 #include "game/Windows/WinWindow/IGameFlow.h"
-
-#include <gtest/gtest.h>
+#include "tests/support/SceneFixture.h"
 
 namespace Quadrix {
 namespace {
@@ -47,12 +42,9 @@ QuadrixLevelInfo Level() {
     return QuadrixLevelInfo("L", "SUNOEEXXAXTXXXXX", 4, {{0, 4, 8}, {0, 1, 2}, {0, 5, 10}, {3, 7}});
 }
 
-class TutorialTest : public ::testing::Test {
+class TutorialTest : public SceneFixture {
 protected:
     void SetUp() override {
-        Engine::Log::SetSink([this](Engine::Log::Level level, const std::string& text) {
-            if (level == Engine::Log::Level::Error) errors.push_back(text);
-        });
         IGameFlow::SetCurrent(flow);
         VxCore::Localization::Texts::SetTranslator([](const std::string& key) {
             if (key == "tutor_step1_text") return std::string("Tap {0}");
@@ -71,10 +63,8 @@ protected:
         controller = window->GetComponentInChildren<TutorialController>();
     }
     void TearDown() override {
-        EXPECT_TRUE(errors.empty()) << errors.front();
         IGameFlow::SetCurrent(nullptr);
         VxCore::Localization::Texts::SetTranslator(nullptr);
-        Engine::Log::ResetSink();
     }
 
     void Start(const QuadrixLevelData* saved = nullptr) {
@@ -84,15 +74,6 @@ protected:
         gameplay->InitQuadrix(nullptr, field, words, nullptr);
         gameplay->StartTutorial();
         Frames(2); // the grid lays itself out
-    }
-    void Frames(int n) {
-        for (int i = 0; i < n; ++i)
-            runtime.Tick();
-    }
-    void Advance(double seconds) {
-        const double end = runtime.Time() + seconds - 1e-9;
-        while (runtime.Time() < end)
-            runtime.Tick();
     }
     Engine::GameObject& Object(const char* name) const { return *window->FindChild(name); }
     bool Shown(const char* name) const { return Object(name).ActiveInHierarchy(); }
@@ -109,15 +90,12 @@ protected:
     void CloseInfoPage() { Tap(Object("_tutorialQuadrixInfoPage").FindChild("_button")->transform()); }
     std::string Text(const char* name) const { return Object(name).GetComponent<Engine::Text>()->GetText(); }
 
-    Engine::Runtime runtime{std::make_unique<Engine::ManualClock>()};
-    Engine::Scene scene;
     std::shared_ptr<LevelFlow> flow = std::make_shared<LevelFlow>();
     Engine::GameObject* window = nullptr;
     QuadrixFieldView* field = nullptr;
     QuadrixWordsView* words = nullptr;
     TutorialController* controller = nullptr;
     std::shared_ptr<TutorialQuadrixGameplay> gameplay;
-    std::vector<std::string> errors;
 };
 
 TEST_F(TutorialTest, FirstLaunchSelectsNothingUntilThePageClosesAndTheFirstLetterIsTapped) {
@@ -268,10 +246,7 @@ TEST_F(TutorialTest, TheHandFadesInSlidingToItsTargetThenKeepsPressing) {
     auto& group = *hand.GetComponent<Engine::CanvasGroup>();
     const double shownAt = runtime.Time();
     controller->ShowHand(&Cell(6), false);
-    const auto at = [&](double t) {
-        while (runtime.Time() < shownAt + t - 1e-9)
-            runtime.Tick();
-    };
+    const auto at = [&](double t) { AdvanceTo(shownAt + t); };
     at(0.45);
     EXPECT_FLOAT_EQ(group.Alpha(), 0);
     EXPECT_EQ(hand.transform().AnchoredPosition(), (Engine::Vector2{30, -40}));

@@ -1,13 +1,8 @@
-#include "engine/Core/Clock.h"
-#include "engine/Core/Log.h"
-#include "engine/Core/Runtime.h"
-#include "engine/Io/Prefs.h"
 #include "engine/Scene/CanvasGroup.h"
 #include "engine/Scene/GameObject.h"
 #include "engine/Scene/Input.h"
 #include "engine/Scene/RectTransform.h"
 #include "engine/Scene/Resources.h"
-#include "engine/Scene/Scene.h"
 #include "framework/Ads/IAdPlacements.h"
 #include "framework/Ads/VxAdsManager.h"
 #include "framework/GameplayStrategy/DefaultGameplayEnvironment.h"
@@ -25,10 +20,8 @@
 #include "game/Windows/GameWindow/QuadrixWordsView.h"
 #include "game/Windows/WinWindow/IGameFlow.h"
 #include "game/Windows/WinWindow/QuadrixWinWindow.h"
-
-#include <filesystem>
-#include <gtest/gtest.h>
-#include <unistd.h>
+#include "tests/support/TempStore.h"
+#include "tests/support/WindowSceneFixture.h"
 
 namespace Quadrix {
 namespace {
@@ -67,43 +60,18 @@ public:
     std::vector<VxCore::Ads::InterstitialPlacement> interstitials;
 };
 
-class TutorialWindowsTest : public ::testing::Test {
+class TutorialWindowsTest : public WindowSceneFixture {
 protected:
     void SetUp() override {
-        Engine::Log::SetSink([this](Engine::Log::Level level, const std::string& text) {
-            if (level == Engine::Log::Level::Error) errors.push_back(text);
-        });
-        std::filesystem::remove_all(dir);
-        store = std::make_unique<Engine::Prefs>(dir / "prefs.db");
-        Engine::Prefs::SetCurrent(store.get());
         IGameFlow::SetCurrent(flow);
         VxCore::Ads::VxAdsManager::SetPlacements(ads);
         RegisterGameWindowTemplates();
         RegisterWinWindowTemplates();
         RegisterTutorialTemplates();
-        auto& windows = Engine::GameObject::Create("Windows");
-        windows.transform().Stretch();
-        manager = &Engine::GameObject::Create("WindowManager").AddComponent<WindowManager>();
-        manager->SetWindowsParent(windows);
     }
     void TearDown() override {
-        EXPECT_TRUE(errors.empty()) << errors.front();
         VxCore::Ads::VxAdsManager::SetPlacements(nullptr);
         IGameFlow::SetCurrent(nullptr);
-        Engine::Resources::Clear();
-        Engine::Prefs::SetCurrent(nullptr);
-        store.reset();
-        std::filesystem::remove_all(dir);
-        Engine::Log::ResetSink();
-    }
-    void Frames(int n) {
-        for (int i = 0; i < n; ++i)
-            runtime.Tick();
-    }
-    void Advance(double seconds) {
-        const double end = runtime.Time() + seconds - 1e-9;
-        while (runtime.Time() < end)
-            runtime.Tick();
     }
     // A 3 x 3 level with the one word ABC along the top row.
     TutorialQuadrixGameWindow& OpenTutorial() {
@@ -117,23 +85,9 @@ protected:
         Engine::Input::Tap(object.transform().ScreenRect().Center());
         Frames(1);
     }
-    std::vector<std::string> Stack() const {
-        std::vector<std::string> names;
-        for (const auto& w : manager->OpenedWindows())
-            names.push_back(w->TypeName());
-        return names;
-    }
-
-    Engine::Runtime runtime{std::make_unique<Engine::ManualClock>()};
-    Engine::Scene scene;
-    std::filesystem::path dir = std::filesystem::temp_directory_path() /
-                                ("tutorwindows-" + std::to_string(::getpid()) + "-" +
-                                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::unique_ptr<Engine::Prefs> store;
+    TempStore store;
     std::shared_ptr<Flow> flow = std::make_shared<Flow>();
     std::shared_ptr<AdsSpy> ads = std::make_shared<AdsSpy>();
-    WindowManager* manager = nullptr;
-    std::vector<std::string> errors;
 };
 
 TEST_F(TutorialWindowsTest, InitStartsTheTutorialOfTheLevel) {

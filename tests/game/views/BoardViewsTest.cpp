@@ -1,13 +1,9 @@
-#include "engine/Core/Clock.h"
-#include "engine/Core/Log.h"
-#include "engine/Core/Runtime.h"
 #include "engine/Scene/CanvasGroup.h"
 #include "engine/Scene/GameObject.h"
 #include "engine/Scene/HorizontalLayoutGroup.h"
 #include "engine/Scene/Image.h"
 #include "engine/Scene/Input.h"
 #include "engine/Scene/RectTransform.h"
-#include "engine/Scene/Scene.h"
 #include "engine/Scene/Text.h"
 #include "game/GameplayStrategy/FirstLetterStyles.h"
 #include "game/GameplayStrategy/QuadrixGameplay.h"
@@ -17,8 +13,7 @@
 #include "game/Windows/GameWindow/QuadrixLevelComplexityIndicator.h"
 #include "game/Windows/GameWindow/QuadrixWordView.h"
 #include "game/Windows/GameWindow/QuadrixWordsView.h"
-
-#include <gtest/gtest.h>
+#include "tests/support/SceneFixture.h"
 
 namespace Quadrix {
 namespace {
@@ -52,27 +47,8 @@ INSTANTIATE_TEST_SUITE_P(FieldView, GridLayout,
                                          LayoutCase{10, 340, 64, 6, 28.6f, 340},
                                          LayoutCase{1, 340, 64, 6, 64, 64}));
 
-class BoardViews : public testing::Test {
+class BoardViews : public SceneFixture {
 protected:
-    BoardViews() {
-        Engine::Log::SetSink([this](Engine::Log::Level level, const std::string& text) {
-            if (level == Engine::Log::Level::Error) errors.push_back(text);
-        });
-    }
-    ~BoardViews() override {
-        EXPECT_TRUE(errors.empty()) << errors.front();
-        Engine::Log::ResetSink();
-    }
-
-    void Frames(int n) {
-        for (int i = 0; i < n; ++i)
-            runtime.Tick();
-    }
-    void Advance(double seconds) {
-        const double end = runtime.Time() + seconds - 1e-9;
-        while (runtime.Time() < end)
-            runtime.Tick();
-    }
     std::shared_ptr<QuadrixGameplayProgressData> Record(int size,
                                                         std::vector<std::vector<std::int32_t>> words) {
         std::string field;
@@ -84,9 +60,6 @@ protected:
     }
     QuadrixLetterView& Cell(int i) { return *field.CellView(i); }
 
-    std::vector<std::string> errors;
-    Engine::Runtime runtime{std::make_unique<Engine::ManualClock>()};
-    Engine::Scene scene;
     Engine::GameObject& window = Engine::GameObject::Create("window");
     QuadrixFieldView& field = QuadrixBoardTemplates::BuildFieldView(window);
     QuadrixWordsView& words = QuadrixBoardTemplates::BuildWordsView(window);

@@ -1,8 +1,4 @@
 #include "game/Windows/WinWindow/QuadrixWinWindow.h"
-#include "engine/Core/Clock.h"
-#include "engine/Core/Log.h"
-#include "engine/Core/Runtime.h"
-#include "engine/Io/Prefs.h"
 #include "engine/Scene/Button.h"
 #include "engine/Scene/CanvasGroup.h"
 #include "engine/Scene/GameObject.h"
@@ -13,7 +9,6 @@
 #include "engine/Scene/ParticleEffect.h"
 #include "engine/Scene/RectTransform.h"
 #include "engine/Scene/Resources.h"
-#include "engine/Scene/Scene.h"
 #include "engine/Scene/Text.h"
 #include "framework/AppData/AppData.h"
 #include "framework/Gifts/GiftManager.h"
@@ -21,11 +16,10 @@
 #include "game/GameplayStrategy/QuadrixGameplayProgressData.h"
 #include "game/Templates/WinWindow/WinWindowTemplates.h"
 #include "game/Windows/WinWindow/IGameFlow.h"
+#include "tests/support/SceneFixture.h"
+#include "tests/support/TempStore.h"
 
-#include <filesystem>
-#include <gtest/gtest.h>
 #include <set>
-#include <unistd.h>
 
 namespace Quadrix {
 namespace {
@@ -46,15 +40,9 @@ public:
     VxCore::Gifts::GiftManager* gifts = nullptr;
 };
 
-class QuadrixWinWindowTest : public ::testing::Test {
+class QuadrixWinWindowTest : public SceneFixture {
 protected:
     void SetUp() override {
-        Engine::Log::SetSink([this](Engine::Log::Level level, const std::string& text) {
-            if (level == Engine::Log::Level::Error) errors.push_back(text);
-        });
-        std::filesystem::remove_all(dir);
-        store = std::make_unique<Engine::Prefs>(dir / "prefs.db");
-        Engine::Prefs::SetCurrent(store.get());
         IGameFlow::SetCurrent(flow);
         VxCore::Localization::Texts::SetTranslator([](const std::string& key) { return "[" + key + "]"; });
         RegisterWinWindowTemplates();
@@ -79,25 +67,13 @@ protected:
         Frames(1);
     }
     void TearDown() override {
-        EXPECT_TRUE(errors.empty()) << errors.front();
         IGameFlow::SetCurrent(nullptr);
         VxCore::Localization::Texts::SetTranslator(nullptr);
         Engine::Resources::Clear();
-        Engine::Prefs::SetCurrent(nullptr);
-        store.reset();
-        std::filesystem::remove_all(dir);
-        Engine::Log::ResetSink();
     }
 
-    void Frames(int n) {
-        for (int i = 0; i < n; ++i)
-            runtime.Tick();
-    }
     // Runs frames until engine time reaches t (seconds since the window opened).
-    void AdvanceTo(double t) {
-        while (runtime.Time() < openedAt + t - 1e-9)
-            runtime.Tick();
-    }
+    void AdvanceTo(double t) { SceneFixture::AdvanceTo(openedAt + t); }
     std::shared_ptr<QuadrixGameplayProgressData> Record() {
         auto record = std::make_shared<QuadrixGameplayProgressData>(3);
         record->GenerateByLevelInfo(QuadrixLevelInfo("L", "ABCD", 2, {{0, 1}}), -1);
@@ -116,16 +92,10 @@ protected:
         return scene.TapTargetAt(rect.ScreenRect().Center()) == &Part<Engine::Button>(name);
     }
 
-    Engine::Runtime runtime{std::make_unique<Engine::ManualClock>()};
-    Engine::Scene scene;
-    std::filesystem::path dir = std::filesystem::temp_directory_path() /
-                                ("winwindow-" + std::to_string(::getpid()) + "-" +
-                                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::unique_ptr<Engine::Prefs> store;
+    TempStore store;
     std::shared_ptr<RecordingFlow> flow = std::make_shared<RecordingFlow>();
     QuadrixWinWindow* window = nullptr;
     Engine::GameObject* gameField = nullptr;
-    std::vector<std::string> errors;
     double openedAt = 0;
     int opened = 0;
 };

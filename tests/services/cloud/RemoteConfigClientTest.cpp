@@ -5,6 +5,7 @@
 #include "engine/Io/Files.h"
 
 #include "../../engine/io/LoopbackServer.h"
+#include "tests/support/TempDir.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -184,9 +185,8 @@ TEST(RemoteConfigClientHttp, UnreachableUrlIsAFailedFetch) {
 namespace {
 
 TEST_F(RemoteConfigClientTest, ActivatedValuesOutliveTheClient) {
-    const auto file =
-        std::filesystem::temp_directory_path() / ("remote-active-" + std::to_string(::getpid()) + ".json");
-    std::filesystem::remove(file);
+    const TempDir dir;
+    const auto file = dir / "remote-active.json";
     {
         RemoteConfigClient first(transport.Make(), file);
         auto fetch = first.FetchAsync(0);
@@ -203,7 +203,6 @@ TEST_F(RemoteConfigClientTest, ActivatedValuesOutliveTheClient) {
     Engine::Files::WriteText(file, "garbage");
     RemoteConfigClient unreadable(transport.Make(), file);
     EXPECT_EQ(unreadable.GetString("levels_count"), "");
-    std::filesystem::remove(file);
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "tools/content-server/ContentServer.h"
+#include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
 #include <httplib.h>
@@ -18,22 +19,15 @@ namespace fs = std::filesystem;
 class ContentServerTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        _root = fs::temp_directory_path() / ("qx-content-" + std::to_string(::getpid()));
-        fs::remove_all(_root);
         Write("QX/EN/1.0/3.json", R"({"a":{"complexity":0,"field":"ab","size":1,"words":[]}})");
         Write("QX/ru/localization.json", R"({"play":"Играть"})");
         Write("storage/images/cat_1.png", std::string("\x89PNG\r\n\x1a\n", 8));
         Write("remote-config.json", R"({"levels_count":"300"})");
-        fs::create_directories(_root.parent_path());
         std::ofstream(_root.parent_path() / "qx-secret.json") << "secret";
         _port = _server->Start(0);
         ASSERT_GT(_port, 0);
     }
-    void TearDown() override {
-        _server->Stop();
-        fs::remove_all(_root);
-        fs::remove(_root.parent_path() / "qx-secret.json");
-    }
+    void TearDown() override { _server->Stop(); }
     void Write(const std::string& relative, const std::string& body) {
         fs::create_directories((_root / relative).parent_path());
         std::ofstream(_root / relative, std::ios::binary) << body;
@@ -43,7 +37,9 @@ protected:
         return client.Get(path);
     }
 
-    fs::path _root = fs::temp_directory_path() / ("qx-content-" + std::to_string(::getpid()));
+    // The served root, with a file beside it that must stay out of reach.
+    TempDir _temp;
+    fs::path _root = _temp / "root";
     std::unique_ptr<Tools::ContentServer> _server = std::make_unique<Tools::ContentServer>(_root);
     int _port = 0;
 };
@@ -112,11 +108,12 @@ TEST_F(ContentServerTest, SlowClientsDoNotBlockNormalRequests) {
 }
 
 TEST(ContentServer, StopsAndFreesItsPort) {
-    Tools::ContentServer server(fs::temp_directory_path());
+    TempDir root;
+    Tools::ContentServer server(root.Path());
     const int port = server.Start(0);
     ASSERT_GT(port, 0);
     server.Stop();
-    Tools::ContentServer again(fs::temp_directory_path());
+    Tools::ContentServer again(root.Path());
     EXPECT_EQ(again.Start(port), port);
 }
 

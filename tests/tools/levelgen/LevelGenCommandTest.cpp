@@ -5,6 +5,7 @@
 #include "game/GameplayStrategy/QuadrixLevelFault.h"
 #include "game/GameplayStrategy/QuadrixLevelInfo.h"
 #include "game/GameplayStrategy/TextCase.h"
+#include "tests/support/TempDir.h"
 #include "tools/levelgen/LevelCheck.h"
 #include "tools/levelgen/LevelGenError.h"
 #include "tools/levelgen/LevelStats.h"
@@ -20,7 +21,6 @@
 #include <map>
 #include <set>
 #include <sstream>
-#include <unistd.h>
 
 namespace LevelGen {
 namespace {
@@ -37,24 +37,14 @@ std::string ReadFile(const fs::path& file) {
     return s.str();
 }
 
-class TempDir {
+// A fresh folder for the generator's files, removed with them.
+class OutDir : public TempDir {
 public:
-    TempDir()
-        : _path(fs::temp_directory_path() / ("levelgen-test-" + std::to_string(::getpid()) + "-" +
-                                             testing::UnitTest::GetInstance()->current_test_info()->name())) {
-        fs::remove_all(_path);
-        fs::create_directories(_path);
-    }
-    ~TempDir() { fs::remove_all(_path); }
-    const fs::path& Path() const { return _path; }
     fs::path Write(const std::string& name, const std::string& text) const {
-        std::ofstream(_path / name) << text;
-        return _path / name;
+        std::ofstream(Path() / name) << text;
+        return Path() / name;
     }
-    bool HasNoPacks() const { return !fs::exists(_path / "QX") && !fs::exists(_path / "levels"); }
-
-private:
-    fs::path _path;
+    bool HasNoPacks() const { return !fs::exists(Path() / "QX") && !fs::exists(Path() / "levels"); }
 };
 
 // The arguments of tools/levelgen/make-packs.sh, which made the shipped packs.
@@ -109,7 +99,7 @@ protected:
 };
 
 TEST_P(ShippedPacksTest, AreWhatTheGeneratorMakesFromTheFixedSeed) {
-    TempDir out;
+    OutDir out;
     std::ostringstream log;
     ShippedCommand(GetParam(), out.Path()).Run(log);
     for (int p = 1; p <= ShippedPacks; ++p) {
@@ -214,7 +204,7 @@ struct BadInput {
 class LevelGenBadInput : public testing::TestWithParam<BadInput> {};
 
 TEST_P(LevelGenBadInput, FailsNamingTheFileAndWritesNothing) {
-    TempDir dir;
+    OutDir dir;
     const fs::path words =
         GetParam().wordFileText ? dir.Write("words.txt", GetParam().wordFileText) : dir.Path() / "words.txt";
     const auto command =
@@ -257,7 +247,7 @@ TEST(LevelGenCommandTest, BadCommandLinesAreRefused) {
 }
 
 TEST(LevelGenCommandTest, SettingsWithoutCipherValuesAreAnError) {
-    TempDir dir;
+    OutDir dir;
     const auto settings = dir.Write("settings.json", "{\"cache_password\": \"\"}");
     const auto command =
         LevelGenCommand::Parse({"--words", (Content / "wordlists/en-10.txt").string(), "--packs", "1",

@@ -1,11 +1,11 @@
 #include "tools/levelgen/WordPool.h"
 
+#include "tests/support/TempDir.h"
 #include "tools/levelgen/LevelGenError.h"
 
 #include <gtest/gtest.h>
 
 #include <fstream>
-#include <unistd.h>
 
 namespace LevelGen {
 namespace {
@@ -19,8 +19,10 @@ std::vector<std::string> Texts(const std::vector<const WordPool::Word*>& words) 
     return out;
 }
 
+// Word files of the test program, removed when it ends.
 fs::path WriteTemp(const std::string& name, const std::string& text) {
-    const auto path = fs::temp_directory_path() / ("wordpool-" + std::to_string(::getpid()) + "-" + name);
+    static const TempDir dir;
+    const auto path = dir / name;
     std::ofstream(path) << text;
     return path;
 }
