@@ -7,7 +7,7 @@
 #include "framework/GameplayStrategy/IHintsView.h"
 #include "framework/GameplayStrategy/ILivesView.h"
 #include "framework/GameplayStrategy/ViewRef.h"
-#include "framework/RemoteConfig/RemoteValues.h"
+#include "framework/RemoteConfig/GameplayRemoteInts.h"
 
 #include <cstdint>
 #include <memory>
@@ -56,7 +56,7 @@ public:
     virtual void InitHintsView() {
         if (!_environment->Hints())
             _environment->SetHints(
-                _environment->GetRemoteInt(std::string(VxCore::RemoteValues::CountHint.Key())));
+                _environment->GetRemoteInt(std::string(GameplayRemoteInts::CountHint.Key)));
         if (auto* hints = _hintsView.Get()) {
             hints->SetButtonClickHandler([this, life = Life()] {
                 if (!life.expired()) HintClickHandler();
@@ -149,7 +149,7 @@ public:
 protected:
     std::shared_ptr<GPD> CreateProgressData() const {
         return std::make_shared<GPD>(
-            _environment->GetRemoteInt(std::string(VxCore::RemoteValues::CountLives.Key())));
+            _environment->GetRemoteInt(std::string(GameplayRemoteInts::CountLives.Key)));
     }
 
     // A handler that does nothing once this gameplay is gone.
@@ -176,7 +176,7 @@ private:
 
     void GrantRewardedHints() {
         const std::int32_t n =
-            _environment->GetRemoteInt(std::string(VxCore::RemoteValues::CountHintForReward.Key()));
+            _environment->GetRemoteInt(std::string(GameplayRemoteInts::CountHintForReward.Key));
         if (const auto stock = _environment->Hints()) _environment->SetHints(*stock + n);
         ShowHintStock();
         if (auto* hints = _hintsView.Get()) hints->DoAddHintAnimation(n);

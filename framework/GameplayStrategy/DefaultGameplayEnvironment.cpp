@@ -1,13 +1,14 @@
 #include "framework/GameplayStrategy/DefaultGameplayEnvironment.h"
 
 #include "engine/Core/Log.h"
-#include "framework/RemoteConfig/RemoteValues.h"
+#include "framework/RemoteConfig/GameplayRemoteInts.h"
 
 namespace VxCore::GameplayStrategy {
 
 std::int32_t DefaultGameplayEnvironment::DefaultRemoteInt(const std::string& key) {
-    const auto* value = RemoteValues::FindInt(key);
-    return value ? value->DefaultInt() : 0;
+    for (const auto& value : GameplayRemoteInts::All)
+        if (value.Key == key) return value.Default;
+    return 0;
 }
 
 void DefaultGameplayEnvironment::ShowRewardedVideo(const std::string& placement, std::function<void()>,

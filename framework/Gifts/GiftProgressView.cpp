@@ -26,7 +26,8 @@ std::shared_ptr<Tweener> Rotate(Engine::RectTransform& rect, float degrees, doub
                              degrees, seconds);
 }
 
-std::shared_ptr<Tweener> MoveTo(Engine::RectTransform& rect, Vector2 to, double seconds) {
+// Tweens the pivot to a point on the canvas (the engine's MoveTo tweens the anchored position).
+std::shared_ptr<Tweener> MoveToCanvasPoint(Engine::RectTransform& rect, Vector2 to, double seconds) {
     return Engine::Tween::To([&rect] { return rect.Position(); }, [&rect](Vector2 p) { rect.SetPosition(p); },
                              to, seconds);
 }
@@ -64,53 +65,6 @@ void GiftProgressView::Awake() {
 void GiftProgressView::SetFlyCurves(Engine::Tween::AnimationCurve x, Engine::Tween::AnimationCurve y) {
     _flyCurveX = std::move(x);
     _flyCurveY = std::move(y);
-}
-
-void GiftProgressView::Build() {
-    auto& root = gameObject();
-    Parts parts;
-    parts.group = &root.AddComponent<Engine::CanvasGroup>();
-    auto& bar = root.AddChild("Bar");
-    bar.transform().SetSizeDelta({240, 24});
-    parts.barGroup = &bar.AddComponent<Engine::CanvasGroup>();
-    bar.AddComponent<Engine::Image>().SetColor({1, 1, 1, 0.25f});
-    auto& fill = bar.AddChild("Fill");
-    fill.transform().SetAnchors({0, 0}, {0, 1});
-    fill.transform().SetPivot({0, 0.5f});
-    fill.transform().SetSizeDelta({0, 0});
-    fill.AddComponent<Engine::Image>();
-    parts.fill = &fill.transform();
-    auto& label = bar.AddChild("Label");
-    label.transform().Stretch();
-    parts.label = &label.AddComponent<Engine::Text>();
-    auto& place = root.AddChild("GiftPlace");
-    place.transform().SetAnchoredPosition({140, 0});
-    parts.giftPlace = &place.AddComponent<Engine::CanvasGroup>();
-    auto& gift = place.AddChild("Gift");
-    gift.transform().SetSizeDelta({40, 40});
-    parts.gift = &gift.transform();
-    parts.giftGroup = &gift.AddComponent<Engine::CanvasGroup>();
-    parts.giftCanvas = &gift.AddComponent<Engine::Canvas>();
-    auto& shadow = gift.AddChild("Shadow");
-    shadow.transform().Stretch();
-    shadow.AddComponent<Engine::Image>().SetColor({0, 0, 0, 0.3f});
-    parts.giftShadow = &shadow.AddComponent<Engine::CanvasGroup>();
-    parts.giftShadow->SetAlpha(0);
-    auto& box = gift.AddChild("GiftBox");
-    box.transform().Stretch();
-    parts.giftBox = &box.transform();
-    parts.giftBoxImage = &box.AddComponent<Engine::Image>();
-    auto& award = gift.AddChild("Award");
-    award.transform().Stretch();
-    parts.award = &award.transform();
-    parts.awardGroup = &award.AddComponent<Engine::CanvasGroup>();
-    parts.awardIcon = &award.AddComponent<Engine::Image>();
-    auto& count = award.AddChild("AwardLabel");
-    count.transform().Stretch();
-    parts.awardLabel = &count.AddComponent<Engine::Text>();
-    award.SetActive(false);
-    parts.centerPoint = &root.AddChild("CenterPoint").transform();
-    BindParts(parts);
 }
 
 void GiftProgressView::SetFill(float fraction) {
@@ -187,7 +141,7 @@ void GiftProgressView::AppendAward(Sequence& sequence, GiftManager& giftManager)
     auto& award = *_parts.award;
     sequence.AppendInterval(0.25);
     sequence.Append(Engine::Tween::Fade(*_parts.barGroup, 0, 0.2));
-    sequence.Insert(1.15, MoveTo(gift, _parts.centerPoint->Position(), 0.35));
+    sequence.Insert(1.15, MoveToCanvasPoint(gift, _parts.centerPoint->Position(), 0.35));
     auto grow = Engine::Tween::ScaleTo(gift, 2, 0.35);
     grow->SetEase(Engine::Tween::Ease::OutBack());
     sequence.Insert(1.15, grow);

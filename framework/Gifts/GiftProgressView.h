@@ -54,8 +54,6 @@ public:
     void RemapReferences(Engine::CloneContext& ctx) override;
 
     void BindParts(const Parts& parts);
-    // Builds a plain bar with a gift under the view's object and binds it.
-    void Build();
     void SetTarget(Engine::RectTransform* target) { _target = target; }
     void SetFlyCurves(Engine::Tween::AnimationCurve x, Engine::Tween::AnimationCurve y);
 

@@ -1,6 +1,7 @@
 #include "framework/RemoteConfig/RemoteValues.h"
 
 #include "engine/Io/Settings.h"
+#include "framework/RemoteConfig/GameplayRemoteInts.h"
 
 namespace VxCore::RemoteValues {
 namespace {
@@ -20,6 +21,10 @@ std::function<std::string()> FromSetting(std::string key) {
     return [key = std::move(key)] { return Engine::Settings::Current().String(key); };
 }
 
+RemoteInt Declared(const GameplayRemoteInts::Declaration& value) {
+    return {value.Key, value.Default, value.Min, value.Max};
+}
+
 constexpr int Day = 24 * 60 * 60;
 using Kind = RemoteText::Kind;
 } // namespace
@@ -29,9 +34,9 @@ const RemoteText AdsInterIgnore{"ads_inter_ignore", Fixed("")};
 const RemoteInt AdsInterStart{"ads_inter_start", 5, 0, 100000};
 const RemoteText ContentUrl{"content_url", [] { return ContentServer() + "/storage/images/"; },
                             Kind::Address};
-const RemoteInt CountHint{"count_hint", 5, 0, 1000};
-const RemoteInt CountHintForReward{"count_hint_for_reward", 1, 1, 100};
-const RemoteInt CountLives{"count_lives", 3, 1, 100};
+const RemoteInt CountHint = Declared(GameplayRemoteInts::CountHint);
+const RemoteInt CountHintForReward = Declared(GameplayRemoteInts::CountHintForReward);
+const RemoteInt CountLives = Declared(GameplayRemoteInts::CountLives);
 const RemoteInt LevelsCount{"levels_count", 300, 1, 1000000};
 const RemoteText LevelsUrl{"levels_url", [] { return ContentServer() + "/QX/"; }, Kind::Address};
 const RemoteText LevelsVersion{"levels_version", Fixed("1.0")};

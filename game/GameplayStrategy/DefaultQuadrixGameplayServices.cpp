@@ -1,7 +1,6 @@
 #include "game/GameplayStrategy/DefaultQuadrixGameplayServices.h"
 
 #include "engine/Core/Log.h"
-#include "engine/Scene/GameObject.h"
 
 #include <string>
 
@@ -26,11 +25,9 @@ void DefaultQuadrixGameplayServices::SendGameExit(std::int32_t attemptsCount) {
 
 void DefaultQuadrixGameplayServices::SendHintUsed() { Engine::Log::Info("hint used"); }
 
-void DefaultQuadrixGameplayServices::ShowWinWindow(Engine::GameObject* gameField,
-                                                   std::shared_ptr<QuadrixGameplayProgressData>,
+void DefaultQuadrixGameplayServices::ShowWinWindow(GridCopy, std::shared_ptr<QuadrixGameplayProgressData>,
                                                    std::function<void()>) {
     Engine::Log::Warning("win window requested with no window manager");
-    if (gameField) Engine::Destroy(*gameField);
 }
 
 } // namespace Quadrix

@@ -3,7 +3,7 @@
 
 namespace Quadrix {
 
-// Stand-alone behaviour: events written to the log, no win window (the grid copy is destroyed).
+// Stand-alone behaviour: events written to the log, no win window (the grid copy is dropped).
 class DefaultQuadrixGameplayServices : public IQuadrixGameplayServices {
 public:
     void SendGameStart(std::int32_t attemptsCount, bool newGame) override;
@@ -11,7 +11,7 @@ public:
     void SendGameFailed(std::int32_t attemptsCount) override;
     void SendGameExit(std::int32_t attemptsCount) override;
     void SendHintUsed() override;
-    void ShowWinWindow(Engine::GameObject* gameField, std::shared_ptr<QuadrixGameplayProgressData> gpd,
+    void ShowWinWindow(GridCopy gameField, std::shared_ptr<QuadrixGameplayProgressData> gpd,
                        std::function<void()> openCallback) override;
 };
 

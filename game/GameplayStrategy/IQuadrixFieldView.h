@@ -1,4 +1,5 @@
 #pragma once
+#include "game/GameplayStrategy/GridCopy.h"
 #include "game/GameplayStrategy/IQuadrixLetterView.h"
 #include "game/GameplayStrategy/QuadrixGameplayProgressData.h"
 
@@ -6,12 +7,9 @@
 #include <memory>
 #include <vector>
 
-namespace Engine {
-class GameObject;
-namespace Tween {
+namespace Engine::Tween {
 class Sequence;
 }
-} // namespace Engine
 
 namespace Quadrix {
 
@@ -25,8 +23,8 @@ public:
     virtual void StartInit(std::vector<LetterDataPtr> letters, std::int32_t fieldSize, bool tutorial,
                            LetterClickHandler letterClickHandler) = 0;
     virtual IQuadrixLetterView* GetLetterView(const QuadrixGameplayProgressLetterData& letterData) = 0;
-    // A copy of the grid with its cells under the grid's parent; the caller takes it over.
-    virtual Engine::GameObject* GetFieldCopy() = 0;
+    // A copy of the grid with its cells under the grid's parent, for the win window.
+    virtual GridCopy GetFieldCopy() = 0;
     // Adds the grid's end-of-level animation to the sequence, starting at the given time.
     virtual void DoFinalAnimation(Engine::Tween::Sequence& sequence, double atTime) = 0;
 };

@@ -1,11 +1,9 @@
 #pragma once
+#include "game/GameplayStrategy/GridCopy.h"
+
 #include <cstdint>
 #include <functional>
 #include <memory>
-
-namespace Engine {
-class GameObject;
-}
 
 namespace Quadrix {
 
@@ -24,8 +22,7 @@ public:
     virtual void SendHintUsed() = 0;
     // WindowManager.Show<QuadrixWinWindow>(closeOthers, openCallback) then its Init(gameField, gpd).
     // gameField is the grid copy, handed over to the win window.
-    virtual void ShowWinWindow(Engine::GameObject* gameField,
-                               std::shared_ptr<QuadrixGameplayProgressData> gpd,
+    virtual void ShowWinWindow(GridCopy gameField, std::shared_ptr<QuadrixGameplayProgressData> gpd,
                                std::function<void()> openCallback) = 0;
 };
 

@@ -1,11 +1,9 @@
 #pragma once
-#include "engine/Core/Ref.h"
+#include "game/GameplayStrategy/IQuadrixLetterView.h"
+#include "game/GameplayStrategy/LetterFlight.h"
 
+#include <functional>
 #include <vector>
-
-namespace Engine {
-class RectTransform;
-}
 
 namespace Quadrix {
 
@@ -13,10 +11,11 @@ namespace Quadrix {
 class IQuadrixWordView {
 public:
     virtual ~IQuadrixWordView() = default;
-    // One element per letter of the shown word, lined up over it, in order.
-    virtual std::vector<Engine::Ref<Engine::RectTransform>> GetLettersCopies() = 0;
-    // Frees the copies from their row layout so they can fly.
-    virtual void DIsableLettersCopiesGroup() = 0;
+    // Flies the row's letters into the grid, letter i into cells[i] (none: that letter has no
+    // cell view to land on): they line up over the word for one frame, then fly on the
+    // LetterFlight timing; landed(i) as letter i arrives, allLanded once all have.
+    virtual void FlyLetters(const std::vector<IQuadrixLetterView*>& cells, LetterFlight::Landed landed,
+                            std::function<void()> allLanded) = 0;
 };
 
 } // namespace Quadrix

@@ -2,9 +2,7 @@
 
 #include "framework/Ads/InterstitialPlacement.h"
 
-#include "engine/Scene/GameObject.h"
-#include "engine/Scene/RectTransform.h"
-#include "engine/Tween/Tween.h"
+#include "engine/Tween/Sequence.h"
 #include "game/GameplayStrategy/DefaultQuadrixGameplayServices.h"
 
 #include <algorithm>
@@ -229,7 +227,7 @@ void QuadrixGameplay::TryFillWord(const LetterDataPtr& clickedLetterData) {
     for (const auto& cell : progress.HighlightedLetters)
         if (Contains(word->Indices, cell->Index)) cells.push_back(cell);
     _fills.push_back({word, cells, nullptr});
-    Engine::StartRoutine(*this, FillWord(word, std::move(cells)));
+    FlyWord(word, cells);
 }
 
 void QuadrixGameplay::ShowWrongLine(const LetterDataPtr& clickedLetterData) {
@@ -252,51 +250,39 @@ void QuadrixGameplay::ShowWrongLine(const LetterDataPtr& clickedLetterData) {
         if (auto* view = field->GetLetterView(*cell)) view->ShowError();
 }
 
-Engine::Routine QuadrixGameplay::FillWord(WordDataPtr word, std::vector<LetterDataPtr> cells) {
-    IQuadrixWordView* row = _wordsView ? _wordsView->GetWordView(*word) : nullptr;
-    const auto copies = row ? row->GetLettersCopies() : std::vector<Engine::Ref<Engine::RectTransform>>{};
-    co_await Engine::NextFrame{};
-    // Landed meanwhile, when the player left the level.
-    if (std::none_of(_fills.begin(), _fills.end(), [&](const Fill& f) { return f.word == word; })) co_return;
-    // The row may have been rebound meanwhile; look it up again rather than trust the old pointer.
-    if (row && _wordsView && _wordsView->GetWordView(*word) == row) row->DIsableLettersCopiesGroup();
-    PlayFill(word, cells, copies);
+void QuadrixGameplay::FlyWord(const WordDataPtr& word, const std::vector<LetterDataPtr>& cells) {
+    auto landed = Guarded([this, word, cells](std::size_t i) { LandLetter(word, cells[i]); });
+    auto allLanded = Guarded([this, word] { LandFill(word); });
+    if (IQuadrixWordView* row = _wordsView ? _wordsView->GetWordView(*word) : nullptr) {
+        auto* field = _fieldView.Get();
+        std::vector<IQuadrixLetterView*> cellViews;
+        for (const auto& cell : cells)
+            cellViews.push_back(field ? field->GetLetterView(*cell) : nullptr);
+        return row->FlyLetters(cellViews, std::move(landed), std::move(allLanded));
+    }
+    Engine::StartRoutine(*this, KeepFlightTime(word, cells.size(), std::move(landed), std::move(allLanded)));
 }
 
-void QuadrixGameplay::PlayFill(const WordDataPtr& word, const std::vector<LetterDataPtr>& cells,
-                               const std::vector<Engine::Ref<Engine::RectTransform>>& copies) {
-    auto sequence = Engine::Tween::Sequence::Create();
-    sequence->SetOwner(*this);
-    auto* field = _fieldView.Get();
-    for (std::size_t i = 0; i < cells.size(); ++i) {
-        const double start = static_cast<double>(i) * LetterFlightStagger;
-        IQuadrixLetterView* cellView = field ? field->GetLetterView(*cells[i]) : nullptr;
-        const Engine::Ref<Engine::RectTransform> copy = i < copies.size() ? copies[i] : nullptr;
-        if (copy && cellView) {
-            const Engine::Vector2 target = cellView->TextTransform().Position();
-            const float scale = LetterLandingScale * cellView->Transform().LocalScale().x;
-            auto move = Engine::Tween::To([copy] { return copy ? copy->Position() : Engine::Vector2{}; },
-                                          [copy](Engine::Vector2 p) {
-                                              if (copy) copy->SetPosition(p);
-                                          },
-                                          target, LetterFlightDuration);
-            move->SetEase(Engine::Tween::Ease::InOutCubic());
-            sequence->Insert(start, move);
-            sequence->Insert(
-                start, Engine::Tween::To([copy] { return copy ? copy->LocalScale() : Engine::Vector3{}; },
-                                         [copy](Engine::Vector3 s) {
-                                             if (copy) copy->SetLocalScale(s);
-                                         },
-                                         Engine::Vector3{scale, scale, 1}, LetterFlightDuration));
-        }
-        sequence->InsertCallback(start + LetterFlightDuration, [copy, cell = cells[i]] {
-            if (copy) copy->gameObject().SetActive(false);
-            if (cell->State() == LetterState::Normal) cell->SetState(LetterState::Finished);
-        });
-    }
-    sequence->AppendCallback(Guarded([this, word] { LandFill(word); }));
-    for (auto& fill : _fills)
-        if (fill.word == word) fill.sequence = sequence;
+Engine::Routine QuadrixGameplay::KeepFlightTime(WordDataPtr word, std::size_t letters,
+                                                LetterFlight::Landed landed,
+                                                std::function<void()> allLanded) {
+    // A row waits this frame for its letters to line up.
+    co_await Engine::NextFrame{};
+    Fill* fill = PendingFill(word);
+    // Landed meanwhile, when the player left the level.
+    if (!fill) co_return;
+    fill->sequence = LetterFlight::Schedule(letters, std::move(landed), std::move(allLanded));
+    fill->sequence->SetOwner(*this);
+}
+
+QuadrixGameplay::Fill* QuadrixGameplay::PendingFill(const WordDataPtr& word) {
+    const auto it = std::find_if(_fills.begin(), _fills.end(), [&](const Fill& f) { return f.word == word; });
+    return it == _fills.end() ? nullptr : &*it;
+}
+
+void QuadrixGameplay::LandLetter(const WordDataPtr& word, const LetterDataPtr& cell) {
+    // A word settled at once (the player left) takes no late landings.
+    if (PendingFill(word) && cell->State() == LetterState::Normal) cell->SetState(LetterState::Finished);
 }
 
 void QuadrixGameplay::LandFill(const WordDataPtr& word) {
@@ -424,13 +410,12 @@ void QuadrixGameplay::FinalAnimation(std::function<void()> callback, double dela
 }
 
 void QuadrixGameplay::OpenWinWindow() {
-    Engine::GameObject* gameField = _fieldView ? _fieldView->GetFieldCopy() : nullptr;
-    Engine::Ref<Engine::GameObject> fieldRef(gameField);
+    const GridCopy gameField = _fieldView ? _fieldView->GetFieldCopy() : GridCopy{};
     _environment->ShowInterstitialIfAllowed(
-        VxCore::Ads::PlacementName(VxCore::Ads::InterstitialPlacement::game_end), Guarded([this, fieldRef] {
-            // Left while the interstitial played.
+        VxCore::Ads::PlacementName(VxCore::Ads::InterstitialPlacement::game_end), Guarded([this, gameField] {
+            // Left while the interstitial played: the copy goes with this callback.
             if (_left) return;
-            _services->ShowWinWindow(fieldRef.Get(), _gameplayProgressData, Guarded([this] {
+            _services->ShowWinWindow(gameField, _gameplayProgressData, Guarded([this] {
                                          if (auto* window = _gameWindow.Get()) window->HiddenByWinWindow();
                                      }));
         }));

@@ -28,10 +28,6 @@ class QuadrixGameplay
     : public VxCore::GameplayStrategy::AGameplay<QuadrixGameType, QuadrixLevelInfo, QuadrixLevelData,
                                                  QuadrixGameplayProgressData> {
 public:
-    // Seconds between two letters of a filled word taking off, and the flight of one letter.
-    static constexpr double LetterFlightStagger = 0.1;
-    static constexpr double LetterFlightDuration = 0.5;
-    static constexpr float LetterLandingScale = 1.47f;
     static constexpr double FinalAnimationStart = 0.6;
     static constexpr double FinalAnimationTail = 0.3;
 
@@ -88,9 +84,10 @@ protected:
     ViewRef<IQuadrixLevelComplexityIndicator> _levelComplexityIndicator;
 
 private:
-    Engine::Routine FillWord(WordDataPtr word, std::vector<LetterDataPtr> cells);
-    void PlayFill(const WordDataPtr& word, const std::vector<LetterDataPtr>& cells,
-                  const std::vector<Engine::Ref<Engine::RectTransform>>& copies);
+    void FlyWord(const WordDataPtr& word, const std::vector<LetterDataPtr>& cells);
+    // With no row to fly from, the same moments pass with nothing moving.
+    Engine::Routine KeepFlightTime(WordDataPtr word, std::size_t letters, LetterFlight::Landed landed,
+                                   std::function<void()> allLanded);
     void OnWordFilled(const WordDataPtr& word);
     void SelectInitialLetter();
     void ShowWrongLine(const LetterDataPtr& clickedLetterData);
@@ -99,12 +96,15 @@ private:
     bool AllWordsOfCellFinished(const QuadrixGameplayProgressLetterData& cell) const;
     template <typename T> const T& PickUniformly(const std::vector<T>& items);
 
-    // A found word whose letters are still flying into the grid.
+    // A found word whose letters are still flying into the grid; the sequence keeps its time
+    // when no row flies it.
     struct Fill {
         WordDataPtr word;
         std::vector<LetterDataPtr> cells;
         std::shared_ptr<Engine::Tween::Sequence> sequence;
     };
+    Fill* PendingFill(const WordDataPtr& word);
+    void LandLetter(const WordDataPtr& word, const LetterDataPtr& cell);
     void LandFill(const WordDataPtr& word);
 
     std::shared_ptr<IQuadrixGameplayServices> _services;

@@ -5,6 +5,9 @@
 #include "engine/Scene/GameObject.h"
 #include "engine/Scene/Image.h"
 #include "engine/Scene/RectTransform.h"
+#include "framework/Localization/TranslatableText.h"
+#include "framework/UI/SafeAreaView.h"
+#include "framework/Windows/BaseDialog.h"
 #include "game/Ui/Theme.h"
 
 namespace Quadrix::Ui {
@@ -96,6 +99,19 @@ Engine::Image& Panel(Engine::GameObject& object, Engine::Color color, float corn
     return *image;
 }
 
+Engine::Image& Shape(Engine::GameObject& object, Engine::Color color, float cornerRadius) {
+    auto& image = Panel(object, color, cornerRadius);
+    image.SetRaycastTarget(false);
+    return image;
+}
+
+Engine::GameObject& Disc(Engine::GameObject& parent, std::string name, Engine::Vector2 offset, float side,
+                         Engine::Color color) {
+    auto& disc = Node(parent, std::move(name), Anchor::Center, offset, {side, side});
+    Shape(disc, color, side / 2);
+    return disc;
+}
+
 Engine::GameObject& DropShadow(Engine::GameObject& object, float spread, float drop) {
     auto* parent = object.Parent();
     auto& shadow = parent->AddChild(object.Name() + "Shadow");
@@ -106,8 +122,7 @@ Engine::GameObject& DropShadow(Engine::GameObject& object, float spread, float d
     rect.SetAnchoredPosition(source.AnchoredPosition() + Engine::Vector2{0, -drop});
     rect.SetSizeDelta(source.SizeDelta() + Engine::Vector2{spread, spread});
     const auto* image = object.GetComponent<Engine::Image>();
-    auto& shade = Panel(shadow, Theme::Shadow, (image ? image->CornerRadius() : 0) + spread / 2);
-    shade.SetRaycastTarget(false);
+    Shape(shadow, Theme::Shadow, (image ? image->CornerRadius() : 0) + spread / 2);
     shadow.SetSiblingIndex(object.SiblingIndex());
     return shadow;
 }
@@ -127,6 +142,16 @@ Engine::Text& LabelChild(Engine::GameObject& parent, std::string name, std::stri
     return Label(Fill(parent, std::move(name)), std::move(text), style);
 }
 
+Engine::Text& Caption(Engine::GameObject& object, const std::string& key, LabelStyle style) {
+    auto& text = Label(object, key, style);
+    Translated(text);
+    return text;
+}
+
+void Translated(Engine::Text& text) {
+    text.gameObject().AddComponent<VxCore::Localization::TranslatableText>().SetBaseText(&text);
+}
+
 Engine::Button& MakeButton(Engine::GameObject& object, std::string label, ButtonKind kind, float textSize) {
     const auto colors = ColorsOf(kind);
     auto& body = Panel(object, colors.fill, Theme::CornerMedium);
@@ -144,13 +169,34 @@ Engine::Button& MakeIconButton(Engine::GameObject& object, std::string glyph, Bu
     return object.AddComponent<Engine::Button>();
 }
 
+Engine::Button& CaptionButton(Engine::GameObject& object, const std::string& key, ButtonKind kind,
+                              float textSize, bool wrap) {
+    auto& button = MakeButton(object, key, kind, textSize);
+    auto& label = *object.FindChild("Label")->GetComponent<Engine::Text>();
+    label.SetWrap(wrap);
+    Translated(label);
+    return button;
+}
+
 Engine::GameObject& WindowRoot(Engine::GameObject& root, Engine::Color background) {
     root.transform().Stretch();
     Panel(root, background);
     return root;
 }
 
-DialogFrame MakeDialogFrame(Engine::GameObject& root, Engine::Vector2 panelSize) {
+Engine::GameObject& SafeArea(Engine::GameObject& root) {
+    auto& content = Fill(root, "SafeArea");
+    content.AddComponent<VxCore::UI::SafeAreaView>();
+    return content;
+}
+
+Engine::Text& VersionLabel(Engine::GameObject& content) {
+    return Label(Node(content, "_versionLabel", Anchor::Bottom, {0, 28}, {300, 24}), "Version",
+                 {Theme::SmallSize, Theme::TextMuted});
+}
+
+Engine::GameObject& MakeDialogFrame(Engine::GameObject& root, VxCore::Windows::BaseDialog& dialog,
+                                    Engine::Vector2 panelSize) {
     root.transform().Stretch();
     auto& background = Fill(root, "Background");
     Panel(background, Theme::Backdrop);
@@ -161,7 +207,8 @@ DialogFrame MakeDialogFrame(Engine::GameObject& root, Engine::Vector2 panelSize)
     auto& panel = Fill(popup, "Panel");
     Panel(panel, Theme::Surface, Theme::CornerLarge);
     DropShadow(panel, 10, 6);
-    return {&backgroundGroup, &popupGroup, &popup.transform(), &panel};
+    dialog.BindParts(backgroundGroup, popupGroup, popup.transform());
+    return panel;
 }
 
 } // namespace Quadrix::Ui

@@ -1,8 +1,8 @@
 // app-icon --out DIR: draws the game's mark (the main menu's badge of letter tiles) as the
 // desktop icons: DIR/hicolor/<n>x<n>/apps/quadrix.png for the usual sizes and
 // DIR/hicolor/scalable/apps/quadrix.svg, the letters as outlines so no font is needed.
-#include "game/Templates/Menu/MenuLook.h"
 #include "game/Ui/Theme.h"
+#include "game/Ui/UiKit.h"
 
 #include <cairo-svg.h>
 #include <cairo.h>
@@ -16,7 +16,7 @@
 namespace {
 
 namespace fs = std::filesystem;
-using Quadrix::MenuLook::LogoTileAt;
+using Quadrix::Ui::LogoTileAt;
 namespace Theme = Quadrix::Ui::Theme;
 
 // The badge of the main menu, in its own units: side, corner radius and tile.
@@ -56,14 +56,14 @@ void DrawMark(cairo_t* cr, double side) {
     RoundedRect(cr, 0, 0, BadgeSide, BadgeSide, BadgeCorner);
     SetColor(cr, Theme::Surface);
     cairo_fill(cr);
-    const double gap = Tile * Quadrix::MenuLook::LogoGap;
-    const double grid = Quadrix::MenuLook::LogoSide * Tile + (Quadrix::MenuLook::LogoSide - 1) * gap;
+    const double gap = Tile * Quadrix::Ui::LogoGap;
+    const double grid = Quadrix::Ui::LogoSide * Tile + (Quadrix::Ui::LogoSide - 1) * gap;
     const double origin = (BadgeSide - grid) / 2;
-    for (int r = 0; r < Quadrix::MenuLook::LogoSide; ++r)
-        for (int c = 0; c < Quadrix::MenuLook::LogoSide; ++c) {
+    for (int r = 0; r < Quadrix::Ui::LogoSide; ++r)
+        for (int c = 0; c < Quadrix::Ui::LogoSide; ++c) {
             const auto tile = LogoTileAt(r, c);
             const double x = origin + c * (Tile + gap), y = origin + r * (Tile + gap);
-            RoundedRect(cr, x, y, Tile, Tile, Tile * Quadrix::MenuLook::LogoCorner);
+            RoundedRect(cr, x, y, Tile, Tile, Tile * Quadrix::Ui::LogoCorner);
             SetColor(cr, tile.fill);
             cairo_fill_preserve(cr);
             if (tile.bordered) {

@@ -16,7 +16,6 @@
 #include "framework/Windows/GameWindow/HintsView.h"
 #include "framework/Windows/GameWindow/LivesView.h"
 #include "framework/Windows/GameWindow/LoseDialog.h"
-#include "game/Templates/Menu/MenuLook.h"
 #include "game/Ui/DevBackground.h"
 #include "game/Ui/Theme.h"
 #include "game/Ui/UiKit.h"
@@ -53,12 +52,6 @@ constexpr float WordsTop = 486;
 // Above the space kept for the banner advert.
 constexpr float HintBottom = 12;
 constexpr float HintSide = 76;
-
-Engine::Image& Shape(GameObject& object, Color color, float radius) {
-    auto& image = Panel(object, color, radius);
-    image.SetRaycastTarget(false);
-    return image;
-}
 
 // Moves a board view built at its default place to the given distance from the top.
 void PlaceFromTop(GameObject& object, float top) {
@@ -172,7 +165,7 @@ std::unique_ptr<GameObject> BuildQuadrixGameWindow() {
 Engine::Button& DialogButton(GameObject& panel, std::string name, float top, const std::string& key,
                              ButtonKind kind) {
     auto& object = Node(panel, std::move(name), Anchor::Top, {0, -top}, {264, Theme::ButtonHeight});
-    return MenuLook::CaptionButton(object, key, kind);
+    return CaptionButton(object, key, kind);
 }
 
 FlyingHeart& BuildDialogHeart(GameObject& panel) {
@@ -181,8 +174,7 @@ FlyingHeart& BuildDialogHeart(GameObject& panel) {
     auto& canvas = object.AddComponent<Engine::Canvas>();
     auto& group = object.AddComponent<Engine::CanvasGroup>();
     group.SetBlocksRaycasts(false);
-    auto& glow = Node(object, "Glow", Anchor::Center, {0, 0}, {112, 112});
-    Shape(glow, Theme::Heart.WithAlpha(0.12f), 56);
+    Disc(object, "Glow", {0, 0}, 112, Theme::Heart.WithAlpha(0.12f));
     LabelChild(object, "Heart", HeartGlyph, {84, Theme::Heart, true});
     auto& counter = Node(object, "_counter", Anchor::BottomRight, {-2, 8}, {48, 30});
     auto& counterGroup = counter.AddComponent<Engine::CanvasGroup>();
@@ -195,14 +187,12 @@ FlyingHeart& BuildDialogHeart(GameObject& panel) {
 std::unique_ptr<GameObject> BuildExtraLifeDialog() {
     auto root = GameObject::Make("ExtraLifeDialog");
     auto& dialog = root->AddComponent<ExtraLifeDialog>();
-    const auto frame = MakeDialogFrame(*root, {320, 428});
-    dialog.BindParts(*frame.background, *frame.popupGroup, *frame.popup);
-    GameObject& panel = *frame.panel;
+    GameObject& panel = MakeDialogFrame(*root, dialog, {320, 428});
     auto& heart = BuildDialogHeart(panel);
-    MenuLook::Caption(Node(panel, "Title", Anchor::Top, {0, -152}, {270, 34}), "extra_life_title",
-                      {Theme::HeadingSize, Theme::Text, true});
-    MenuLook::Caption(Node(panel, "Message", Anchor::Top, {0, -186}, {265, 68}), "extra_life_text",
-                      {Theme::BodySize, Theme::TextMuted, false, Engine::HorizontalAlign::Center, true});
+    Caption(Node(panel, "Title", Anchor::Top, {0, -152}, {270, 34}), "extra_life_title",
+            {Theme::HeadingSize, Theme::Text, true});
+    Caption(Node(panel, "Message", Anchor::Top, {0, -186}, {265, 68}), "extra_life_text",
+            {Theme::BodySize, Theme::TextMuted, false, Engine::HorizontalAlign::Center, true});
     auto& getLife = DialogButton(panel, "_getLifeButton", 268, "get_life", ButtonKind::Accent);
     auto& restart = DialogButton(panel, "_restartButton", 338, "restart", ButtonKind::Secondary);
     auto& close = Node(panel, "_closeButton", Anchor::TopRight, {-12, -12}, {36, 36});
@@ -213,10 +203,8 @@ std::unique_ptr<GameObject> BuildExtraLifeDialog() {
 std::unique_ptr<GameObject> BuildLoseDialog() {
     auto root = GameObject::Make("LoseDialog");
     auto& dialog = root->AddComponent<LoseDialog>();
-    const auto frame = MakeDialogFrame(*root, {320, 372});
-    dialog.BindParts(*frame.background, *frame.popupGroup, *frame.popup);
-    GameObject& panel = *frame.panel;
-    MenuLook::DialogMessage(panel, HeartGlyph, Theme::Heart, "lose_title", "lose_text");
+    GameObject& panel = MakeDialogFrame(*root, dialog, {320, 372});
+    DialogMessage(panel, HeartGlyph, Theme::Heart, "lose_title", "lose_text");
     auto& restart = DialogButton(panel, "_restartButton", 222, "restart", ButtonKind::Primary);
     auto& home = DialogButton(panel, "_homeButton", 292, "home", ButtonKind::Secondary);
     dialog.SetParts(restart, home);

@@ -6,9 +6,9 @@
 #include "engine/Scene/RectTransform.h"
 #include "framework/DebugPanel/DebugPanelWindow.h"
 #include "framework/UI/Switcher.h"
-#include "game/Templates/Menu/MenuLook.h"
 #include "game/Templates/Menu/MenuTemplateBuilders.h"
 #include "game/Ui/Theme.h"
+#include "game/Ui/UiKit.h"
 #include "services/DebugConsole/DebugConsole.h"
 
 namespace Quadrix::MenuTemplates {
@@ -35,7 +35,7 @@ VxCore::DebugPanel::DebugPanelWindow::Row OptionRow(Engine::GameObject& list, co
     Label(Node(object, "Caption", Anchor::Left, {12, 0}, {220, RowHeight}), name,
           {Theme::SmallSize, Theme::Text, true, Engine::HorizontalAlign::Left});
     VxCore::DebugPanel::DebugPanelWindow::Row row{&object.AddComponent<Engine::Button>(), nullptr};
-    if (toggle) row.switcher = &MenuLook::Switch(object, "Switcher");
+    if (toggle) row.switcher = &Switch(object, "Switcher");
     return row;
 }
 
@@ -52,12 +52,11 @@ std::unique_ptr<Engine::GameObject> BuildDebugPanelWindow() {
 
     auto root = Engine::GameObject::Make("DebugPanelWindow");
     auto& window = root->AddComponent<VxCore::DebugPanel::DebugPanelWindow>();
-    const DialogFrame frame = MakeDialogFrame(*root, {PanelWidth, listHeight + 140});
-    window.BindParts(*frame.background, *frame.popupGroup, *frame.popup);
-    Label(Node(*frame.panel, "Title", Anchor::Top, {0, -18}, {280, 32}), "Debug panel",
+    auto& panel = MakeDialogFrame(*root, window, {PanelWidth, listHeight + 140});
+    Label(Node(panel, "Title", Anchor::Top, {0, -18}, {280, 32}), "Debug panel",
           {Theme::HeadingSize, Theme::Text, true});
 
-    auto& list = Node(*frame.panel, "Options", Anchor::Top, {0, -60}, {PanelWidth - 36, listHeight});
+    auto& list = Node(panel, "Options", Anchor::Top, {0, -60}, {PanelWidth - 36, listHeight});
     std::vector<VxCore::DebugPanel::DebugPanelWindow::Row> rows;
     float top = 0;
     for (std::size_t i = 0; i < options.size(); ++i) {
@@ -70,8 +69,8 @@ std::unique_ptr<Engine::GameObject> BuildDebugPanelWindow() {
         rows.push_back(OptionRow(list, options[i].name, options[i].IsToggle(), top));
         top += RowHeight + RowGap;
     }
-    auto& close = MenuLook::CaptionButton(
-        Node(*frame.panel, "_closeButton", Anchor::Bottom, {0, 20}, {267, 50}), "ok", ButtonKind::Secondary);
+    auto& close = CaptionButton(Node(panel, "_closeButton", Anchor::Bottom, {0, 20}, {267, 50}), "ok",
+                                ButtonKind::Secondary);
     window.BindRows(std::move(rows), close);
     return root;
 }

@@ -4,14 +4,13 @@
 #include "engine/Scene/LayoutElement.h"
 #include "engine/Scene/RectTransform.h"
 #include "engine/Scene/Text.h"
-#include "framework/UI/SafeAreaView.h"
 #include "framework/UI/VerticalStack.h"
 #include "framework/Windows/Menu/LanguageView.h"
 #include "framework/Windows/Menu/LanguagesWindow.h"
-#include "game/Templates/Menu/MenuLook.h"
 #include "game/Templates/Menu/MenuTemplateBuilders.h"
 #include "game/Ui/DevBackground.h"
 #include "game/Ui/Theme.h"
+#include "game/Ui/UiKit.h"
 
 #include <string>
 
@@ -38,11 +37,9 @@ LanguageView& LanguageRow(Engine::GameObject& list, const std::string& name, con
 Engine::RectTransform& Selector(Engine::GameObject& list) {
     auto& selector = Row(list, "_selector", 0, RowHeight);
     selector.AddComponent<Engine::LayoutElement>().SetIgnoreLayout(true);
-    auto& outline = Panel(selector, Engine::Color::Clear(), Theme::CornerMedium);
-    outline.SetBorder(2.5f, Theme::Primary);
-    outline.SetRaycastTarget(false);
+    Shape(selector, Engine::Color::Clear(), Theme::CornerMedium).SetBorder(2.5f, Theme::Primary);
     auto& tick = Node(selector, "Tick", Anchor::Right, {-16, 0}, {28, 28});
-    Panel(tick, Theme::Primary, 14).SetRaycastTarget(false);
+    Shape(tick, Theme::Primary, 14);
     LabelChild(tick, "Glyph", "\xE2\x9C\x93", {16, Theme::TextOnPrimary, true}); // ✓
     return selector.transform();
 }
@@ -52,10 +49,9 @@ std::unique_ptr<Engine::GameObject> BuildLanguagesWindow() {
     auto root = Engine::GameObject::Make("LanguagesWindow");
     WindowRoot(*root, Theme::Background);
     DevBackground(*root);
-    auto& content = Fill(*root, "SafeArea");
-    content.AddComponent<VxCore::UI::SafeAreaView>();
+    auto& content = SafeArea(*root);
     VxCore::Windows::LanguagesWindow::Parts parts;
-    parts.closeButton = &MenuLook::Header(content, "languages_title", "_closeButton");
+    parts.closeButton = &Header(content, "languages_title", "_closeButton");
 
     auto& list = Fill(content, "List");
     list.transform().SetSizeDelta({-40, 0});
@@ -69,8 +65,7 @@ std::unique_ptr<Engine::GameObject> BuildLanguagesWindow() {
     parts.selector = &Selector(list);
     parts.selector->SetAnchoredPosition({0, -ListTop}); // on the first row until the list is filled
 
-    parts.versionLabel = &Label(Node(content, "_versionLabel", Anchor::Bottom, {0, 28}, {300, 24}), "Version",
-                                {Theme::SmallSize, Theme::TextMuted});
+    parts.versionLabel = &VersionLabel(content);
     root->AddComponent<VxCore::Windows::LanguagesWindow>().BindParts(parts);
     return root;
 }

@@ -8,9 +8,9 @@
 #include "framework/Windows/Menu/DeleteDataConfirmationDialog.h"
 #include "framework/Windows/Menu/DeleteDataDialog.h"
 #include "framework/Windows/Menu/EndOfLevelsDialog.h"
-#include "game/Templates/Menu/MenuLook.h"
 #include "game/Templates/Menu/MenuTemplateBuilders.h"
 #include "game/Ui/Theme.h"
+#include "game/Ui/UiKit.h"
 
 namespace Quadrix::MenuTemplates {
 namespace {
@@ -21,7 +21,7 @@ constexpr Engine::Vector2 PanelSize{315, 350};
 Engine::Button& DialogButton(Engine::GameObject& panel, const char* name, float bottom, const char* key,
                              ButtonKind kind) {
     auto& object = Node(panel, name, Anchor::Bottom, {0, bottom}, {267, 50});
-    return MenuLook::CaptionButton(object, key, kind);
+    return CaptionButton(object, key, kind);
 }
 
 template <typename Dialog>
@@ -29,11 +29,10 @@ std::unique_ptr<Engine::GameObject> BuildDeleteStep(const char* name, const char
                                                     const char* textKey) {
     auto root = Engine::GameObject::Make(name);
     auto& dialog = root->AddComponent<Dialog>();
-    const DialogFrame frame = MakeDialogFrame(*root, PanelSize);
-    dialog.BindParts(*frame.background, *frame.popupGroup, *frame.popup);
-    MenuLook::DialogMessage(*frame.panel, "!", Theme::Danger, titleKey, textKey);
-    auto& remove = DialogButton(*frame.panel, "_deleteButton", 82, "delete", ButtonKind::Danger);
-    auto& cancel = DialogButton(*frame.panel, "_cancelButton", 22, "cancel", ButtonKind::Secondary);
+    auto& panel = MakeDialogFrame(*root, dialog, PanelSize);
+    DialogMessage(panel, "!", Theme::Danger, titleKey, textKey);
+    auto& remove = DialogButton(panel, "_deleteButton", 82, "delete", ButtonKind::Danger);
+    auto& cancel = DialogButton(panel, "_cancelButton", 22, "cancel", ButtonKind::Secondary);
     dialog.SetButtons(remove, cancel);
     return root;
 }
@@ -56,10 +55,9 @@ std::unique_ptr<Engine::GameObject> BuildNotice(const char* name, const char* ic
                                                 const char* titleKey, const char* textKey) {
     auto root = Engine::GameObject::Make(name);
     auto& dialog = root->AddComponent<Dialog>();
-    const DialogFrame frame = MakeDialogFrame(*root, {PanelSize.x, 290});
-    dialog.BindParts(*frame.background, *frame.popupGroup, *frame.popup);
-    MenuLook::DialogMessage(*frame.panel, icon, iconColor, titleKey, textKey);
-    dialog.SetCloseButton(DialogButton(*frame.panel, "_closeButton", 22, "ok", ButtonKind::Primary));
+    auto& panel = MakeDialogFrame(*root, dialog, {PanelSize.x, 290});
+    DialogMessage(panel, icon, iconColor, titleKey, textKey);
+    dialog.SetCloseButton(DialogButton(panel, "_closeButton", 22, "ok", ButtonKind::Primary));
     return root;
 }
 } // namespace
@@ -78,16 +76,14 @@ std::unique_ptr<Engine::GameObject> BuildDamagedDataDialog() {
 std::unique_ptr<Engine::GameObject> BuildConsentDialog() {
     auto root = Engine::GameObject::Make("ConsentDialog");
     auto& dialog = root->AddComponent<VxCore::ConsentDialog>();
-    const DialogFrame frame = MakeDialogFrame(*root, {PanelSize.x, 440});
-    dialog.BindParts(*frame.background, *frame.popupGroup, *frame.popup);
-    MenuLook::DialogMessage(*frame.panel, "\xE2\x9A\x90", Theme::Primary, "consent_title",
-                            "consent_text"); // ⚐
+    auto& panel = MakeDialogFrame(*root, dialog, {PanelSize.x, 440});
+    DialogMessage(panel, "\xE2\x9A\x90", Theme::Primary, "consent_title",
+                  "consent_text"); // ⚐
     // The consent title and text are longer than other dialogs' in either language.
-    frame.panel->FindChild("Title")->GetComponent<Engine::Text>()->SetFontSize(18);
-    frame.panel->FindChild("Message")->transform().SetSizeDelta({265, 150});
-    auto& accept = DialogButton(*frame.panel, "_acceptButton", 82, "consent_accept", ButtonKind::Primary);
-    auto& decline =
-        DialogButton(*frame.panel, "_declineButton", 22, "consent_decline", ButtonKind::Secondary);
+    panel.FindChild("Title")->GetComponent<Engine::Text>()->SetFontSize(18);
+    panel.FindChild("Message")->transform().SetSizeDelta({265, 150});
+    auto& accept = DialogButton(panel, "_acceptButton", 82, "consent_accept", ButtonKind::Primary);
+    auto& decline = DialogButton(panel, "_declineButton", 22, "consent_decline", ButtonKind::Secondary);
     dialog.SetButtons(accept, decline);
     return root;
 }

@@ -8,20 +8,19 @@
 #include "framework/UI/DevObject.h"
 #include "framework/UI/FPSTool.h"
 #include "framework/UI/IntInputField.h"
-#include "framework/UI/SafeAreaView.h"
 #include "framework/UI/Switcher.h"
 #include "framework/Windows/Menu/SettingsWindow.h"
-#include "game/Templates/Menu/MenuLook.h"
 #include "game/Templates/Menu/MenuTemplateBuilders.h"
 #include "game/Ui/DevBackground.h"
 #include "game/Ui/Theme.h"
+#include "game/Ui/UiKit.h"
 
 namespace Quadrix::MenuTemplates {
 namespace {
 using namespace Ui;
 using Engine::Color;
 
-constexpr float RowHeight = 52;
+constexpr float RowHeight = SettingsRowHeight;
 constexpr float CardGap = 18;
 constexpr float DevRowHeight = 40;
 
@@ -32,7 +31,7 @@ Engine::Button& DevButton(Engine::GameObject& block, const char* name, float top
                           const char* key) {
     auto& object =
         Node(block, name, right ? Anchor::TopRight : Anchor::TopLeft, {0, -top}, {160, DevRowHeight});
-    return MenuLook::CaptionButton(object, key, ButtonKind::Secondary, Theme::SmallSize);
+    return CaptionButton(object, key, ButtonKind::Secondary, Theme::SmallSize);
 }
 
 // A labelled text entry of the developer block, the full width.
@@ -40,8 +39,8 @@ Engine::InputField& DevField(Engine::GameObject& block, const char* name, float 
     auto& object = Row(block, name, top, DevRowHeight);
     auto& body = Panel(object, Theme::Surface, Theme::CornerSmall);
     body.SetBorder(2, Theme::Border);
-    MenuLook::Caption(Node(object, "Caption", Anchor::Left, {12, 0}, {200, DevRowHeight}), captionKey,
-                      {Theme::SmallSize, Theme::TextMuted, false, Engine::HorizontalAlign::Left});
+    Caption(Node(object, "Caption", Anchor::Left, {12, 0}, {200, DevRowHeight}), captionKey,
+            {Theme::SmallSize, Theme::TextMuted, false, Engine::HorizontalAlign::Left});
     auto& text = Label(Node(object, "Text", Anchor::Right, {-12, 0}, {110, DevRowHeight}), "",
                        {Theme::SmallSize, Theme::Text, true, Engine::HorizontalAlign::Right});
     auto& input = object.AddComponent<Engine::InputField>();
@@ -54,16 +53,16 @@ void DevTools(Engine::GameObject& parent, float top, VxCore::Windows::SettingsWi
     constexpr float Step = DevRowHeight + 4;
     auto& block = Row(parent, "DevTools", top, 28 + 5 * Step, 20);
     block.AddComponent<VxCore::UI::DevObject>();
-    MenuLook::Caption(Node(block, "Header", Anchor::TopLeft, {4, 0}, {200, 22}), "dev_tools",
-                      {Theme::SmallSize, Theme::TextMuted, true, Engine::HorizontalAlign::Left});
+    Caption(Node(block, "Header", Anchor::TopLeft, {4, 0}, {200, 22}), "dev_tools",
+            {Theme::SmallSize, Theme::TextMuted, true, Engine::HorizontalAlign::Left});
     const float row1 = 28, row2 = row1 + Step, row3 = row2 + Step, row4 = row3 + Step, row5 = row4 + Step;
 
     auto& noAds = Node(block, "_noAdsButton", Anchor::TopLeft, {0, -row1}, {160, DevRowHeight});
     Panel(noAds, Theme::Surface, Theme::CornerSmall).SetBorder(2, Theme::Border);
-    MenuLook::Caption(Node(noAds, "Caption", Anchor::Left, {10, 0}, {88, DevRowHeight}), "no_ads",
-                      {Theme::SmallSize, Theme::Text, true, Engine::HorizontalAlign::Left, true});
+    Caption(Node(noAds, "Caption", Anchor::Left, {10, 0}, {88, DevRowHeight}), "no_ads",
+            {Theme::SmallSize, Theme::Text, true, Engine::HorizontalAlign::Left, true});
     parts.noAdsButton = &noAds.AddComponent<Engine::Button>();
-    auto& noAdsSwitch = MenuLook::Switch(noAds, "_noAdsSwitcher");
+    auto& noAdsSwitch = Switch(noAds, "_noAdsSwitcher");
     noAdsSwitch.transform().SetAnchoredPosition({-6, 0});
     parts.noAdsSwitcher = &noAdsSwitch;
 
@@ -98,37 +97,34 @@ std::unique_ptr<Engine::GameObject> BuildSettingsWindow() {
     auto root = Engine::GameObject::Make("SettingsWindow");
     WindowRoot(*root, Theme::Background);
     DevBackground(*root);
-    auto& content = Fill(*root, "SafeArea");
-    content.AddComponent<VxCore::UI::SafeAreaView>();
+    auto& content = SafeArea(*root);
     VxCore::Windows::SettingsWindow::Parts parts;
-    parts.closeButton = &MenuLook::Header(content, "settings", "_closeButton");
+    parts.closeButton = &Header(content, "settings", "_closeButton");
 
     float top = 92;
-    auto& general = MenuLook::Card(content, "General", top, CardHeight(3));
-    parts.vibrationButton =
-        &MenuLook::SettingsRow(general, "_vibrationButton", 0, "\xE2\x99\xAA", "vibration", false);
-    parts.vibrationSwitcher = &MenuLook::Switch(parts.vibrationButton->gameObject(), "_vibrationSwitcher");
-    MenuLook::Divider(general, RowHeight);
-    parts.langButton = &MenuLook::SettingsRow(general, "_langButton", RowHeight, "A", "language");
+    auto& general = Card(content, "General", top, CardHeight(3));
+    parts.vibrationButton = &SettingsRow(general, "_vibrationButton", 0, "\xE2\x99\xAA", "vibration", false);
+    parts.vibrationSwitcher = &Switch(parts.vibrationButton->gameObject(), "_vibrationSwitcher");
+    Divider(general, RowHeight);
+    parts.langButton = &SettingsRow(general, "_langButton", RowHeight, "A", "language");
     parts.langLabel =
         &Label(Node(parts.langButton->gameObject(), "_langLabel", Anchor::Right, {-36, 0}, {120, RowHeight}),
                "lang_en", {Theme::BodySize, Theme::TextMuted, false, Engine::HorizontalAlign::Right});
-    MenuLook::Divider(general, 2 * RowHeight);
-    parts.howToPlayButton =
-        &MenuLook::SettingsRow(general, "_howToPlayButton", 2 * RowHeight, "?", "how_to_play");
+    Divider(general, 2 * RowHeight);
+    parts.howToPlayButton = &SettingsRow(general, "_howToPlayButton", 2 * RowHeight, "?", "how_to_play");
 
     top += CardHeight(3) + CardGap;
-    auto& about = MenuLook::Card(content, "About", top, CardHeight(3));
-    parts.supportButton = &MenuLook::SettingsRow(about, "_supportButton", 0, "\xE2\x9C\x89", "support"); // ✉
-    MenuLook::Divider(about, RowHeight);
-    parts.termsButton = &MenuLook::SettingsRow(about, "_termsButton", RowHeight, "\xC2\xA7", "terms"); // §
-    MenuLook::Divider(about, 2 * RowHeight);
+    auto& about = Card(content, "About", top, CardHeight(3));
+    parts.supportButton = &SettingsRow(about, "_supportButton", 0, "\xE2\x9C\x89", "support"); // ✉
+    Divider(about, RowHeight);
+    parts.termsButton = &SettingsRow(about, "_termsButton", RowHeight, "\xC2\xA7", "terms"); // §
+    Divider(about, 2 * RowHeight);
     parts.privacyButton =
-        &MenuLook::SettingsRow(about, "_privacyButton", 2 * RowHeight, "\xE2\x9A\x90", "privacy"); // ⚐
+        &SettingsRow(about, "_privacyButton", 2 * RowHeight, "\xE2\x9A\x90", "privacy"); // ⚐
 
     top += CardHeight(3) + CardGap;
-    auto& danger = MenuLook::Card(content, "Data", top, CardHeight(1));
-    parts.deleteButton = &MenuLook::SettingsRow(danger, "_deleteButton", 0, "\xE2\x9C\x95", "delete_data");
+    auto& danger = Card(content, "Data", top, CardHeight(1));
+    parts.deleteButton = &SettingsRow(danger, "_deleteButton", 0, "\xE2\x9C\x95", "delete_data");
     danger.FindChild("Caption")->GetComponent<Engine::Text>()->SetColor(Theme::Danger);
     danger.FindChild("Glyph")->GetComponent<Engine::Text>()->SetColor(Theme::Danger);
     danger.FindChild("Icon")->GetComponent<Engine::Image>()->SetColor(Theme::Danger.WithAlpha(0.12f));
@@ -136,8 +132,7 @@ std::unique_ptr<Engine::GameObject> BuildSettingsWindow() {
     top += CardHeight(1) + CardGap;
     DevTools(content, top, parts);
 
-    parts.versionLabel = &Label(Node(content, "_versionLabel", Anchor::Bottom, {0, 28}, {300, 24}), "Version",
-                                {Theme::SmallSize, Theme::TextMuted});
+    parts.versionLabel = &VersionLabel(content);
     root->AddComponent<VxCore::Windows::SettingsWindow>().BindParts(parts);
     return root;
 }

@@ -9,7 +9,6 @@
 #include "engine/Scene/RectTransform.h"
 #include "engine/Scene/Resources.h"
 #include "engine/Scene/Text.h"
-#include "framework/Localization/TranslatableText.h"
 #include "game/Templates/GameWindow/GameWindowTemplates.h"
 #include "game/Tutorial/QuadrixHowToPlayWindow.h"
 #include "game/Tutorial/TutorialController.h"
@@ -38,35 +37,27 @@ constexpr float Step4ButtonWidth = 96;
 constexpr float MessagesFromTop = 420;
 constexpr float BadgeFromTop = 614;
 
-// A label whose text is a localization key, translated when the copy is created.
-Engine::Text& Translated(Engine::GameObject& object, const std::string& key, LabelStyle style) {
-    auto& text = Label(object, key, style);
-    object.AddComponent<VxCore::Localization::TranslatableText>();
-    return text;
-}
-
 // A white speech bubble with a wrapped message; the text element is returned.
 Engine::Text& Bubble(Engine::GameObject& parent, const char* name, const char* textName, const char* key,
                      Vector2 offset, Vector2 size, Anchor anchor = Anchor::Top) {
     auto& bubble = Node(parent, name, anchor, offset, size);
     auto& body = Fill(bubble, "body");
-    Panel(body, Theme::Surface, Theme::CornerMedium).SetRaycastTarget(false);
+    Shape(body, Theme::Surface, Theme::CornerMedium);
     DropShadow(body, 10, 5);
     auto& icon = Node(bubble, "icon", Anchor::Left, {12, 0}, {32, 32});
-    Panel(icon, Theme::Accent, 16).SetRaycastTarget(false);
+    Shape(icon, Theme::Accent, 16);
     LabelChild(icon, "star", "\xE2\x98\x85", {18, Color::White(), true});
     auto& text = Node(bubble, textName, Anchor::Left, {52, 0}, {size.x - 64, size.y - 8});
     bubble.SetActive(false);
-    return Translated(text, key, {Theme::SmallSize, Theme::Text, true, Engine::HorizontalAlign::Left, true});
+    return Caption(text, key, {Theme::SmallSize, Theme::Text, true, Engine::HorizontalAlign::Left, true});
 }
 
 // The decoration of the guided steps: a "tutorial" tag in the free band under the grid.
 Engine::GameObject& TutorBadge(Engine::GameObject& overlay) {
     auto& badge = Node(overlay, "_tutorBadge", Anchor::Top, {0, -BadgeFromTop}, {132, 26});
     // Opaque, so it stays as bright as the messages over the block plane's dimming.
-    Panel(badge, {1, 0.95f, 0.88f}, 13).SetRaycastTarget(false);
-    Translated(Fill(badge, "_tutorBadgeText"), "tutor_badge",
-               {Theme::SmallSize - 1, Theme::AccentDark, true});
+    Shape(badge, {1, 0.95f, 0.88f}, 13);
+    Caption(Fill(badge, "_tutorBadgeText"), "tutor_badge", {Theme::SmallSize - 1, Theme::AccentDark, true});
     badge.SetActive(false);
     return badge;
 }
@@ -74,11 +65,11 @@ Engine::GameObject& TutorBadge(Engine::GameObject& overlay) {
 // A pointing hand drawn from rounded shapes: an ink silhouette grown by the outline width,
 // then the white hand over it, so overlapping shapes show no seams.
 void DrawHand(Engine::GameObject& hand) {
-    struct Shape {
+    struct Piece {
         Engine::Rect rect; // top-left origin, y down
         float radius;
     };
-    const Shape shapes[] = {
+    const Piece pieces[] = {
         {{19, 0, 15, 44}, 7.5f},                        // index finger
         {{10, 30, 42, 42}, 14},                         // palm
         {{33, 26, 11, 20}, 5.5f},                       // folded fingers
@@ -87,10 +78,10 @@ void DrawHand(Engine::GameObject& hand) {
     constexpr float Outline = 3;
     for (const auto& [grow, color] : {std::pair{Outline, Ink}, std::pair{0.f, Color::White()}}) {
         int i = 0;
-        for (const auto& [r, radius] : shapes) {
+        for (const auto& [r, radius] : pieces) {
             auto& part = Node(hand, (grow > 0 ? "outline" : "fill") + std::to_string(i++), Anchor::TopLeft,
                               {r.x - grow, -(r.y - grow)}, {r.width + 2 * grow, r.height + 2 * grow});
-            Panel(part, color, radius + grow).SetRaycastTarget(false);
+            Shape(part, color, radius + grow);
         }
     }
 }
@@ -109,8 +100,7 @@ Windows::TutorialHand& Hand(Engine::GameObject& parent) {
     auto& group = hand.AddComponent<Engine::CanvasGroup>();
     auto& ring = Node(hand, "ring", Anchor::TopLeft, {Tip.x, -Tip.y}, {40, 40});
     ring.transform().SetPivot({0.5f, 0.5f});
-    Panel(ring, Color::White().WithAlpha(0.6f), 20).SetBorder(2, Theme::Primary.WithAlpha(0.5f));
-    ring.GetComponent<Engine::Image>()->SetRaycastTarget(false);
+    Shape(ring, Color::White().WithAlpha(0.6f), 20).SetBorder(2, Theme::Primary.WithAlpha(0.5f));
     DrawHand(hand);
     tutorialHand.SetParts(hand.transform(), group);
     hand.SetActive(false);
@@ -121,13 +111,11 @@ Windows::TutorialHand& Hand(Engine::GameObject& parent) {
 Engine::CanvasGroup& InfoPart(Engine::GameObject& card, int index, float top) {
     auto& part = Row(card, "part" + std::to_string(index + 1), top, 128, 16);
     auto& group = part.AddComponent<Engine::CanvasGroup>();
-    Panel(part, Theme::SurfaceMuted, Theme::CornerMedium).SetRaycastTarget(false);
+    Shape(part, Theme::SurfaceMuted, Theme::CornerMedium);
     auto& picture = Node(part, "picture", Anchor::Left, {8, 0}, {104, 96});
     auto tile = [&](Vector2 at, const char* letter, Color border, Color fill) {
         auto& t = Node(picture, std::string("tile") + letter, Anchor::TopLeft, at, {30, 30});
-        auto& image = Panel(t, fill, 8);
-        image.SetBorder(border == fill ? 0 : 2.5f, border);
-        image.SetRaycastTarget(false);
+        Shape(t, fill, 8).SetBorder(border == fill ? 0 : 2.5f, border);
         LabelChild(t, "letter", letter, {16, Ink, true});
     };
     const char* letters[] = {"S", "K", "E", "U", "A", "R", "N", "O", "T"};
@@ -142,7 +130,7 @@ Engine::CanvasGroup& InfoPart(Engine::GameObject& card, int index, float top) {
         for (int i = 0; i < 2; ++i) {
             auto& pill =
                 Node(picture, i ? "pillSun" : "pillSea", Anchor::TopLeft, {40, -14 - 36.f * i}, {62, 28});
-            Panel(pill, i ? Theme::Accent : Color::White(), 14).SetRaycastTarget(false);
+            Shape(pill, i ? Theme::Accent : Color::White(), 14);
             LabelChild(pill, "word", i ? "SUN" : "SEA", {14, i ? Color::White() : Ink, true});
         }
         break;
@@ -154,9 +142,9 @@ Engine::CanvasGroup& InfoPart(Engine::GameObject& card, int index, float top) {
         Label(Node(picture, "heart", Anchor::TopLeft, {36, -52}, {32, 32}), "\xE2\x99\xA5",
               {26, Theme::Heart, true});
     }
-    Translated(Node(part, "caption", Anchor::Left, {118, 0}, {181, 120}),
-               "tutor_info_text" + std::to_string(index + 1),
-               {Theme::SmallSize, Theme::Text, false, Engine::HorizontalAlign::Left, true});
+    Caption(Node(part, "caption", Anchor::Left, {118, 0}, {181, 120}),
+            "tutor_info_text" + std::to_string(index + 1),
+            {Theme::SmallSize, Theme::Text, false, Engine::HorizontalAlign::Left, true});
     return group;
 }
 
@@ -171,16 +159,16 @@ TutorialQuadrixInfoPage& BuildInfoPage(Engine::GameObject& parent, bool withKeys
     auto& card = Node(page, "card", Anchor::Center, {0, 0}, {343, 600 + extra});
     Panel(card, Theme::Surface, Theme::CornerLarge);
     DropShadow(card, 12, 6);
-    Translated(Row(card, "title", 20, 40), "tutor_info_title", {Theme::TitleSize - 4, Theme::Primary, true});
+    Caption(Row(card, "title", 20, 40), "tutor_info_title", {Theme::TitleSize - 4, Theme::Primary, true});
     std::vector<Engine::Ref<Engine::CanvasGroup>> parts;
     for (int i = 0; i < 3; ++i)
         parts.emplace_back(&InfoPart(card, i, 74 + 140.f * static_cast<float>(i)));
     if (withKeys)
-        Translated(Row(card, "_keysText", 486, KeysHeight, 24), "desktop_keys",
-                   {Theme::SmallSize - 2, Theme::TextMuted, false, Engine::HorizontalAlign::Center, true});
+        Caption(Row(card, "_keysText", 486, KeysHeight, 24), "desktop_keys",
+                {Theme::SmallSize - 2, Theme::TextMuted, false, Engine::HorizontalAlign::Center, true});
     auto& button = Row(card, "_button", 520 + extra, Theme::ButtonHeight, 24);
-    info.SetParts(std::move(parts), MakeButton(button, "tutor_info_button"));
-    button.FindChild("Label")->AddComponent<VxCore::Localization::TranslatableText>();
+    info.SetParts(std::move(parts), CaptionButton(button, "tutor_info_button", ButtonKind::Primary,
+                                                  Theme::ButtonTextSize, false));
     page.SetActive(false);
     return info;
 }
@@ -215,8 +203,7 @@ TutorialController& BuildTutorialOverlay(Engine::GameObject& parent) {
     auto& step4Button =
         Node(*parts.tutorStep4Obj, "_tutorStep4Button", Anchor::Right, {-10, 0}, {Step4ButtonWidth, 40});
     parts.tutorStep4Button =
-        &MakeButton(step4Button, "tutor_step4_button", ButtonKind::Accent, Theme::BodySize);
-    step4Button.FindChild("Label")->AddComponent<VxCore::Localization::TranslatableText>();
+        &CaptionButton(step4Button, "tutor_step4_button", ButtonKind::Accent, Theme::BodySize, false);
     parts.tutorMessageObjects.emplace_back(&TutorBadge(overlay));
 
     parts.tutorialQuadrixInfoPage = &BuildInfoPage(overlay);

@@ -9,7 +9,6 @@
 #include "engine/Scene/Resources.h"
 #include "engine/Scene/Text.h"
 #include "framework/Gifts/GiftProgressView.h"
-#include "framework/Localization/TranslatableText.h"
 #include "game/Ui/Theme.h"
 #include "game/Ui/UiKit.h"
 #include "game/Windows/WinWindow/QuadrixWinWindow.h"
@@ -42,10 +41,8 @@ void Bubbles(Engine::GameObject& layer) {
                               {{-170, -260}, 200, 0.05f},
                               {{160, -340}, 260, 0.07f}};
     int i = 0;
-    for (const auto& b : bubbles) {
-        auto& bubble = Node(layer, "bubble" + std::to_string(i++), Anchor::Center, b.at, {b.side, b.side});
-        Panel(bubble, Color::White().WithAlpha(b.alpha), b.side / 2).SetRaycastTarget(false);
-    }
+    for (const auto& b : bubbles)
+        Disc(layer, "bubble" + std::to_string(i++), b.at, b.side, Color::White().WithAlpha(b.alpha));
 }
 
 // Rays and a glow behind the grid.
@@ -55,12 +52,10 @@ Engine::CanvasGroup& Shine(Engine::GameObject& root) {
     for (int i = 0; i < RayCount; ++i) {
         auto& ray = Node(shine, "ray" + std::to_string(i), Anchor::Center, {0, 0}, {34, 900});
         ray.transform().SetRotation(180.f / RayCount * static_cast<float>(i));
-        Panel(ray, Color::White().WithAlpha(0.07f)).SetRaycastTarget(false);
+        Shape(ray, Color::White().WithAlpha(0.07f));
     }
-    for (const auto& [side, alpha] : {std::pair{330.f, 0.12f}, std::pair{290.f, 0.16f}}) {
-        auto& glow = Node(shine, "glow", Anchor::Center, {0, 0}, {side, side});
-        Panel(glow, Color::White().WithAlpha(alpha), side / 2).SetRaycastTarget(false);
-    }
+    for (const auto& [side, alpha] : {std::pair{330.f, 0.12f}, std::pair{290.f, 0.16f}})
+        Disc(shine, "glow", {0, 0}, side, Color::White().WithAlpha(alpha));
     return group;
 }
 
@@ -78,21 +73,28 @@ Engine::ParticleEffect& Confetti(Engine::GameObject& root) {
     return confetti;
 }
 
-// The gift view's plain bar dressed for the blue backdrop.
+// The gift bar in white and gold for the blue backdrop; the opened present shows its award where
+// the bar stands.
 VxCore::Gifts::GiftProgressView& GiftBar(Engine::GameObject& root) {
-    auto& gift = Node(root, "_giftProgressView", Anchor::Center, {-20, -158}, {240, 24});
-    auto& view = gift.AddComponent<VxCore::Gifts::GiftProgressView>();
-    view.Build();
-    auto& bar = *gift.FindChild("Bar");
-    Panel(bar, Color::White().WithAlpha(0.28f), 12).SetRaycastTarget(false);
-    Panel(*bar.FindChild("Fill"), Theme::Accent, 12).SetRaycastTarget(false);
-    auto& label = *bar.FindChild("Label")->GetComponent<Engine::Text>();
-    label.SetFontSize(Theme::SmallSize);
-    label.SetWeight(Engine::FontWeight::Bold);
-    auto& box = *gift.FindChild("GiftBox");
-    Panel(box, Color::White(), 9).SetRaycastTarget(false);
-    Label(Fill(box, "ribbon"), "\xE2\x98\x85", {24, Theme::Accent, true});
-    return view;
+    constexpr Vector2 At{-20, -158};
+    const GiftBarLook look{.track = Color::White().WithAlpha(0.28f),
+                           .fill = Theme::Accent,
+                           .corner = 12,
+                           .label = {Theme::SmallSize, Color::White(), true},
+                           .labelText = "",
+                           .placeAnchor = Anchor::Center,
+                           .placeOffset = {140, 0},
+                           .placeSize = {40, 40},
+                           .shadow = {0, 0, 0, 0.3f},
+                           .shadowCorner = 0,
+                           .boxInset = 0,
+                           .box = Color::White(),
+                           .boxCorner = 9,
+                           .awardLabel = {24, Color::White()},
+                           .centre = At};
+    return Ui::GiftBar(root, Anchor::Center, At, {240, 24}, look, [](Engine::GameObject& box) {
+        Label(Fill(box, "ribbon"), "\xE2\x98\x85", {24, Theme::Accent, true}); // ★
+    });
 }
 
 std::unique_ptr<Engine::GameObject> BuildWinWindow() {
@@ -116,7 +118,7 @@ std::unique_ptr<Engine::GameObject> BuildWinWindow() {
     parts.title = &title;
 
     auto& timePill = Node(details, "timePill", Anchor::Center, {0, -96}, {150, 38});
-    Panel(timePill, Color::White().WithAlpha(0.18f), 19).SetRaycastTarget(false);
+    Shape(timePill, Color::White().WithAlpha(0.18f), 19);
     parts.timeField = &LabelChild(timePill, "_timeField", "0 s", {Theme::HeadingSize, Color::White(), true});
 
     parts.giftProgressView = &GiftBar(*root);
@@ -124,12 +126,10 @@ std::unique_ptr<Engine::GameObject> BuildWinWindow() {
     auto& buttons = Node(*root, "_buttonsCanvasGroup", Anchor::Bottom, {0, 48}, {315, 136});
     parts.buttonsCanvasGroup = &buttons.AddComponent<Engine::CanvasGroup>();
     auto& next = Row(buttons, "_nextButton", 0, 60);
-    auto& nextButton = MakeButton(next, "next", ButtonKind::Accent, 22);
+    auto& nextButton = CaptionButton(next, "next", ButtonKind::Accent, 22, false);
     DropShadow(next, 8, 5);
     auto& home = Row(buttons, "_homeButton", 76, 56);
-    auto& homeButton = MakeButton(home, "home", ButtonKind::Secondary);
-    for (auto* button : {&next, &home})
-        button->FindChild("Label")->AddComponent<VxCore::Localization::TranslatableText>();
+    auto& homeButton = CaptionButton(home, "home", ButtonKind::Secondary, Theme::ButtonTextSize, false);
     window.SetButtons(nextButton, homeButton);
 
     parts.confetti = &Confetti(*root);

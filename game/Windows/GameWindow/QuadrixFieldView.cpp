@@ -99,10 +99,11 @@ QuadrixLetterView* QuadrixFieldView::CellView(std::int32_t index) const {
     return _letters[index].Get();
 }
 
-Engine::GameObject* QuadrixFieldView::GetFieldCopy() {
-    if (!_content) return nullptr;
+GridCopy QuadrixFieldView::GetFieldCopy() {
+    if (!_content) return {};
     Engine::GameObject& content = _content->gameObject();
-    return &Engine::Instantiate(content, content.Parent());
+    return GridCopy(Engine::Instantiate(content, content.Parent()),
+                    [](Engine::Object& copy) { Engine::Destroy(static_cast<Engine::GameObject&>(copy)); });
 }
 
 void QuadrixFieldView::DoFinalAnimation(Engine::Tween::Sequence&, double) {}

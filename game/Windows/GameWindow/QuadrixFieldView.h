@@ -40,7 +40,7 @@ public:
     void StartInit(std::vector<LetterDataPtr> letters, std::int32_t fieldSize, bool tutorial,
                    LetterClickHandler letterClickHandler) override;
     IQuadrixLetterView* GetLetterView(const QuadrixGameplayProgressLetterData& letterData) override;
-    Engine::GameObject* GetFieldCopy() override;
+    GridCopy GetFieldCopy() override;
     void DoFinalAnimation(Engine::Tween::Sequence& sequence, double atTime) override;
 
     float CellSize() const { return _cellSize; }

@@ -40,8 +40,9 @@ public:
     void Disable();
     void UpdateStyle();
     void ShowError() override;
-    Engine::RectTransform& TextTransform() override;
-    Engine::RectTransform& Transform() override { return transform(); }
+    // Where a flying letter lands (the text element) and the cell itself (for its scale).
+    Engine::RectTransform& TextTransform();
+    Engine::RectTransform& Transform() { return transform(); }
 
     const LetterDataPtr& LetterData() const { return _letterData; }
     Engine::Image* Background() const { return _background.Get(); }

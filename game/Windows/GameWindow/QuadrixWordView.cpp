@@ -8,7 +8,9 @@
 #include "engine/Scene/Instantiate.h"
 #include "engine/Scene/RectTransform.h"
 #include "engine/Scene/Text.h"
+#include "engine/Tween/Tween.h"
 #include "game/GameplayStrategy/TextCase.h"
+#include "game/Windows/GameWindow/QuadrixLetterView.h"
 
 namespace Quadrix {
 
@@ -134,6 +136,54 @@ void QuadrixWordView::DIsableLettersCopiesGroup() {
     if (!style) return;
     for (auto& copy : _lettersCopies)
         if (copy && copy->gameObject().ActiveSelf()) copy->SetColor(style->MainColor);
+}
+
+void QuadrixWordView::FlyLetters(const std::vector<IQuadrixLetterView*>& cells, LetterFlight::Landed landed,
+                                 std::function<void()> allLanded) {
+    std::vector<Engine::Ref<QuadrixLetterView>> targets;
+    for (auto* cell : cells)
+        targets.emplace_back(dynamic_cast<QuadrixLetterView*>(cell));
+    Engine::StartRoutine(
+        *this, Fly(GetLettersCopies(), std::move(targets), std::move(landed), std::move(allLanded)));
+}
+
+Engine::Routine QuadrixWordView::Fly(std::vector<Engine::Ref<Engine::RectTransform>> copies,
+                                     std::vector<Engine::Ref<QuadrixLetterView>> cells,
+                                     LetterFlight::Landed landed, std::function<void()> allLanded) {
+    const WordDataPtr word = _wordData;
+    // The copies line up over the word in this frame's layout, then take off.
+    co_await Engine::NextFrame{};
+    // Rebound meanwhile: the layout belongs to the row's new word.
+    if (_wordData == word) DIsableLettersCopiesGroup();
+    auto sequence = LetterFlight::Schedule(
+        cells.size(),
+        [copies, landed](std::size_t i) {
+            if (i < copies.size() && copies[i]) copies[i]->gameObject().SetActive(false);
+            landed(i);
+        },
+        std::move(allLanded));
+    sequence->SetOwner(*this);
+    for (std::size_t i = 0; i < cells.size() && i < copies.size(); ++i) {
+        const Engine::Ref<Engine::RectTransform> copy = copies[i];
+        QuadrixLetterView* cell = cells[i].Get();
+        if (!copy || !cell) continue;
+        const double start = LetterFlight::TakeOff(i);
+        const Engine::Vector2 target = cell->TextTransform().Position();
+        const float scale = LandingScale * cell->Transform().LocalScale().x;
+        auto move = Engine::Tween::To([copy] { return copy ? copy->Position() : Engine::Vector2{}; },
+                                      [copy](Engine::Vector2 p) {
+                                          if (copy) copy->SetPosition(p);
+                                      },
+                                      target, LetterFlight::Duration);
+        move->SetEase(Engine::Tween::Ease::InOutCubic());
+        sequence->Insert(start, move);
+        sequence->Insert(start,
+                         Engine::Tween::To([copy] { return copy ? copy->LocalScale() : Engine::Vector3{}; },
+                                           [copy](Engine::Vector3 s) {
+                                               if (copy) copy->SetLocalScale(s);
+                                           },
+                                           Engine::Vector3{scale, scale, 1}, LetterFlight::Duration));
+    }
 }
 
 } // namespace Quadrix

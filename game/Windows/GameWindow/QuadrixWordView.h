@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/Core/Ref.h"
+#include "engine/Core/Routine.h"
 #include "engine/Scene/Component.h"
 #include "game/GameplayStrategy/IQuadrixWordsView.h"
 #include "game/Windows/GameWindow/QuadrixWordStyles.h"
@@ -16,9 +17,14 @@ class Text;
 
 namespace Quadrix {
 
-// One row of the words list, bound to a word entry; lends out per-letter copies for the fill flight.
+class QuadrixLetterView;
+
+// One row of the words list, bound to a word entry; flies its letters into the grid once found.
 class QuadrixWordView : public Engine::Component, public IQuadrixWordView {
 public:
+    // A flying letter lands this many times its cell's scale.
+    static constexpr float LandingScale = 1.47f;
+
     QuadrixWordView() = default;
     QuadrixWordView(const QuadrixWordView& other);
     ~QuadrixWordView() override;
@@ -40,8 +46,10 @@ public:
     void Init(WordDataPtr data, const QuadrixWordStyles& styles, WordClickHandler wordClickHandler);
     void Dispose();
     void UpdateStyle();
-    std::vector<Engine::Ref<Engine::RectTransform>> GetLettersCopies() override;
-    void DIsableLettersCopiesGroup() override;
+    void FlyLetters(const std::vector<IQuadrixLetterView*>& cells, LetterFlight::Landed landed,
+                    std::function<void()> allLanded) override;
+    std::vector<Engine::Ref<Engine::RectTransform>> GetLettersCopies();
+    void DIsableLettersCopiesGroup();
 
     const WordDataPtr& WordData() const { return _wordData; }
     Engine::RectTransform& Transform() { return transform(); }
@@ -54,6 +62,9 @@ protected:
     void OnDestroy() override;
 
 private:
+    Engine::Routine Fly(std::vector<Engine::Ref<Engine::RectTransform>> copies,
+                        std::vector<Engine::Ref<QuadrixLetterView>> cells, LetterFlight::Landed landed,
+                        std::function<void()> allLanded);
     void Unbind();
     void ApplyStyle(const QuadrixWordStyle& style);
 

@@ -29,16 +29,13 @@ void QuadrixGameplayServices::SendHintUsed() {
     if (auto* analytics = QuadrixAnalyticsManager::Instance()) analytics->SendHintUsed();
 }
 
-void QuadrixGameplayServices::ShowWinWindow(Engine::GameObject* gameField,
+void QuadrixGameplayServices::ShowWinWindow(GridCopy gameField,
                                             std::shared_ptr<QuadrixGameplayProgressData> gpd,
                                             std::function<void()> openCallback) {
     auto* window = VxCore::Windows::WindowManager::Show<QuadrixWinWindow>(true, std::move(openCallback));
-    if (!window) {
-        // Nowhere to show the solved grid: its copy must not stay on the game window.
-        if (gameField) Engine::Destroy(gameField);
-        return;
-    }
-    window->Init(gameField, std::move(gpd));
+    // Nowhere to show the solved grid: the dropped handle destroys its copy.
+    if (!window) return;
+    window->Init(gameField.Take<Engine::GameObject>(), std::move(gpd));
 }
 
 } // namespace Quadrix

@@ -12,7 +12,7 @@ public:
     void SendGameFailed(std::int32_t attemptsCount) override;
     void SendGameExit(std::int32_t attemptsCount) override;
     void SendHintUsed() override;
-    void ShowWinWindow(Engine::GameObject* gameField, std::shared_ptr<QuadrixGameplayProgressData> gpd,
+    void ShowWinWindow(GridCopy gameField, std::shared_ptr<QuadrixGameplayProgressData> gpd,
                        std::function<void()> openCallback) override;
 };
 

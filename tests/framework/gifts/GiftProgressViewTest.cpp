@@ -7,6 +7,7 @@
 #include "framework/AppData/AppData.h"
 #include "framework/Gifts/GiftManager.h"
 #include "framework/Localization/Texts.h"
+#include "tests/framework/PlainGiftBar.h"
 #include "tests/support/SceneFixture.h"
 #include "tests/support/TempStore.h"
 
@@ -34,8 +35,7 @@ protected:
         gifts->Init(true);
         gifts->SetConfig(DefaultConfig);
         auto& viewObject = Engine::GameObject::Create("GiftProgressView", &root);
-        view = &viewObject.AddComponent<GiftProgressView>();
-        view->Build();
+        view = &AddPlainGiftBar(viewObject);
         target = &Engine::GameObject::Create("HintsView", &root).transform();
         target->SetAnchoredPosition({-100, 300});
         view->SetTarget(target);

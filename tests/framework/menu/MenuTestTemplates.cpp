@@ -1,3 +1,4 @@
+#include "tests/framework/PlainGiftBar.h"
 #include "tests/framework/menu/MenuWindowsTestBase.h"
 
 using namespace VxCore::Windows;
@@ -39,10 +40,7 @@ std::unique_ptr<GameObject> MainTemplate() {
     parts.playButton = &MenuTestScene::MakeButton(*root, "_playButton");
     parts.appName = &MakeText(*root, "_appName");
     parts.level = &MakeText(*root, "_level");
-    auto& gift = root->AddChild("_giftProgressView");
-    auto& view = gift.AddComponent<VxCore::Gifts::GiftProgressView>();
-    view.Build();
-    parts.giftProgressView = &view;
+    parts.giftProgressView = &AddPlainGiftBar(root->AddChild("_giftProgressView"));
     root->AddComponent<MainWindow>().BindParts(parts);
     return root;
 }

@@ -1,6 +1,5 @@
 #pragma once
-#include "engine/Scene/GameObject.h"
-#include "engine/Scene/RectTransform.h"
+#include "engine/Core/Routine.h"
 #include "engine/Tween/Sequence.h"
 #include "game/GameplayStrategy/IQuadrixFieldView.h"
 #include "game/GameplayStrategy/IQuadrixGameWindow.h"
@@ -15,21 +14,13 @@
 
 namespace Quadrix::Testing {
 
-// Board views without pixels: detached objects supply the transforms the fill animation moves.
+// Board views without pixels, recording what the rules ask of them.
 class FakeLetterView : public IQuadrixLetterView {
 public:
-    explicit FakeLetterView(int index) : Index(index), _cell(Engine::GameObject::Make("cell")) {
-        _cell->transform().SetLocalScale(0.5f);
-        _cell->transform().SetPosition({10.f * index, 100});
-    }
+    explicit FakeLetterView(int index) : Index(index) {}
     int Index;
     int Errors = 0;
     void ShowError() override { ++Errors; }
-    Engine::RectTransform& TextTransform() override { return _cell->transform(); }
-    Engine::RectTransform& Transform() override { return _cell->transform(); }
-
-private:
-    std::unique_ptr<Engine::GameObject> _cell;
 };
 
 class FakeFieldView : public Engine::Object, public IQuadrixFieldView {
@@ -38,6 +29,9 @@ public:
     LetterClickHandler Handler;
     int Inits = 0;
     bool CopyTaken = false;
+    // The grid copies handed out, and how many were destroyed without being taken over.
+    std::vector<std::unique_ptr<Engine::Object>> Copies;
+    int CopiesDestroyed = 0;
 
     void StartInit(std::vector<LetterDataPtr> letters, std::int32_t, bool,
                    LetterClickHandler handler) override {
@@ -50,9 +44,10 @@ public:
     IQuadrixLetterView* GetLetterView(const QuadrixGameplayProgressLetterData& letter) override {
         return static_cast<std::size_t>(letter.Index) < Cells.size() ? Cells[letter.Index].get() : nullptr;
     }
-    Engine::GameObject* GetFieldCopy() override {
+    GridCopy GetFieldCopy() override {
         CopyTaken = true;
-        return nullptr;
+        return GridCopy(*Copies.emplace_back(std::make_unique<Engine::Object>()),
+                        [this](Engine::Object&) { ++CopiesDestroyed; });
     }
     void DoFinalAnimation(Engine::Tween::Sequence&, double) override {}
 
@@ -64,33 +59,52 @@ public:
     }
 };
 
+// One FlyLetters call: the word, the cells its letters were sent to, the landings reported.
+struct Flight {
+    std::string Word;
+    std::vector<int> Cells;
+    std::vector<std::size_t> Landed;
+    bool AllLanded = false;
+};
+
+// A row that flies as a real one times it: one frame to line up, then the shared flight timing.
 class FakeWordView : public IQuadrixWordView {
 public:
-    explicit FakeWordView(WordDataPtr word) : Word(std::move(word)) {
-        for (std::size_t i = 0; i < Word->Length(); ++i)
-            _copies.push_back(Engine::GameObject::Make("copy"));
-    }
+    FakeWordView(WordDataPtr word, std::vector<std::shared_ptr<Flight>>& flights)
+        : Word(std::move(word)), _flights(flights) {}
     WordDataPtr Word;
-    bool LayoutDisabled = false;
-    std::vector<Engine::Ref<Engine::RectTransform>> GetLettersCopies() override {
-        std::vector<Engine::Ref<Engine::RectTransform>> out;
-        for (auto& c : _copies) {
-            c->SetActive(true);
-            c->transform().SetLocalScale(1);
-            out.emplace_back(&c->transform());
-        }
-        return out;
+    void FlyLetters(const std::vector<IQuadrixLetterView*>& cells, LetterFlight::Landed landed,
+                    std::function<void()> allLanded) override {
+        auto flight = std::make_shared<Flight>(Flight{Word->Word, {}, {}, false});
+        for (auto* cell : cells)
+            flight->Cells.push_back(cell ? static_cast<FakeLetterView*>(cell)->Index : -1);
+        _flights.push_back(flight);
+        // Rows come and go with SetWords; the flight does not depend on this one staying.
+        Engine::StartRoutine(Fly(flight, std::move(landed), std::move(allLanded)));
     }
-    void DIsableLettersCopiesGroup() override { LayoutDisabled = true; }
-    Engine::GameObject& Copy(std::size_t i) { return *_copies[i]; }
 
 private:
-    std::vector<std::unique_ptr<Engine::GameObject>> _copies;
+    static Engine::Routine Fly(std::shared_ptr<Flight> flight, LetterFlight::Landed landed,
+                               std::function<void()> allLanded) {
+        co_await Engine::NextFrame{};
+        LetterFlight::Schedule(
+            flight->Cells.size(),
+            [flight, landed](std::size_t i) {
+                flight->Landed.push_back(i);
+                landed(i);
+            },
+            [flight, allLanded] {
+                flight->AllLanded = true;
+                allLanded();
+            });
+    }
+    std::vector<std::shared_ptr<Flight>>& _flights;
 };
 
 class FakeWordsView : public Engine::Object, public IQuadrixWordsView {
 public:
     std::vector<std::unique_ptr<FakeWordView>> Rows;
+    std::vector<std::shared_ptr<Flight>> Flights;
     WordClickHandler WordClick;
     std::function<void()> Left, Right;
     int Clears = 0;
@@ -101,7 +115,7 @@ public:
     void SetWords(const std::vector<WordDataPtr>& words) override {
         Rows.clear();
         for (const auto& w : words)
-            Rows.push_back(std::make_unique<FakeWordView>(w));
+            Rows.push_back(std::make_unique<FakeWordView>(w, Flights));
     }
     void Clear() override {
         ++Clears;
@@ -136,6 +150,7 @@ class FakeServices : public IQuadrixGameplayServices {
 public:
     std::vector<std::string> Events;
     std::shared_ptr<QuadrixGameplayProgressData> WinRecord;
+    Engine::Object* WinGridCopy = nullptr;
     void SendGameStart(std::int32_t attempts, bool newGame) override {
         Events.push_back((newGame ? "start " : "continue ") + std::to_string(attempts));
     }
@@ -150,9 +165,10 @@ public:
     }
     void SendHintUsed() override { ++HintsUsed; }
     int HintsUsed = 0;
-    void ShowWinWindow(Engine::GameObject*, std::shared_ptr<QuadrixGameplayProgressData> gpd,
+    void ShowWinWindow(GridCopy gameField, std::shared_ptr<QuadrixGameplayProgressData> gpd,
                        std::function<void()> openCallback) override {
         Events.push_back("win window");
+        WinGridCopy = gameField.Take<Engine::Object>();
         WinRecord = std::move(gpd);
         openCallback();
     }

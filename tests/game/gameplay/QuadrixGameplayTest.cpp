@@ -4,6 +4,7 @@
 #include "tests/game/gameplay/FakeBoard.h"
 #include "tests/support/ClockFixture.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
@@ -112,8 +113,6 @@ TEST_F(QuadrixGameplayTest, RightTapAnywhereOnTheLineFillsTheWordOnTime) {
     EXPECT_EQ(Word(0), WordState::Selected);
     EXPECT_EQ(Cell(1), LetterState::Finished) << "letter 1 lands at 0.6 s";
     EXPECT_EQ(Cell(4), LetterState::Normal) << "letter 4 lands at 0.9 s";
-    EXPECT_TRUE(words.Rows[0]->LayoutDisabled);
-    EXPECT_FALSE(words.Rows[0]->Copy(0).ActiveSelf()) << "first copy hidden once landed";
     Advance(0.1);
     EXPECT_EQ(Word(0), WordState::Finished);
     EXPECT_EQ(Cell(4), LetterState::Finished);
@@ -124,15 +123,88 @@ TEST_F(QuadrixGameplayTest, RightTapAnywhereOnTheLineFillsTheWordOnTime) {
     EXPECT_EQ(env->CurrentLevelProgress(), "") << "finding a word does not save";
 }
 
-TEST_F(QuadrixGameplayTest, FlyingLettersLandOnTheirCells) {
-    Start(5, {{0, 1, 2, 3, 4}});
-    gameplay.TapCell(4);
-    Engine::RectTransform* copy = nullptr;
-    runtime.Tick();
-    copy = &words.Rows[0]->Copy(2).transform();
-    Advance(0.69);
-    EXPECT_NEAR(copy->Position().x, 20.f, 1e-3) << "cell 2 sits at x = 20";
-    EXPECT_NEAR(copy->LocalScale().x, 1.47f * 0.5f, 1e-4);
+// When each cell of a found word and then the word itself turn Finished, in seconds from the tap.
+std::vector<double> FillMoments(QuadrixGameplayProgressData& progress, Engine::Runtime& runtime,
+                                const std::function<void()>& tap) {
+    // Shared with the listeners, which outlive this call.
+    auto moments = std::make_shared<std::vector<double>>();
+    const auto& word = progress.Words[0];
+    for (std::int32_t i : word->Indices)
+        progress.Letters[i]->OnStateChanged.Add([moments, &runtime] { moments->push_back(runtime.Time()); });
+    word->OnStateChanged.Add([moments, &runtime, word] {
+        if (word->State() == WordState::Finished) moments->push_back(runtime.Time());
+    });
+    tap();
+    const double tapped = runtime.Time();
+    while (runtime.Time() < tapped + 2)
+        runtime.Tick();
+    std::vector<double> fromTap;
+    for (double moment : *moments)
+        fromTap.push_back(moment - tapped);
+    return fromTap;
+}
+
+TEST_F(QuadrixGameplayTest, FoundWordLandsAtTheSameMomentsWithAndWithoutBoardViews) {
+    // The first cell keeps its first-letter state; the other four land 0.1 s apart.
+    Start(5, {{0, 1, 2, 3, 4}, {24, 23}});
+    QuadrixGameplay headless(env, services);
+    headless.Init(gameplay.LevelInfo(), nullptr, nullptr, nullptr, false);
+    headless.InitQuadrix(nullptr, nullptr, nullptr, nullptr);
+    const auto windowed = FillMoments(Progress(), runtime, [&] { gameplay.TapCell(2); });
+    const auto bare = FillMoments(*headless.ProgressData(), runtime, [&] { headless.TapCell(2); });
+    EXPECT_THAT(bare, testing::Pointwise(testing::DoubleNear(1e-9), windowed));
+    ASSERT_EQ(bare.size(), 6u) << "four cells, then the word and its first letter";
+    // One frame's wait, then letter i lands at i x 0.1 + 0.5 s.
+    const double frame = 1 / 60.0;
+    for (std::size_t i = 0; i < 4; ++i)
+        EXPECT_NEAR(bare[i], frame + 0.1 * static_cast<double>(i + 1) + 0.5, frame) << "cell " << i + 1;
+    for (std::size_t i = 4; i < 6; ++i)
+        EXPECT_NEAR(bare[i], frame + 0.9, frame) << "found as the last letter lands";
+    EXPECT_EQ(headless.ProgressData()->Words[0]->State(), WordState::Finished);
+    EXPECT_EQ(headless.ProgressData()->CurrentLetterData, headless.ProgressData()->Letters[24]);
+}
+
+TEST_F(QuadrixGameplayTest, FoundWordsRowIsToldWhereToFlyAndReportsTheLandings) {
+    Start(5, {{0, 1, 2, 3, 4}, {24, 23}});
+    gameplay.TapCell(3);
+    Advance(1);
+    gameplay.TapCell(23);
+    Advance(1);
+    ASSERT_EQ(words.Flights.size(), 2u);
+    EXPECT_EQ(words.Flights[0]->Word, "ABCDE");
+    EXPECT_EQ(words.Flights[0]->Cells, (std::vector<int>{0, 1, 2, 3, 4}))
+        << "letter i into cell i of the line";
+    EXPECT_EQ(words.Flights[0]->Landed, (std::vector<std::size_t>{0, 1, 2, 3, 4}));
+    EXPECT_TRUE(words.Flights[0]->AllLanded);
+    EXPECT_EQ(words.Flights[1]->Cells, (std::vector<int>{24, 23})) << "read backwards";
+    EXPECT_TRUE(Progress().Finished);
+}
+
+TEST_F(QuadrixGameplayTest, GridCopyGoesToTheWinWindowOrIsDestroyed) {
+    // The interstitial before the win window stays open until the test closes it.
+    struct HeldInterstitial : FakeGameplayEnvironment {
+        std::function<void()> Closed;
+        void ShowInterstitialIfAllowed(const std::string&, std::function<void()> closed) override {
+            Closed = std::move(closed);
+        }
+    };
+    for (const bool leave : {false, true}) {
+        auto held = std::make_shared<HeldInterstitial>();
+        FakeFieldView grid;
+        QuadrixGameplay level(held, services);
+        level.Init(QuadrixLevelInfo("L", Letters(9), 3, {{0, 1, 2}}), nullptr, nullptr, nullptr, false);
+        level.InitQuadrix(nullptr, &grid, nullptr, nullptr);
+        services->WinGridCopy = nullptr;
+        level.TapCell(1);
+        Advance(2);
+        ASSERT_TRUE(held->Closed) << "the level is complete and the interstitial asked for";
+        if (leave) level.Exit();
+        held->Closed();
+        held->Closed = nullptr;
+        ASSERT_EQ(grid.Copies.size(), 1u);
+        EXPECT_EQ(services->WinGridCopy, leave ? nullptr : grid.Copies[0].get()) << "left: " << leave;
+        EXPECT_EQ(grid.CopiesDestroyed, leave ? 1 : 0) << "left: " << leave;
+    }
 }
 
 TEST_F(QuadrixGameplayTest, WrongTapCostsAHeartAndFlashesItsLine) {

@@ -65,10 +65,10 @@ public:
     }
     void SendHintUsed() override { ++HintsUsed; }
     int HintsUsed = 0;
-    void ShowWinWindow(GameObject* gameField, std::shared_ptr<QuadrixGameplayProgressData>,
+    // The grid copy is dropped, which destroys it.
+    void ShowWinWindow(GridCopy, std::shared_ptr<QuadrixGameplayProgressData>,
                        std::function<void()>) override {
         Events.push_back("win window");
-        Engine::Destroy(gameField);
     }
 };
 

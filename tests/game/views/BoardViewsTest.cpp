@@ -221,6 +221,35 @@ TEST_F(BoardViews, LetterCopiesLineUpOverTheWord) {
     EXPECT_EQ(words.Row(0)->GetLettersCopies().size(), 2u);
 }
 
+TEST_F(BoardViews, FoundWordsLettersFlyIntoTheirCells) {
+    auto data = Record(3, {{0, 1, 2}});
+    field.StartInit(data->Letters, 3, false, nullptr);
+    words.SetWords({data->Words[0]});
+    auto* row = words.Row(0);
+    const auto copies = row->GetLettersCopies();
+    auto* group = row->gameObject().GetComponentInChildren<Engine::HorizontalLayoutGroup>(true);
+    std::vector<std::size_t> landed;
+    int allLanded = 0;
+    row->FlyLetters(
+        {&Cell(0), &Cell(4), &Cell(8)}, [&](std::size_t i) { landed.push_back(i); }, [&] { ++allLanded; });
+    EXPECT_TRUE(group->Enabled()) << "the letters line up over the word for a frame";
+    Frames(1);
+    EXPECT_FALSE(group->Enabled());
+    Advance(0.45);
+    EXPECT_TRUE(landed.empty());
+    EXPECT_TRUE(copies[0]->gameObject().ActiveSelf());
+    Advance(0.1);
+    EXPECT_EQ(landed, (std::vector<std::size_t>{0})) << "the first letter lands 0.5 s after take-off";
+    EXPECT_FALSE(copies[0]->gameObject().ActiveSelf()) << "hidden once landed";
+    EXPECT_TRUE(copies[1]->gameObject().ActiveSelf());
+    Advance(0.2);
+    EXPECT_EQ(landed, (std::vector<std::size_t>{0, 1, 2}));
+    EXPECT_EQ(allLanded, 1);
+    EXPECT_NEAR(copies[2]->Position().x, Cell(8).TextTransform().Position().x, 1e-3);
+    EXPECT_NEAR(copies[2]->Position().y, Cell(8).TextTransform().Position().y, 1e-3);
+    EXPECT_NEAR(copies[2]->LocalScale().x, 1.47f * Cell(8).transform().LocalScale().x, 1e-4);
+}
+
 TEST_F(BoardViews, ComplexityBadge) {
     indicator.Init(LevelComplexity::Easy);
     EXPECT_FALSE(indicator.gameObject().FindChild("_content")->ActiveSelf());
@@ -235,7 +264,7 @@ TEST_F(BoardViews, ComplexityBadge) {
 TEST_F(BoardViews, GridCopyCarriesTheCellsAndFrame) {
     auto data = Record(3, {{0, 1, 2}});
     field.StartInit(data->Letters, 3, false, nullptr);
-    Engine::GameObject* copy = field.GetFieldCopy();
+    Engine::GameObject* copy = field.GetFieldCopy().Take<Engine::GameObject>();
     ASSERT_NE(copy, nullptr);
     EXPECT_EQ(copy->Parent(), &field.gameObject());
     EXPECT_NE(copy->FindChild("border"), nullptr);

@@ -1,4 +1,4 @@
-#include "game/Templates/Menu/MenuLook.h"
+#include "game/Ui/UiKit.h"
 
 #include "engine/Device/DeviceServices.h"
 #include "engine/Scene/Button.h"
@@ -6,44 +6,13 @@
 #include "engine/Scene/Image.h"
 #include "engine/Scene/RectTransform.h"
 #include "engine/Scene/Text.h"
-#include "framework/Localization/TranslatableText.h"
 #include "framework/UI/Switcher.h"
 #include "game/Ui/Theme.h"
 
 #include <cctype>
 
-namespace Quadrix::MenuLook {
-namespace {
-using namespace Ui;
+namespace Quadrix::Ui {
 using Engine::Color;
-
-constexpr float RowHeight = 52;
-
-Engine::Image& Shape(Engine::GameObject& object, Color color, float radius) {
-    auto& image = Panel(object, color, radius);
-    image.SetRaycastTarget(false);
-    return image;
-}
-} // namespace
-
-Engine::Text& Caption(Engine::GameObject& object, const std::string& key, LabelStyle style) {
-    auto& text = Label(object, key, style);
-    Translated(text);
-    return text;
-}
-
-void Translated(Engine::Text& text) {
-    text.gameObject().AddComponent<VxCore::Localization::TranslatableText>().SetBaseText(&text);
-}
-
-Engine::Button& CaptionButton(Engine::GameObject& object, const std::string& key, ButtonKind kind,
-                              float textSize) {
-    auto& button = MakeButton(object, key, kind, textSize);
-    auto& label = *object.FindChild("Label")->GetComponent<Engine::Text>();
-    label.SetWrap(true);
-    Translated(label);
-    return button;
-}
 
 Engine::Button& Header(Engine::GameObject& root, const std::string& titleKey, const std::string& closeName) {
     Caption(Node(root, "Title", Anchor::Top, {0, -40}, {240, 44}), titleKey,
@@ -54,23 +23,23 @@ Engine::Button& Header(Engine::GameObject& root, const std::string& titleKey, co
 
 Engine::GameObject& Card(Engine::GameObject& parent, const std::string& name, float top, float height) {
     auto& card = Row(parent, name, top, height, 20);
-    Panel(card, Theme::Surface, Theme::CornerMedium).SetRaycastTarget(false);
+    Shape(card, Theme::Surface, Theme::CornerMedium);
     DropShadow(card, 6, 3);
     return card;
 }
 
 Engine::Button& SettingsRow(Engine::GameObject& card, const std::string& name, float top,
                             const std::string& glyph, const std::string& captionKey, bool chevron) {
-    auto& row = Row(card, name, top, RowHeight);
+    auto& row = Row(card, name, top, SettingsRowHeight);
     Panel(row, Color::Clear());
     auto& icon = Node(row, "Icon", Anchor::Left, {14, 0}, {34, 34});
     Shape(icon, Theme::Primary.WithAlpha(0.12f), 17);
     LabelChild(icon, "Glyph", glyph, {17, Theme::Primary, true});
     // Long translations wrap onto a second line instead of running under the chevron.
-    Caption(Node(row, "Caption", Anchor::Left, {62, 0}, {228, RowHeight}), captionKey,
+    Caption(Node(row, "Caption", Anchor::Left, {62, 0}, {228, SettingsRowHeight}), captionKey,
             {Theme::BodySize, Theme::Text, false, Engine::HorizontalAlign::Left, true});
     if (chevron)
-        Label(Node(row, "Chevron", Anchor::Right, {-14, 0}, {20, RowHeight}), "\xE2\x80\xBA", // ›
+        Label(Node(row, "Chevron", Anchor::Right, {-14, 0}, {20, SettingsRowHeight}), "\xE2\x80\xBA", // ›
               {26, Theme::TextMuted});
     return row.AddComponent<Engine::Button>();
 }
@@ -139,4 +108,4 @@ void DialogMessage(Engine::GameObject& panel, const std::string& glyph, Color ba
             {Theme::BodySize, Theme::TextMuted, false, Engine::HorizontalAlign::Center, true});
 }
 
-} // namespace Quadrix::MenuLook
+} // namespace Quadrix::Ui
