@@ -10,6 +10,7 @@
 #include "core/Loading/Waiting/WaitersController.h"
 #include "engine/DI/Container.h"
 #include "engine/Io/Files.h"
+#include "engine/Scene/Canvas.h"
 #include "engine/Scene/GameObject.h"
 #include "engine/Scene/Instantiate.h"
 #include "engine/Scene/RectTransform.h"
@@ -24,6 +25,8 @@
 #include "framework/MainManager/MainManagerInstaller.h"
 #include "framework/RemoteConfig/RemoteConfigManager.h"
 #include "framework/Tools/ConnectionChecker.h"
+#include "framework/UI/CanvasScaler.h"
+#include "framework/UI/DynamicCanvasScaler.h"
 #include "framework/Windows/WindowManager.h"
 #include "game/GameplayStrategy/QuadrixLevelDump.h"
 #include "game/Levels/QuadrixLevelsManager.h"
@@ -135,6 +138,10 @@ void SetUpGameScene(Engine::DI::Container& container) {
 
     auto& canvas = Engine::GameObject::Create("Canvas");
     canvas.transform().Stretch();
+    // The layout keeps the phone's reference width on any screen.
+    canvas.AddComponent<Engine::Canvas>();
+    canvas.AddComponent<VxCore::UI::CanvasScaler>();
+    canvas.AddComponent<VxCore::UI::DynamicCanvasScaler>();
     auto& windows = canvas.AddChild("Windows");
     windows.transform().Stretch();
     auto& manager = canvas.AddComponent<WindowManager>();
@@ -142,6 +149,7 @@ void SetUpGameScene(Engine::DI::Container& container) {
     // Above every window, below the splash: shown while progress cannot be saved.
     if (const auto* notice = Engine::Resources::Load("SaveFailureNotice"))
         Engine::Instantiate(*notice, &canvas);
+    if (const auto* banner = Engine::Resources::Load("DevBanner")) Engine::Instantiate(*banner, &canvas);
     // The splash is already on screen when the scene starts, above every window.
     if (const auto* splash = Engine::Resources::Load("SplashWindow")) {
         auto& copy = Engine::Instantiate(*splash, &canvas);

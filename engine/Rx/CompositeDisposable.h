@@ -40,8 +40,6 @@ public:
         _disposed = true;
         Clear();
     }
-    bool IsDisposed() const { return _disposed; }
-    std::size_t Count() const { return _items.size(); }
 
 private:
     std::vector<Disposable> _items;

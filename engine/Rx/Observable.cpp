@@ -1,7 +1,6 @@
 #include "engine/Rx/Observable.h"
 
 #include "engine/Core/Runtime.h"
-#include "engine/Core/Timer.h"
 #include "engine/Rx/ApplicationPause.h"
 #include "engine/Rx/Subject.h"
 
@@ -26,13 +25,6 @@ struct RuntimeStreams {
 
 RuntimeStreams& Streams() { return Runtime::Current().Attachment<RuntimeStreams>(); }
 } // namespace
-
-Observable<Unit> Timer(double seconds, bool realTime) {
-    return Observable<Unit>([seconds, realTime](Observable<Unit>::Handler onNext) {
-        return Engine::Timer::After(
-            seconds, [onNext = std::move(onNext)] { onNext(Unit{}); }, realTime);
-    });
-}
 
 Observable<std::uint64_t> EveryUpdate() {
     return Observable<std::uint64_t>([](Observable<std::uint64_t>::Handler onNext) {

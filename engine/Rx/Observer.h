@@ -34,7 +34,6 @@ public:
         }
     }
     bool Empty() const { return _core->entries.empty(); }
-    std::size_t Count() const { return _core->entries.size(); }
 
 private:
     struct Entry {

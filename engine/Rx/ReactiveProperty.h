@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/Rx/Observable.h"
+#include "engine/Rx/Disposable.h"
 #include "engine/Rx/Observer.h"
 
 #include <utility>
@@ -35,11 +35,6 @@ public:
     }
     // Calls onNext with later changes only.
     Disposable SubscribeChanges(Handler onNext) { return _observers.Add(std::move(onNext)); }
-
-    // Subscribing to it behaves like Subscribe (current value first); the property must outlive it.
-    Observable<T> AsObservable() {
-        return Observable<T>([this](Handler h) { return Subscribe(std::move(h)); });
-    }
 
 private:
     T _value{};

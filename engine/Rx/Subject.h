@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/Rx/Observable.h"
+#include "engine/Rx/Disposable.h"
 #include "engine/Rx/Observer.h"
 
 namespace Engine::Rx {
@@ -12,11 +12,6 @@ public:
     void OnNext(const T& value) const { _observers.Notify(value); }
     Disposable Subscribe(Handler onNext) { return _observers.Add(std::move(onNext)); }
     bool HasObservers() const { return !_observers.Empty(); }
-
-    // The observable refers to this subject, which must outlive it.
-    Observable<T> AsObservable() {
-        return Observable<T>([this](Handler h) { return Subscribe(std::move(h)); });
-    }
 
 private:
     ObserverList<T> _observers;

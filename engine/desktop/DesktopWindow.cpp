@@ -1,5 +1,6 @@
 #include "engine/Core/Log.h"
 #include "engine/Core/Runtime.h"
+#include "engine/Core/TargetFrameRate.h"
 #include "engine/Device/DesktopDevice.h"
 #include "engine/Device/DeviceServices.h"
 #include "engine/Io/Http.h"
@@ -26,7 +27,11 @@
 namespace Engine::Desktop {
 namespace {
 
-constexpr double FrameSeconds = 1.0 / 60.0;
+// The pace when the application asks for the platform's default rate.
+constexpr int DefaultFrameRate = 60;
+// The phone screen the window shows, in layout units: the window keeps its proportions. The
+// layout follows the pixels the canvas scaler is given, so it must not feed back into them.
+constexpr Vector2 PhoneShape = Scene::DefaultScreenSize;
 // A sleep at least this long first gives back the memory that animations used.
 constexpr double TrimAfterSeconds = 0.5;
 constexpr int MmapThresholdBytes = 128 * 1024;
@@ -114,7 +119,7 @@ public:
         int top = 0, left = 0, bottom = 0, right = 0;
         if (SDL_GetWindowBordersSize(_window, &top, &left, &bottom, &right) != 0)
             top = left = bottom = right = 0;
-        const WindowRect place = InitialPlace(_scene.ScreenSize(), _options, left + right, top + bottom);
+        const WindowRect place = InitialPlace(PhoneShape, _options, left + right, top + bottom);
         SDL_SetWindowSize(_window, place.w, place.h);
         SDL_SetWindowPosition(_window, place.x, place.y);
         SDL_ShowWindow(_window);
@@ -153,7 +158,7 @@ private:
     bool Resize() {
         int outW = 0, outH = 0;
         SDL_GetRendererOutputSize(_sdlRenderer, &outW, &outH);
-        _viewport = Fit(_scene.ScreenSize(), std::max(outW, 1), std::max(outH, 1));
+        _viewport = Fit(PhoneShape, std::max(outW, 1), std::max(outH, 1));
         if (_texture) SDL_DestroyTexture(_texture);
         _texture = SDL_CreateTexture(_sdlRenderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
                                      _viewport.dst.w, _viewport.dst.h);
@@ -161,8 +166,13 @@ private:
         _redraw = _present = true;
         float dpi = 0;
         if (SDL_GetDisplayDPI(0, &dpi, nullptr, nullptr) != 0) dpi = 0;
+        // The phone's screen is the letterboxed part of the window, at the scale it is drawn (the
+        // whole pixels of the viewport round that down): a canvas scaler sizes the layout from it,
+        // so a full-screen window still shows the phone's proportions.
         if (auto device = std::dynamic_pointer_cast<DesktopDevice>(DeviceServices::Current().device))
-            device->SetScreen({static_cast<float>(outW), static_cast<float>(outH)}, dpi);
+            device->SetScreen({static_cast<float>(PhoneShape.x * _viewport.scale),
+                               static_cast<float>(PhoneShape.y * _viewport.scale)},
+                              dpi);
         return true;
     }
 
@@ -216,7 +226,7 @@ private:
     // The player's resize keeps the phone's proportions: the other side follows.
     void KeepPortrait() {
         if (FullScreen() || (SDL_GetWindowFlags(_window) & SDL_WINDOW_MAXIMIZED)) return;
-        const WindowRect now = CurrentPlace(), kept = KeepProportions(_scene.ScreenSize(), now);
+        const WindowRect now = CurrentPlace(), kept = KeepProportions(PhoneShape, now);
         if (std::abs(kept.w - now.w) > 1 || std::abs(kept.h - now.h) > 1)
             SDL_SetWindowSize(_window, kept.w, kept.h);
     }
@@ -334,9 +344,11 @@ private:
     }
 
     static void Pace(Uint64 start) {
+        const int rate = TargetFrameRate();
+        const double frameSeconds = 1.0 / (rate > 0 ? rate : DefaultFrameRate);
         const double elapsed =
             double(SDL_GetPerformanceCounter() - start) / double(SDL_GetPerformanceFrequency());
-        if (elapsed < FrameSeconds) SDL_Delay(static_cast<Uint32>((FrameSeconds - elapsed) * 1000));
+        if (elapsed < frameSeconds) SDL_Delay(static_cast<Uint32>((frameSeconds - elapsed) * 1000));
     }
 
     Runtime& _runtime;

@@ -18,7 +18,6 @@
 #include "framework/RemoteConfig/RemoteConfigManager.h"
 #include "framework/RemoteConfig/RemoteValues.h"
 #include "framework/Tools/AppRestarter.h"
-#include "framework/UI/ProjectPicture.h"
 #include "framework/Windows/Menu/DamagedDataDialog.h"
 #include "framework/Windows/Menu/MainWindow.h"
 #include "framework/Windows/WindowManager.h"
@@ -75,7 +74,6 @@ void MainManager::HandOutServices() {
          .supportAddress = [config] { return config ? config->SupportUrl() : std::string{}; },
          .resetConsent = ConsentManager::ResetConsent,
          .showDebugPanel = [] { Windows::WindowManager::Show<DebugPanel::DebugPanelWindow>(false); }});
-    if (config) UI::SetProjectPictures(config->Logo(), config->Background());
     Engine::Ref<MainManager> self(this);
     Tools::AppRestarter::SetRestart([self] {
         Windows::WindowManager::ShowSplashWindow();
@@ -89,7 +87,6 @@ void MainManager::WithdrawServices() {
     if (_servicesOwner != this) return;
     _servicesOwner = nullptr;
     Windows::WindowServices::SetCurrent({});
-    UI::SetProjectPictures(nullptr, nullptr);
     Tools::AppRestarter::SetRestart({});
 }
 

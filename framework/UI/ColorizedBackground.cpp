@@ -3,12 +3,13 @@
 #include "engine/Scene/GameObject.h"
 #include "engine/Scene/Image.h"
 #include "framework/AppData/AppData.h"
+#include "framework/UI/DevObject.h"
 
 namespace VxCore::UI {
 
 void ColorizedBackground::Awake() {
     _parts.image = gameObject().GetComponent<Engine::Image>();
-    Engine::Destroy(gameObject());
+    if (!DevObject::DevelopmentBuild()) Engine::Destroy(gameObject());
 }
 
 void ColorizedBackground::OnEnable() {

@@ -7,7 +7,8 @@ struct DevBannerParts {
     Engine::Ref<Engine::GameObject> banner;
 };
 
-// Hides the development-build ribbon whenever it is enabled.
+// Keeps the development-build ribbon out of other builds: whenever it is enabled outside a
+// development build it deactivates the ribbon.
 class DevBanner final : public Engine::WithParts<Engine::Component, DevBannerParts> {
 public:
     std::unique_ptr<Engine::Component> Clone() const override { return std::make_unique<DevBanner>(*this); }

@@ -2,6 +2,7 @@
 
 #include "engine/Core/Log.h"
 #include "engine/Device/DeviceServices.h"
+#include "engine/Scene/Canvas.h"
 #include "engine/Scene/GameObject.h"
 #include "framework/UI/CanvasScaler.h"
 
@@ -9,14 +10,9 @@
 
 namespace VxCore::UI {
 
-void DynamicCanvasScaler::SetReferenceSize(float width, float height) {
-    _referenceWidth = width;
-    _referenceHeight = height;
-    if (_parts.canvasScaler) _parts.canvasScaler->SetReferenceResolution({_referenceWidth, _referenceHeight});
-}
-
 void DynamicCanvasScaler::Awake() {
     _parts.canvasScaler = gameObject().GetComponent<CanvasScaler>();
+    _parts.canvas = gameObject().GetComponent<Engine::Canvas>();
     if (_parts.canvasScaler) _parts.canvasScaler->SetReferenceResolution({_referenceWidth, _referenceHeight});
 }
 
@@ -27,9 +23,8 @@ void DynamicCanvasScaler::Start() {
 }
 
 void DynamicCanvasScaler::Update() {
-    if (!_parts.canvasScaler || _referenceWidth <= 0) return;
-    _parts.canvasScaler->SetScaleFactor(Engine::DeviceServices::Current().device->ScreenSize().x /
-                                        _referenceWidth);
+    if (!_parts.canvasScaler || !_parts.canvas || _referenceWidth <= 0) return;
+    _parts.canvasScaler->SetScaleFactor(_parts.canvas->PixelSize().x / _referenceWidth);
 }
 
 } // namespace VxCore::UI

@@ -3,22 +3,26 @@
 #include "engine/Scene/Component.h"
 #include "engine/Scene/WithParts.h"
 
+namespace Engine {
+class Canvas;
+}
+
 namespace VxCore::UI {
 
 class CanvasScaler;
 
 struct DynamicCanvasScalerParts {
     Engine::Ref<CanvasScaler> canvasScaler;
+    Engine::Ref<Engine::Canvas> canvas;
 };
 
-// Scales the canvas with the screen's width, so the reference width always fills it.
+// Scales the canvas with its pixel width, so the reference width always fills it; needs an
+// Engine::Canvas and a CanvasScaler on the same object.
 class DynamicCanvasScaler final : public Engine::WithParts<Engine::Component, DynamicCanvasScalerParts> {
 public:
     std::unique_ptr<Engine::Component> Clone() const override {
         return std::make_unique<DynamicCanvasScaler>(*this);
     }
-
-    void SetReferenceSize(float width, float height);
 
 protected:
     void Awake() override;

@@ -1,10 +1,11 @@
 #include "framework/UI/FPSTool.h"
 
+#include "engine/Core/TargetFrameRate.h"
 #include "engine/Scene/Button.h"
 #include "engine/Scene/Text.h"
-#include "framework/UI/TargetFrameRate.h"
 
 #include <algorithm>
+#include <string>
 
 namespace Tools {
 
@@ -21,11 +22,14 @@ int FPSTool::NextRate(int current) {
 
 void FPSTool::Awake() {
     if (_parts.fpsLabel) _parts.fpsLabel->SetText({});
-    if (_parts.fpsButton)
-        _parts.fpsButton->OnClick.Add(
-            [] { VxCore::UI::SetTargetFrameRate(NextRate(VxCore::UI::TargetFrameRate())); });
+    if (_parts.fpsButton) _parts.fpsButton->OnClick.Add([this] { Select(NextRate(Engine::TargetFrameRate())); });
 }
 
-void FPSTool::Start() { VxCore::UI::SetTargetFrameRate(60); }
+void FPSTool::Select(int rate) {
+    Engine::SetTargetFrameRate(rate);
+    if (_parts.fpsLabel) _parts.fpsLabel->SetText(rate > 0 ? std::to_string(rate) : "auto");
+}
+
+void FPSTool::Start() { Engine::SetTargetFrameRate(60); }
 
 } // namespace Tools

@@ -17,7 +17,8 @@ struct FPSToolParts {
     Engine::Ref<Engine::Button> fpsButton;
 };
 
-// Development aid: each press of its button selects the next target frame rate.
+// Development aid: each press of its button selects the next target frame rate, which the
+// desktop loop paces its frames by.
 class FPSTool final : public Engine::WithParts<Engine::Component, FPSToolParts> {
 public:
     static constexpr std::array<int, 9> _fpss{10, 20, 30, 40, 50, 60, 90, 120, -1};
@@ -34,6 +35,10 @@ public:
 protected:
     void Awake() override;
     void Start() override;
+
+private:
+    // Asks for the rate and shows it on the label ("auto" for the platform's default).
+    void Select(int rate);
 };
 
 } // namespace Tools

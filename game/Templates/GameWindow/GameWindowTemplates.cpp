@@ -16,6 +16,7 @@
 #include "framework/Windows/GameWindow/HintsView.h"
 #include "framework/Windows/GameWindow/LivesView.h"
 #include "framework/Windows/GameWindow/LoseDialog.h"
+#include "game/Ui/DevBackground.h"
 #include "game/Ui/Theme.h"
 #include "game/Ui/UiKit.h"
 #include "game/Windows/GameWindow/QuadrixBoardTemplates.h"
@@ -216,6 +217,7 @@ namespace GameWindowTemplates {
 
 void BuildGameWindowLayout(GameObject& root, QuadrixGameWindow& window) {
     WindowRoot(root, Theme::Background);
+    DevBackground(root);
     auto& band = Row(root, "HeaderBand", 0, HeaderTop + HeaderHeight + 12);
     Shape(band, Theme::BackgroundTop, 0);
 

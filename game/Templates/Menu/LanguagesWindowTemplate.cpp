@@ -8,6 +8,7 @@
 #include "framework/Windows/Menu/LanguageView.h"
 #include "framework/Windows/Menu/LanguagesWindow.h"
 #include "game/Templates/Menu/MenuTemplateBuilders.h"
+#include "game/Ui/DevBackground.h"
 #include "game/Ui/Theme.h"
 #include "game/Ui/UiKit.h"
 
@@ -47,6 +48,7 @@ Engine::RectTransform& Selector(Engine::GameObject& list) {
 std::unique_ptr<Engine::GameObject> BuildLanguagesWindow() {
     auto root = Engine::GameObject::Make("LanguagesWindow");
     WindowRoot(*root, Theme::Background);
+    DevBackground(*root);
     auto& content = SafeArea(*root);
     VxCore::Windows::LanguagesWindow::Parts parts;
     parts.closeButton = &Header(content, "languages_title", "_closeButton");

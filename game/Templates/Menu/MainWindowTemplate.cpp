@@ -6,6 +6,7 @@
 #include "framework/Gifts/GiftProgressView.h"
 #include "framework/Windows/Menu/MainWindow.h"
 #include "game/Templates/Menu/MenuTemplateBuilders.h"
+#include "game/Ui/DevBackground.h"
 #include "game/Ui/Theme.h"
 #include "game/Ui/UiKit.h"
 
@@ -49,6 +50,7 @@ void Decoration(Engine::GameObject& root) {
 std::unique_ptr<Engine::GameObject> BuildMainWindow() {
     auto root = Engine::GameObject::Make("MainWindow");
     WindowRoot(*root, Theme::Background);
+    DevBackground(*root);
     Decoration(*root);
     auto& content = SafeArea(*root);
     VxCore::Windows::MainWindow::Parts parts;

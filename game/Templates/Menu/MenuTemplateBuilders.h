@@ -20,5 +20,6 @@ std::unique_ptr<Engine::GameObject> BuildDamagedDataDialog();
 std::unique_ptr<Engine::GameObject> BuildConsentDialog();
 std::unique_ptr<Engine::GameObject> BuildDebugPanelWindow();
 std::unique_ptr<Engine::GameObject> BuildSaveFailureNotice();
+std::unique_ptr<Engine::GameObject> BuildDevBanner();
 
 } // namespace Quadrix::MenuTemplates

@@ -22,6 +22,7 @@ void RegisterMenuTemplates() {
     if (VxCore::UI::DevObject::DevelopmentBuild())
         Engine::Resources::Register("DebugPanelWindow", BuildDebugPanelWindow);
     Engine::Resources::Register("SaveFailureNotice", BuildSaveFailureNotice);
+    Engine::Resources::Register("DevBanner", BuildDevBanner);
 }
 
 } // namespace Quadrix

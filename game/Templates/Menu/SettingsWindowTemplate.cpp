@@ -6,10 +6,12 @@
 #include "engine/Scene/Text.h"
 #include "framework/UI/ColorInputField.h"
 #include "framework/UI/DevObject.h"
+#include "framework/UI/FPSTool.h"
 #include "framework/UI/IntInputField.h"
 #include "framework/UI/Switcher.h"
 #include "framework/Windows/Menu/SettingsWindow.h"
 #include "game/Templates/Menu/MenuTemplateBuilders.h"
+#include "game/Ui/DevBackground.h"
 #include "game/Ui/Theme.h"
 #include "game/Ui/UiKit.h"
 
@@ -80,12 +82,21 @@ void DevTools(Engine::GameObject& parent, float top, VxCore::Windows::SettingsWi
     colorField.SetInputField(color);
     parts.backgroundColorInputField = &colorField;
     parts.debugPanelButton = &DevButton(block, "_debugPanelButton", row5, false, "debug_panel");
+
+    // The frame rate is a tool name too; the label beside the caption shows the rate chosen.
+    auto& fps = Node(block, "FPSTool", Anchor::TopRight, {0, -row5}, {160, DevRowHeight});
+    auto& fpsButton = MakeButton(fps, "FPS", ButtonKind::Secondary, Theme::SmallSize);
+    fps.FindChild("Label")->transform().SetAnchoredPosition({-24, 0});
+    auto& fpsLabel = Label(Node(fps, "_fpsLabel", Anchor::Right, {-12, 0}, {56, DevRowHeight}), "",
+                           {Theme::SmallSize, Theme::TextMuted, true, Engine::HorizontalAlign::Right});
+    fps.AddComponent<Tools::FPSTool>().SetParts(fpsLabel, fpsButton);
 }
 } // namespace
 
 std::unique_ptr<Engine::GameObject> BuildSettingsWindow() {
     auto root = Engine::GameObject::Make("SettingsWindow");
     WindowRoot(*root, Theme::Background);
+    DevBackground(*root);
     auto& content = SafeArea(*root);
     VxCore::Windows::SettingsWindow::Parts parts;
     parts.closeButton = &Header(content, "settings", "_closeButton");

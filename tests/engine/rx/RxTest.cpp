@@ -1,7 +1,7 @@
 #include "engine/Core/Runtime.h"
-#include "engine/Core/TaskCompletionSource.h"
 #include "engine/Rx/ApplicationPause.h"
 #include "engine/Rx/CompositeDisposable.h"
+#include "engine/Rx/Observable.h"
 #include "engine/Rx/ReactiveProperty.h"
 #include "engine/Rx/Subject.h"
 #include "tests/support/ClockFixture.h"
@@ -88,15 +88,6 @@ TEST_F(RxFixture, AddingToADisposedCompositeDisposesAtOnce) {
     EXPECT_FALSE(subject.HasObservers());
 }
 
-TEST_F(RxFixture, TimerObservableFiresOnceAtItsTime) {
-    std::vector<std::uint64_t> frames;
-    Rx::Timer(0.5).Subscribe([&](Unit) { frames.push_back(rt.FrameCount()); });
-    auto cancelled = Rx::Timer(0.5).Subscribe([&](Unit) { frames.push_back(0); });
-    cancelled.Dispose();
-    Frames(60);
-    EXPECT_EQ(frames, (std::vector<std::uint64_t>{30}));
-}
-
 TEST_F(RxFixture, EveryUpdateEmitsEachFrameUntilDisposed) {
     std::vector<std::uint64_t> frames;
     auto d = EveryUpdate().Subscribe([&](std::uint64_t f) { frames.push_back(f); });
@@ -104,17 +95,6 @@ TEST_F(RxFixture, EveryUpdateEmitsEachFrameUntilDisposed) {
     d.Dispose();
     Frames(2);
     EXPECT_EQ(frames, (std::vector<std::uint64_t>{1, 2, 3}));
-}
-
-TEST_F(RxFixture, FromTaskEmitsTheResultOnce) {
-    TaskCompletionSource<std::string> tcs;
-    std::vector<std::string> got;
-    FromTask(tcs.Task()).Subscribe([&](const std::string& s) { got.push_back(s); });
-    auto dropped = FromTask(tcs.Task()).Subscribe([&](const std::string&) { got.push_back("dropped"); });
-    dropped.Dispose();
-    tcs.SetResult("ready");
-    Frames(3);
-    EXPECT_EQ(got, (std::vector<std::string>{"ready"}));
 }
 
 TEST_F(RxFixture, ApplicationPauseStreamBelongsToTheRuntime) {

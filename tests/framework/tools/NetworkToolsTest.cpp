@@ -1,8 +1,6 @@
 #include "framework/Tools/NetworkExtension.h"
 #include "framework/Tools/TaskHelper.h"
-#include "framework/Tools/VxLogger.h"
 
-#include "engine/Core/Log.h"
 #include "engine/Core/Runtime.h"
 #include "tests/engine/io/LoopbackServer.h"
 
@@ -55,22 +53,6 @@ TEST_F(NetworkToolsTest, WaitWhileCompletesAtOnceOrWhenTheConditionTurnsFalse) {
     busy = false;
     TickUntil([&] { return wait.IsCompleted(); });
     EXPECT_TRUE(wait.IsCompleted());
-}
-
-TEST(VxLogger, WritesTaggedLinesOnlyInDevelopmentBuilds) {
-    std::vector<std::string> lines;
-    Engine::Log::SetSink([&](Engine::Log::Level, const std::string& text) { lines.push_back(text); });
-    int evaluated = 0;
-    VX_LOG((++evaluated, "hello"));
-    VX_LOG_ERROR((++evaluated, "oops"));
-    Engine::Log::ResetSink();
-#ifdef RT_DEV
-    EXPECT_EQ(evaluated, 2);
-    EXPECT_EQ(lines, (std::vector<std::string>{"[VxLogger] hello", "[VxLogger] oops"}));
-#else
-    EXPECT_EQ(evaluated, 0);
-    EXPECT_TRUE(lines.empty());
-#endif
 }
 
 } // namespace

@@ -1,83 +1,63 @@
+#include "engine/Core/Log.h"
 #include "engine/Scene/Canvas.h"
 #include "engine/Scene/RectTransform.h"
 #include "framework/UI/CanvasScaler.h"
-#include "framework/UI/DpCanvasScaler.h"
+#include "framework/UI/DynamicCanvasScaler.h"
 #include "framework/UI/SafeAreaView.h"
 #include "tests/framework/ui/UiTestScene.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
 
 using namespace VxCore::UI;
 
 namespace {
 
-class DpCanvasScalerTest : public UiTestScene {
+// The game's canvas: the width scaler keeps the reference width on any screen.
+class DynamicCanvasScalerTest : public UiTestScene {
 protected:
-    CanvasScaler& MakeCanvas(Engine::GameObject& object) {
-        object.AddComponent<Engine::Canvas>();
-        auto& scaler = object.AddComponent<CanvasScaler>();
-        object.AddComponent<DpCanvasScaler>();
-        return scaler;
+    Engine::Canvas& MakeCanvas() {
+        auto& object = Object("Canvas");
+        auto& canvas = object.AddComponent<Engine::Canvas>();
+        object.AddComponent<CanvasScaler>();
+        object.AddComponent<DynamicCanvasScaler>();
+        return canvas;
     }
 };
 
-struct DensityCase {
-    float dpi;
-    float scaleFactor;
-};
-
-class DpCanvasScalerDensity : public DpCanvasScalerTest, public ::testing::WithParamInterface<DensityCase> {};
-
-TEST_P(DpCanvasScalerDensity, OneUnitIsOneDensityIndependentPixel) {
-    device->dpi = GetParam().dpi;
-    CanvasScaler& scaler = MakeCanvas(Object("Canvas"));
-    EXPECT_FLOAT_EQ(scaler.ScaleFactor(), GetParam().scaleFactor);
-    EXPECT_NEAR(scaler.ReferencePixelsPerUnit(), 100 * 160 / 96.f, 1e-3);
-}
-
-// A device reporting 0 dpi is taken as 96 dpi.
-INSTANTIATE_TEST_SUITE_P(Screens, DpCanvasScalerDensity,
-                         ::testing::Values(DensityCase{0, 0.6f}, DensityCase{480, 3}, DensityCase{160, 1}));
-
-TEST_F(DpCanvasScalerTest, AWorldCanvasTakesTheDynamicPixelsPerUnit) {
-    device->dpi = 480;
-    auto& object = Object("Canvas");
-    object.AddComponent<Engine::Canvas>();
-    auto& scaler = object.AddComponent<CanvasScaler>();
-    scaler.SetWorldSpace(true);
-    auto& dp = object.AddComponent<DpCanvasScaler>();
-    EXPECT_FLOAT_EQ(scaler.ScaleFactor(), 1);
-    dp.SetDynamicPixelsPerUnit(2.5f);
+TEST_F(DynamicCanvasScalerTest, TheReferenceWidthFillsTheScreen) {
+    device->screen = {750, 1624};
+    auto& canvas = MakeCanvas();
     Frames(1);
-    EXPECT_FLOAT_EQ(scaler.ScaleFactor(), 2.5f);
-    EXPECT_FLOAT_EQ(scaler.ReferencePixelsPerUnit(), 100);
+    EXPECT_FLOAT_EQ(canvas.ScaleFactor(), 2);
+    EXPECT_EQ(scene.ScreenSize(), (Engine::Vector2{375, 812}));
+
+    // A taller screen of the same width keeps the width and lays out more height.
+    device->screen = {1125, 2700};
+    Frames(1);
+    EXPECT_FLOAT_EQ(canvas.ScaleFactor(), 3);
+    EXPECT_EQ(scene.ScreenSize(), (Engine::Vector2{375, 900}));
 }
 
-TEST_F(DpCanvasScalerTest, ANestedCanvasIsLeftAlone) {
+TEST_F(DynamicCanvasScalerTest, LogsTheScreenDensityBeforeItsFirstFrame) {
     device->dpi = 480;
+    std::vector<std::string> lines;
+    Engine::Log::SetSink([&](Engine::Log::Level, const std::string& line) { lines.push_back(line); });
+    MakeCanvas();
+    Frames(1);
+    Engine::Log::ResetSink();
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "123321111 dpi 480"), lines.end());
+}
+
+TEST_F(DynamicCanvasScalerTest, ANestedCanvasDoesNotResizeTheLayout) {
+    device->screen = {750, 1624};
     auto& root = Object("Root");
     root.AddComponent<Engine::Canvas>();
-    CanvasScaler& nested = MakeCanvas(root.AddChild("Nested"));
-    Frames(1);
-    EXPECT_FLOAT_EQ(nested.ScaleFactor(), 1);
-}
-
-TEST_F(DpCanvasScalerTest, WritesOnlyWhenTheValueChanges) {
-    device->dpi = 480;
-    CanvasScaler& scaler = MakeCanvas(Object("Canvas"));
-    scaler.SetScaleFactor(7); // someone else wrote it; the same computed value is not written again
-    Frames(1);
-    EXPECT_FLOAT_EQ(scaler.ScaleFactor(), 7);
-    device->dpi = 320;
-    Frames(1);
-    EXPECT_FLOAT_EQ(scaler.ScaleFactor(), 2);
-}
-
-TEST_F(DpCanvasScalerTest, DisablingRestoresTheNeutralScale) {
-    device->dpi = 480;
-    auto& object = Object("Canvas");
-    CanvasScaler& scaler = MakeCanvas(object);
-    object.GetComponent<DpCanvasScaler>()->SetEnabled(false);
-    EXPECT_FLOAT_EQ(scaler.ScaleFactor(), 1);
-    EXPECT_FLOAT_EQ(scaler.ReferencePixelsPerUnit(), 100);
+    auto& nested = root.AddChild("Nested").AddComponent<Engine::Canvas>();
+    nested.SetScaleFactor(4);
+    EXPECT_FLOAT_EQ(nested.ScaleFactor(), 4);
+    EXPECT_EQ(scene.ScreenSize(), Engine::Scene::DefaultScreenSize);
 }
 
 class SafeAreaViewTest : public UiTestScene {

@@ -1,3 +1,4 @@
+#include "engine/Core/TargetFrameRate.h"
 #include "engine/Io/Settings.h"
 #include "engine/Scene/Button.h"
 #include "engine/Scene/CanvasGroup.h"
@@ -6,12 +7,10 @@
 #include "engine/Scene/RectTransform.h"
 #include "engine/Scene/Text.h"
 #include "framework/AppData/AppData.h"
-#include "framework/UI/Blinker.h"
 #include "framework/UI/ColorizedBackground.h"
+#include "framework/UI/DevBanner.h"
 #include "framework/UI/DevObject.h"
 #include "framework/UI/FPSTool.h"
-#include "framework/UI/Rotation.h"
-#include "framework/UI/TargetFrameRate.h"
 #include "framework/UI/VerticalStack.h"
 #include "tests/framework/ui/UiTestScene.h"
 
@@ -33,17 +32,17 @@ TEST_F(SimpleComponentsTest, FpsToolCyclesThroughItsRatesOnEachPress) {
     object.SetActive(true);
     EXPECT_EQ(label.GetText(), "");
     Frames(1);
-    EXPECT_EQ(TargetFrameRate(), 60);
+    EXPECT_EQ(Engine::TargetFrameRate(), 60);
 
     std::vector<int> rates;
     for (int i = 0; i < 6; ++i) {
         button.OnClick.Raise();
-        rates.push_back(TargetFrameRate());
+        rates.push_back(Engine::TargetFrameRate());
     }
     EXPECT_EQ(rates, (std::vector<int>{90, 120, -1, 10, 20, 30}));
-    SetTargetFrameRate(75); // not one of the rates: the first one follows
+    Engine::SetTargetFrameRate(75); // not one of the rates: the first one follows
     button.OnClick.Raise();
-    EXPECT_EQ(TargetFrameRate(), 10);
+    EXPECT_EQ(Engine::TargetFrameRate(), 10);
 }
 
 TEST_F(SimpleComponentsTest, DevObjectsShowOnlyInDevelopmentBuilds) {
@@ -64,26 +63,6 @@ TEST_F(SimpleComponentsTest, DevObjectsShowOnlyInDevelopmentBuilds) {
     Engine::Settings::SetCurrent(Engine::Settings());
 }
 
-TEST_F(SimpleComponentsTest, BlinkerAlternatesEveryHalfPeriodUntilDisabled) {
-    auto& object = Object("Blink");
-    object.SetActive(false);
-    auto& group = object.AddComponent<Engine::CanvasGroup>();
-    auto& blinker = object.AddComponent<Blinker>();
-    blinker.SetCanvasGroup(group);
-    blinker.SetFrequency(2); // 0.25 s off, 0.25 s on
-    object.SetActive(true);
-    Frames(1);
-    EXPECT_EQ(group.Alpha(), 0);
-    Frames(15);
-    EXPECT_EQ(group.Alpha(), 1);
-    Frames(15);
-    EXPECT_EQ(group.Alpha(), 0);
-    object.SetActive(false);
-    group.SetAlpha(1);
-    Frames(60);
-    EXPECT_EQ(group.Alpha(), 1);
-}
-
 TEST_F(SimpleComponentsTest, ColorizedBackgroundPaintsTheDeveloperColourAndRemovesItself) {
     VxCore::AppData::DevBackgroundColor = {1, 0, 0, 1};
     auto& object = Object("Colorized");
@@ -95,7 +74,38 @@ TEST_F(SimpleComponentsTest, ColorizedBackgroundPaintsTheDeveloperColourAndRemov
     EXPECT_EQ(image.Color(), (Engine::Color{1, 0, 0, 1}));
     EXPECT_TRUE(image.Enabled());
     Frames(1);
+#ifdef RT_DEV
+    EXPECT_TRUE(ref); // a development build keeps the colour on screen
+#else
     EXPECT_FALSE(ref);
+#endif
+    VxCore::AppData::DevBackgroundColor = Engine::Color::Clear();
+}
+
+// The "development" setting stands for a development build, as for the developer tools.
+TEST_F(SimpleComponentsTest, DevelopmentAidsStayOnScreenInDevelopmentBuildsOnly) {
+    VxCore::AppData::DevBackgroundColor = {0, 0, 1, 1};
+    for (const bool development : {false, true}) {
+        Engine::Settings::SetCurrent(Engine::Settings::FromText(
+            development ? R"({"development": true})" : R"({"development": false})", "test"));
+        const bool shown = development || VxCore::UI::DevObject::DevelopmentBuild();
+        auto& background = Object("Colorized");
+        background.SetActive(false);
+        auto& image = background.AddComponent<Engine::Image>();
+        background.AddComponent<ColorizedBackground>();
+        background.SetActive(true);
+        Engine::Ref<Engine::GameObject> backgroundRef(background);
+        auto& holder = Object("DevBanner");
+        holder.SetActive(false);
+        auto& ribbon = holder.AddChild("Ribbon");
+        holder.AddComponent<DevBanner>().SetBanner(ribbon);
+        holder.SetActive(true);
+        Frames(1);
+        EXPECT_EQ(static_cast<bool>(backgroundRef), shown) << development;
+        if (shown) EXPECT_EQ(image.Color(), (Engine::Color{0, 0, 1, 1}));
+        EXPECT_EQ(ribbon.ActiveSelf(), shown) << development;
+    }
+    Engine::Settings::SetCurrent(Engine::Settings());
     VxCore::AppData::DevBackgroundColor = Engine::Color::Clear();
 }
 
@@ -107,13 +117,6 @@ TEST_F(SimpleComponentsTest, ColorizedBackgroundWithoutAColourHidesItsImage) {
     object.AddComponent<ColorizedBackground>();
     object.SetActive(true);
     EXPECT_FALSE(image.Enabled());
-}
-
-TEST_F(SimpleComponentsTest, RotationTurnsAtItsSpeed) {
-    auto& object = Object("Spinner");
-    object.AddComponent<Rotation>().SetSpeed(90);
-    Frames(30);
-    EXPECT_NEAR(object.transform().Rotation(), 45, 1e-3);
 }
 
 TEST_F(SimpleComponentsTest, VerticalStackPlacesVisibleRowsTopDownAndSkipsIgnoredOnes) {

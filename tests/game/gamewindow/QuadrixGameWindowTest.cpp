@@ -1,8 +1,10 @@
 #include "game/Windows/QuadrixGameWindow/QuadrixGameWindow.h"
+#include "engine/Io/Settings.h"
 #include "engine/Scene/Button.h"
 #include "engine/Scene/Canvas.h"
 #include "engine/Scene/CanvasGroup.h"
 #include "engine/Scene/GameObject.h"
+#include "engine/Scene/Image.h"
 #include "engine/Scene/Input.h"
 #include "engine/Scene/RectTransform.h"
 #include "engine/Scene/Resources.h"
@@ -337,6 +339,20 @@ TEST_F(QuadrixGameWindowTest, ResumesASavedLevelAsAContinuation) {
     window->Init(0, info, &saved);
     EXPECT_THAT(services->Events, ElementsAre("continue 1"));
     EXPECT_EQ(TextOf("_livesCounter"), "2");
+}
+
+// A development build shows the colour typed in the developer tools behind the board.
+TEST_F(QuadrixGameWindowTest, DevelopmentBuildsShowTheDeveloperBackgroundColour) {
+    AppData::DevBackgroundColor = {0, 1, 0, 1};
+    Engine::Settings::SetCurrent(Engine::Settings::FromText(R"({"development": true})", "test"));
+    Open();
+    const GameObject* layer = window->gameObject().FindChild("ColorizedBackground");
+    ASSERT_NE(layer, nullptr);
+    const auto* image = layer->GetComponent<Engine::Image>();
+    EXPECT_TRUE(image->Enabled());
+    EXPECT_EQ(image->Color(), (Engine::Color{0, 1, 0, 1}));
+    Engine::Settings::SetCurrent(Engine::Settings());
+    AppData::DevBackgroundColor = Engine::Color::Clear();
 }
 
 } // namespace

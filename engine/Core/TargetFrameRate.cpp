@@ -1,6 +1,6 @@
-#include "framework/UI/TargetFrameRate.h"
+#include "engine/Core/TargetFrameRate.h"
 
-namespace VxCore::UI {
+namespace Engine {
 namespace {
 int g_targetFrameRate = -1;
 }
@@ -8,4 +8,4 @@ int g_targetFrameRate = -1;
 int TargetFrameRate() { return g_targetFrameRate; }
 void SetTargetFrameRate(int framesPerSecond) { g_targetFrameRate = framesPerSecond; }
 
-} // namespace VxCore::UI
+} // namespace Engine
