@@ -223,6 +223,8 @@ void QuadrixGameplay::TryFillWord(const LetterDataPtr& clickedLetterData) {
     const bool right = progress.CurrentLetterData->Index == word->Indices.front() &&
                        Contains(word->Indices, clickedLetterData->Index);
     if (!right) return ShowWrongLine(clickedLetterData);
+    // The line stays lit while its letters fly: another tap on it must not fly the word twice.
+    if (PendingFill(word)) return;
     std::vector<LetterDataPtr> cells;
     for (const auto& cell : progress.HighlightedLetters)
         if (Contains(word->Indices, cell->Index)) cells.push_back(cell);

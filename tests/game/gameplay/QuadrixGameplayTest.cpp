@@ -180,6 +180,19 @@ TEST_F(QuadrixGameplayTest, FoundWordsRowIsToldWhereToFlyAndReportsTheLandings) 
     EXPECT_TRUE(Progress().Finished);
 }
 
+TEST_F(QuadrixGameplayTest, SecondTapOnTheLineWhileItsLettersFlyIsIgnored) {
+    Start(5, {{0, 1, 2, 3, 4}, {24, 23}});
+    gameplay.TapCell(3);
+    gameplay.TapCell(4);
+    Advance(0.2);
+    gameplay.TapCell(2);
+    Advance(1);
+    ASSERT_EQ(words.Flights.size(), 1u);
+    EXPECT_EQ(words.Flights[0]->Landed, (std::vector<std::size_t>{0, 1, 2, 3, 4}));
+    EXPECT_EQ(Word(0), WordState::Finished);
+    EXPECT_FALSE(Progress().Finished) << "the other word is still open";
+}
+
 TEST_F(QuadrixGameplayTest, GridCopyGoesToTheWinWindowOrIsDestroyed) {
     // The interstitial before the win window stays open until the test closes it.
     struct HeldInterstitial : FakeGameplayEnvironment {
