@@ -6,6 +6,8 @@
 #include "framework/Gifts/GiftProgressView.h"
 #include "game/Ui/UiKit.h"
 
+#include <algorithm>
+
 namespace Quadrix::Ui {
 
 VxCore::Gifts::GiftProgressView& GiftBar(Engine::GameObject& parent, Anchor anchor, Engine::Vector2 offset,
@@ -42,8 +44,13 @@ VxCore::Gifts::GiftProgressView& GiftBar(Engine::GameObject& parent, Anchor anch
     auto& award = Fill(gift, "Award");
     parts.award = &award.transform();
     parts.awardGroup = &award.AddComponent<Engine::CanvasGroup>();
-    parts.awardIcon = &Shape(award, Engine::Color::White());
-    parts.awardLabel = &LabelChild(award, "AwardLabel", "", look.awardLabel);
+    // The award is hints: the bulb on the hint button's orange disc, its count underneath.
+    const float side = std::min(look.placeSize.x, look.placeSize.y);
+    parts.awardIcon = &Shape(award, Theme::Accent, side / 2);
+    parts.awardIcon->SetBorder(2.5f, Theme::Surface);
+    Bulb(Fill(award, "Bulb"), side, Theme::Surface);
+    parts.awardLabel = &Label(Node(award, "AwardLabel", Anchor::Bottom, {0, -side * 0.8f}, {side * 2, side * 0.8f}),
+                              "", look.awardLabel);
     award.SetActive(false);
     parts.centerPoint = &Node(parent, "CenterPoint", Anchor::Center, look.centre, {0, 0}).transform();
 

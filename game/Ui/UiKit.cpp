@@ -112,6 +112,15 @@ Engine::GameObject& Disc(Engine::GameObject& parent, std::string name, Engine::V
     return disc;
 }
 
+void Bulb(Engine::GameObject& parent, float size, Engine::Color color) {
+    auto& glass = Node(parent, "Glass", Anchor::Center, {0, size * 0.08f}, {size * 0.46f, size * 0.46f});
+    Shape(glass, color, size * 0.23f);
+    auto& neck = Node(parent, "Neck", Anchor::Center, {0, -size * 0.15f}, {size * 0.22f, size * 0.12f});
+    Shape(neck, color, size * 0.04f);
+    auto& base = Node(parent, "Base", Anchor::Center, {0, -size * 0.245f}, {size * 0.14f, size * 0.06f});
+    Shape(base, color, size * 0.03f);
+}
+
 Engine::GameObject& DropShadow(Engine::GameObject& object, float spread, float drop) {
     auto* parent = object.Parent();
     auto& shadow = parent->AddChild(object.Name() + "Shadow");

@@ -47,6 +47,8 @@ Engine::Image& Shape(Engine::GameObject& object, Engine::Color color, float corn
 // A round spot of colour centred at offset from the parent's centre, letting taps through.
 Engine::GameObject& Disc(Engine::GameObject& parent, std::string name, Engine::Vector2 offset, float side,
                          Engine::Color color);
+// A light bulb drawn from shapes (the font has no bulb glyph), centred in parent.
+void Bulb(Engine::GameObject& parent, float size, Engine::Color color);
 // A soft drop shadow under the object: a sibling drawn just before it.
 Engine::GameObject& DropShadow(Engine::GameObject& object, float spread = 6, float drop = 4);
 

@@ -59,16 +59,6 @@ void PlaceFromTop(GameObject& object, float top) {
     rect.SetAnchoredPosition({rect.AnchoredPosition().x, -top});
 }
 
-// A light bulb drawn from shapes (the font has no bulb glyph), centred in parent.
-void Bulb(GameObject& parent, float size, Color color) {
-    auto& glass = Node(parent, "Glass", Anchor::Center, {0, size * 0.08f}, {size * 0.46f, size * 0.46f});
-    Shape(glass, color, size * 0.23f);
-    auto& neck = Node(parent, "Neck", Anchor::Center, {0, -size * 0.15f}, {size * 0.22f, size * 0.12f});
-    Shape(neck, color, size * 0.04f);
-    auto& base = Node(parent, "Base", Anchor::Center, {0, -size * 0.245f}, {size * 0.14f, size * 0.06f});
-    Shape(base, color, size * 0.03f);
-}
-
 // A small round badge at a corner of the hint button, with a white ring.
 GameObject& CornerBadge(GameObject& parent, std::string name, Anchor anchor, Engine::Vector2 offset,
                         Color color) {
