@@ -7,23 +7,6 @@
 #include "framework/Windows/WindowManager.h"
 
 namespace VxCore::Windows {
-namespace {
-DeleteDataConfirmationDialog::Restarter& CurrentRestarter() {
-    static DeleteDataConfirmationDialog::Restarter restarter;
-    return restarter;
-}
-
-// The in-place restart, so the game starts over from the now empty player data.
-void RestartApp() {
-    if (CurrentRestarter()) return CurrentRestarter()();
-    Tools::AppRestarter::RestartApp();
-}
-} // namespace
-
-void DeleteDataConfirmationDialog::SetRestarter(Restarter restarter) {
-    CurrentRestarter() = std::move(restarter);
-}
-
 void DeleteDataConfirmationDialog::SetButtons(Engine::Button& deleteButton, Engine::Button& cancelButton) {
     _parts.deleteButton = &deleteButton;
     _parts.cancelButton = &cancelButton;
@@ -45,7 +28,8 @@ void DeleteDataConfirmationDialog::DeleteAllData() {
         // The deletion stays pending and goes out with the next flush (at exit at the latest).
         Engine::Log::Error(std::string("Player data not deleted on disk yet: ") + error.what());
     }
-    RestartApp();
+    // In place, so the game starts over from the now empty player data.
+    Tools::AppRestarter::RestartApp();
 }
 
 } // namespace VxCore::Windows

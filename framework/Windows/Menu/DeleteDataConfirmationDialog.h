@@ -3,8 +3,6 @@
 #include "engine/Scene/WithParts.h"
 #include "framework/Windows/BaseDialog.h"
 
-#include <functional>
-
 namespace Engine {
 class Button;
 }
@@ -29,11 +27,6 @@ public:
 
     void SetButtons(Engine::Button& deleteButton, Engine::Button& cancelButton);
     void BackButtonActionHandler() override;
-
-    // How the application restarts in place once the data is gone; empty restores the default
-    // (splash shown again, then the main manager's first-screen step).
-    using Restarter = std::function<void()>;
-    static void SetRestarter(Restarter restarter);
 
 protected:
     void Awake() override;

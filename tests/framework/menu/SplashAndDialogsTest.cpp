@@ -1,6 +1,7 @@
 #include "engine/Scene/CanvasGroup.h"
 #include "engine/Scene/Input.h"
 #include "engine/Scene/RectTransform.h"
+#include "framework/Tools/AppRestarter.h"
 #include "framework/Windows/Menu/DeleteDataConfirmationDialog.h"
 #include "framework/Windows/Menu/DeleteDataDialog.h"
 #include "framework/Windows/Menu/EndOfLevelsDialog.h"
@@ -147,11 +148,11 @@ TEST_F(DeleteDataDialogTest, ConfirmingDeletesEveryKeyOnDiskAndRestartsInPlace) 
     store->SetString("clp", "{}");
     store->Flush();
     std::vector<std::size_t> keysAtRestart;
-    DeleteDataConfirmationDialog::SetRestarter([&] { keysAtRestart.push_back(store->AllKeys().size()); });
+    VxCore::Tools::AppRestarter::SetRestart([&] { keysAtRestart.push_back(store->AllKeys().size()); });
     auto* dialog = WindowManager::Show<DeleteDataConfirmationDialog>();
     Advance(0.7);
     ButtonOf(*dialog, "_deleteButton").OnClick.Raise();
-    DeleteDataConfirmationDialog::SetRestarter({});
+    VxCore::Tools::AppRestarter::SetRestart({});
     EXPECT_EQ(keysAtRestart, std::vector<std::size_t>{0});
     EXPECT_FALSE(store->HasPendingChanges());
     // The dialog stays for the first screen after the restart to close.
