@@ -1,17 +1,18 @@
 #include "framework/Windows/Menu/SplashWindow.h"
 
 #include "engine/Scene/CanvasGroup.h"
+#include "engine/Scene/TweenShortcuts.h"
 #include "engine/Tween/Tween.h"
 
 namespace VxCore::Windows {
 namespace {
-std::shared_ptr<Engine::Tween::Tweener> Fade(const Engine::Ref<Engine::CanvasGroup>& group, float to,
-                                             double duration) {
-    return Engine::Tween::To([group] { return group ? group->Alpha() : 0.f; },
-                             [group](float a) {
-                                 if (group) group->SetAlpha(a);
-                             },
-                             to, duration);
+// A splash without the group still waits the fade's time, so the steps after it keep their timing.
+void AppendFade(Engine::Tween::Sequence& sequence, const Engine::Ref<Engine::CanvasGroup>& group, float alpha,
+                double duration) {
+    if (group)
+        sequence.Append(Engine::Tween::Fade(*group, alpha, duration));
+    else
+        sequence.AppendInterval(duration);
 }
 } // namespace
 
@@ -29,7 +30,7 @@ void SplashWindow::OpenInternal(WindowCallback openCallback) {
     if (_parts.canvasGroup) _parts.canvasGroup->SetAlpha(0);
     if (_parts.iconCanvasGroup) _parts.iconCanvasGroup->SetAlpha(1);
     auto sequence = Engine::Tween::Sequence::Create();
-    sequence->Append(Fade(_parts.canvasGroup, 1, FadeInDuration));
+    AppendFade(*sequence, _parts.canvasGroup, 1, FadeInDuration);
     sequence->AppendCallback([openCallback = std::move(openCallback)] {
         if (openCallback) openCallback();
     });
@@ -38,8 +39,8 @@ void SplashWindow::OpenInternal(WindowCallback openCallback) {
 
 void SplashWindow::Hide(WindowCallback closeCallback) {
     auto sequence = Engine::Tween::Sequence::Create();
-    sequence->Append(Fade(_parts.iconCanvasGroup, 0, IconFadeOutDuration));
-    sequence->Append(Fade(_parts.canvasGroup, 0, FadeOutDuration));
+    AppendFade(*sequence, _parts.iconCanvasGroup, 0, IconFadeOutDuration);
+    AppendFade(*sequence, _parts.canvasGroup, 0, FadeOutDuration);
     sequence->AppendCallback([this, closeCallback = std::move(closeCallback)]() mutable {
         BaseWindow::Hide(std::move(closeCallback));
     });
