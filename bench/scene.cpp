@@ -12,6 +12,7 @@
 #include "engine/Scene/Text.h"
 #include "framework/Windows/BaseDialog.h"
 #include "framework/Windows/WindowManager.h"
+#include "game/Ui/UiKit.h"
 
 #include <benchmark/benchmark.h>
 
@@ -81,7 +82,7 @@ void FrameWithWindowAndDialog(benchmark::State& state) {
     Resources::Register("BenchDialog", [] {
         auto root = GameObject::Make("BenchDialog");
         root->transform().Stretch();
-        root->AddComponent<BenchDialog>().BuildFrame(*root);
+        Quadrix::Ui::MakeDialogFrame(*root, root->AddComponent<BenchDialog>(), {320, 360});
         return root;
     });
     GameObject::Create("WindowManager").AddComponent<WindowManager>();

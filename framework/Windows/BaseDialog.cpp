@@ -1,8 +1,6 @@
 #include "framework/Windows/BaseDialog.h"
 
 #include "engine/Scene/CanvasGroup.h"
-#include "engine/Scene/GameObject.h"
-#include "engine/Scene/Image.h"
 #include "engine/Scene/RectTransform.h"
 #include "engine/Scene/TweenShortcuts.h"
 #include "engine/Tween/Tween.h"
@@ -21,21 +19,6 @@ void BaseDialog::BindParts(Engine::CanvasGroup& background, Engine::CanvasGroup&
     _parts.bgCanvasGroup = &background;
     _parts.popupCanvasGroup = &popupGroup;
     _parts.popup = &popup;
-}
-
-Engine::GameObject& BaseDialog::BuildFrame(Engine::GameObject& root, float panelWidth, float panelHeight) {
-    Engine::GameObject& background = root.AddChild("Background");
-    background.transform().Stretch();
-    background.AddComponent<Engine::Image>().SetColor({0, 0, 0, 0.6f});
-    auto& backgroundGroup = background.AddComponent<Engine::CanvasGroup>();
-
-    Engine::GameObject& popup = root.AddChild("Popup");
-    popup.transform().SetSizeDelta({panelWidth, panelHeight});
-    auto& panel = popup.AddComponent<Engine::Image>();
-    panel.SetCornerRadius(24);
-    auto& popupGroup = popup.AddComponent<Engine::CanvasGroup>();
-    BindParts(backgroundGroup, popupGroup, popup.transform());
-    return popup;
 }
 
 void BaseDialog::Restart(std::shared_ptr<Sequence> sequence) {

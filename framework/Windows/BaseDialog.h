@@ -7,7 +7,6 @@
 
 namespace Engine {
 class CanvasGroup;
-class GameObject;
 class RectTransform;
 namespace Tween {
 class Sequence;
@@ -40,11 +39,7 @@ public:
     // Template builders: the backdrop's and panel's opacity groups and the panel.
     void BindParts(Engine::CanvasGroup& background, Engine::CanvasGroup& popupGroup,
                    Engine::RectTransform& popup);
-    // Builds a full-screen backdrop and a centred panel under root, binds them, and
-    // returns the panel for the dialog's content.
-    Engine::GameObject& BuildFrame(Engine::GameObject& root, float panelWidth = 320, float panelHeight = 360);
 
-protected:
 private:
     void Restart(std::shared_ptr<Engine::Tween::Sequence> sequence);
     std::shared_ptr<Engine::Tween::Sequence> _sequence;

@@ -14,6 +14,7 @@
 #include "engine/Scene/Text.h"
 #include "framework/Windows/BaseDialog.h"
 #include "framework/Windows/WindowManager.h"
+#include "game/Ui/UiKit.h"
 
 #include <fstream>
 #include <iostream>
@@ -62,7 +63,7 @@ void RegisterTemplates() {
         auto root = Engine::GameObject::Make("TestDialog");
         root->transform().Stretch();
         auto& dialog = root->AddComponent<TestDialog>();
-        auto& panel = dialog.BuildFrame(*root);
+        auto& panel = Quadrix::Ui::MakeDialogFrame(*root, dialog, {320, 360});
         auto& title = panel.AddChild("_title");
         title.transform().Stretch();
         title.AddComponent<Engine::Text>().SetText("A dialog");

@@ -13,6 +13,7 @@
 #include "framework/Windows/GameWindow/LoseDialog.h"
 #include "framework/Windows/WindowManager.h"
 #include "tests/framework/gamewindow/ScriptedAdPlacements.h"
+#include "tests/support/DialogFrame.h"
 #include "tests/support/WindowSceneFixture.h"
 
 #include <gmock/gmock.h>
@@ -38,7 +39,7 @@ void RegisterDialogs() {
         auto root = GameObject::Make("ExtraLifeDialog");
         root->transform().Stretch();
         auto& dialog = root->AddComponent<ExtraLifeDialog>();
-        GameObject& panel = dialog.BuildFrame(*root);
+        GameObject& panel = BuildDialogFrame(*root, dialog);
         auto& heartObject = panel.AddChild("_flyingHeart");
         auto& heart = heartObject.AddComponent<FlyingHeart>();
         auto& canvas = heartObject.AddComponent<Engine::Canvas>();
@@ -53,7 +54,7 @@ void RegisterDialogs() {
         auto root = GameObject::Make("LoseDialog");
         root->transform().Stretch();
         auto& dialog = root->AddComponent<LoseDialog>();
-        GameObject& panel = dialog.BuildFrame(*root);
+        GameObject& panel = BuildDialogFrame(*root, dialog);
         dialog.SetParts(AddButton(panel, "_restartButton"), AddButton(panel, "_homeButton"));
         return root;
     });

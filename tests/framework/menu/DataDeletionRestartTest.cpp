@@ -2,6 +2,7 @@
 #include "framework/Windows/Menu/DeleteDataConfirmationDialog.h"
 #include "framework/Windows/Menu/SplashWindow.h"
 #include "tests/framework/menu/MenuWindowsTestBase.h"
+#include "tests/support/DialogFrame.h"
 
 #include <gmock/gmock.h>
 
@@ -23,7 +24,7 @@ protected:
         Engine::Resources::Register("DeleteDataConfirmationDialog", [] {
             auto dialogRoot = Engine::GameObject::Make("DeleteDataConfirmationDialog");
             auto& dialog = dialogRoot->AddComponent<DeleteDataConfirmationDialog>();
-            auto& panel = dialog.BuildFrame(*dialogRoot);
+            auto& panel = BuildDialogFrame(*dialogRoot, dialog);
             dialog.SetButtons(MakeButton(panel, "_deleteButton"), MakeButton(panel, "_cancelButton"));
             return dialogRoot;
         });

@@ -7,6 +7,7 @@
 #include "framework/Windows/Menu/EndOfLevelsDialog.h"
 #include "framework/Windows/Menu/SplashWindow.h"
 #include "tests/framework/menu/MenuTestScene.h"
+#include "tests/support/DialogFrame.h"
 
 #include <gmock/gmock.h>
 
@@ -19,7 +20,7 @@ template <typename Dialog> void RegisterTwoButtonDialog(const std::string& name)
     Engine::Resources::Register(name, [] {
         auto root = Engine::GameObject::Make("Dialog");
         auto& dialog = root->AddComponent<Dialog>();
-        auto& panel = dialog.BuildFrame(*root);
+        auto& panel = BuildDialogFrame(*root, dialog);
         dialog.SetButtons(MenuTestScene::MakeButton(panel, "_deleteButton"),
                           MenuTestScene::MakeButton(panel, "_cancelButton"));
         return root;
@@ -91,7 +92,7 @@ protected:
         Engine::Resources::Register("EndOfLevelsDialog", [] {
             auto root = Engine::GameObject::Make("EndOfLevelsDialog");
             auto& dialog = root->AddComponent<EndOfLevelsDialog>();
-            dialog.SetCloseButton(MakeButton(dialog.BuildFrame(*root), "_closeButton"));
+            dialog.SetCloseButton(MakeButton(BuildDialogFrame(*root, dialog), "_closeButton"));
             return root;
         });
     }

@@ -9,6 +9,7 @@
 #include "framework/Ads/VxAdsManager.h"
 #include "framework/Windows/BaseDialog.h"
 #include "framework/Windows/LoadingDialog.h"
+#include "tests/support/DialogFrame.h"
 #include "tests/support/WindowSceneFixture.h"
 
 #include <gmock/gmock.h>
@@ -72,11 +73,12 @@ template <typename T> void RegisterWindow() {
         auto root = GameObject::Make(WindowManager::SimpleTypeName(typeid(T)));
         root->transform().Stretch();
         auto& window = root->template AddComponent<T>();
-        if constexpr (std::is_base_of_v<BaseDialog, T>) window.BuildFrame(*root);
         if constexpr (std::is_same_v<LoadingDialog, T>) {
-            GameObject& close = window.BuildFrame(*root).AddChild("_closeButton");
+            GameObject& close = BuildDialogFrame(*root, window).AddChild("_closeButton");
             close.AddComponent<Image>();
             window.SetCloseButton(close.AddComponent<Button>());
+        } else if constexpr (std::is_base_of_v<BaseDialog, T>) {
+            BuildDialogFrame(*root, window);
         }
         return root;
     });

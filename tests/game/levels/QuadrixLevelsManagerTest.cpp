@@ -20,6 +20,7 @@
 #include "game/Data/QuadrixDataManager.h"
 #include "tests/engine/io/LoopbackServer.h"
 #include "tests/framework/datamanager/ContentTestSupport.h"
+#include "tests/support/DialogFrame.h"
 
 #include <nlohmann/json.hpp>
 
@@ -84,7 +85,7 @@ template <typename T> void RegisterDialog() {
     Engine::Resources::Register(WindowManager::SimpleTypeName(typeid(T)), [] {
         auto root = Engine::GameObject::Make(WindowManager::SimpleTypeName(typeid(T)));
         auto& dialog = root->template AddComponent<T>();
-        Engine::GameObject& close = dialog.BuildFrame(*root).AddChild("_closeButton");
+        Engine::GameObject& close = BuildDialogFrame(*root, dialog).AddChild("_closeButton");
         close.AddComponent<Engine::Image>();
         dialog.SetCloseButton(close.AddComponent<Engine::Button>());
         return root;

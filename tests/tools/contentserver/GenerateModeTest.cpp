@@ -20,6 +20,7 @@
 #include "game/Data/QuadrixDataManager.h"
 #include "game/Levels/QuadrixLevelsManager.h"
 #include "tests/framework/datamanager/ContentTestSupport.h"
+#include "tests/support/DialogFrame.h"
 
 #include <gtest/gtest.h>
 #include <httplib.h>
@@ -162,7 +163,7 @@ protected:
         Engine::Resources::Register(WindowManager::SimpleTypeName(typeid(T)), [] {
             auto root = Engine::GameObject::Make(WindowManager::SimpleTypeName(typeid(T)));
             auto& dialog = root->template AddComponent<T>();
-            Engine::GameObject& close = dialog.BuildFrame(*root).AddChild("_closeButton");
+            Engine::GameObject& close = BuildDialogFrame(*root, dialog).AddChild("_closeButton");
             close.AddComponent<Engine::Image>();
             dialog.SetCloseButton(close.AddComponent<Engine::Button>());
             return root;
