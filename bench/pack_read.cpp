@@ -60,7 +60,6 @@ const fs::path& ContentDir() {
 void UseShippedCipher() {
     static const bool once = [] {
         Engine::Settings::SetCurrent(Engine::Settings::FromFile(ContentDir() / "settings.json"));
-        VxCore::Tools::CryptoTool::ResetParameters();
         return true;
     }();
     (void)once;

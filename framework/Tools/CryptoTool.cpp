@@ -5,13 +5,7 @@
 
 #include "engine/Io/Settings.h"
 
-#include <optional>
-
 namespace VxCore::Tools {
-namespace {
-std::optional<CipherParameters> g_parameters;
-} // namespace
-
 std::string CryptoTool::Encrypt(std::string_view value) {
     return CryptoToolInternal::Encrypt(value, Parameters());
 }
@@ -21,15 +15,10 @@ std::string CryptoTool::Decrypt(std::string_view value) {
 }
 
 CipherParameters CryptoTool::Parameters() {
-    if (g_parameters) return *g_parameters;
     const auto& settings = Engine::Settings::Current();
     for (const char* key : {"cache_password", "cache_salt", "cache_iv"})
         if (!settings.Has(key)) throw CryptoError(std::string("cache cipher setting is missing: ") + key);
     return {settings.String("cache_password"), settings.String("cache_salt"), settings.String("cache_iv")};
 }
-
-void CryptoTool::SetParameters(CipherParameters parameters) { g_parameters = std::move(parameters); }
-
-void CryptoTool::ResetParameters() { g_parameters.reset(); }
 
 } // namespace VxCore::Tools

@@ -13,10 +13,8 @@ public:
     static std::string Encrypt(std::string_view value);
     static std::string Decrypt(std::string_view value);
 
-    // The values in use: set explicitly, else read from the current settings.
+    // The values in use, read from the current settings.
     static CipherParameters Parameters();
-    static void SetParameters(CipherParameters parameters);
-    static void ResetParameters();
 };
 
 } // namespace VxCore::Tools

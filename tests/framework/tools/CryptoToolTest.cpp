@@ -112,10 +112,14 @@ TEST(CryptoToolInternal, Base64RoundTripsEveryTailLength) {
 }
 
 TEST(CryptoTool, UsesTheConfiguredParameters) {
-    CryptoTool::SetParameters(Shipped);
+    const auto quoted = [](const std::string& value) { return '"' + value + '"'; };
+    Engine::Settings::SetCurrent(Engine::Settings()
+                                     .With("cache_password", quoted(Shipped.password))
+                                     .With("cache_salt", quoted(Shipped.salt))
+                                     .With("cache_iv", quoted(Shipped.vector)));
     EXPECT_EQ(CryptoTool::Encrypt("Hello, world"), "NJfEoDdU+NgOlxUIqjQ/oA==");
     EXPECT_EQ(CryptoTool::Decrypt("NJfEoDdU+NgOlxUIqjQ/oA=="), "Hello, world");
-    CryptoTool::ResetParameters();
+    Engine::Settings::SetCurrent({});
 }
 
 } // namespace

@@ -12,10 +12,6 @@ using VxCore::LevelPack;
 
 class QuadrixDataManagerTest : public ContentTest {
 protected:
-    void TearDown() override {
-        Engine::Settings::SetCurrent({});
-        ContentTest::TearDown();
-    }
     std::shared_ptr<std::optional<LevelPack<QuadrixLevelInfo>>> Ask(QuadrixDataManager& content, int pack) {
         auto seen = std::make_shared<std::optional<LevelPack<QuadrixLevelInfo>>>();
         content.GetLevels<QuadrixGameType, QuadrixLevelInfo, QuadrixPackRecords>(
@@ -28,8 +24,7 @@ protected:
 };
 
 TEST_F(QuadrixDataManagerTest, TextsComeFromTheContentServerSetting) {
-    Engine::Settings::SetCurrent(
-        Engine::Settings::FromText(R"({"content_server_url": "http://127.0.0.1:8080/"})", "t"));
+    SetSettings(Engine::Settings::FromText(R"({"content_server_url": "http://127.0.0.1:8080/"})", "t"));
     EXPECT_EQ(QuadrixDataManager().LocalizationAddress("ru"),
               "http://127.0.0.1:8080/QX/RU/localization.json");
 }
@@ -67,7 +62,6 @@ TEST_F(QuadrixDataManagerTest, ShippedPacksReadWithTheShippedSettings) {
     const std::filesystem::path content = std::string(QUADRIX_SOURCE_DIR) + "/content";
     if (!std::filesystem::exists(content / "levels/en/1.0/1.vxl")) GTEST_SKIP() << "no built-in packs";
     Engine::Files::SetAssetsDir(content);
-    VxCore::Tools::CryptoTool::ResetParameters();
     Engine::Settings::SetCurrent(Engine::Settings::FromFile(content / "settings.json"));
     QuadrixDataManager manager;
     manager.SetRemoteValueReader([](std::string_view key) -> std::string {

@@ -525,14 +525,14 @@ TEST_F(LevelsManagerTest, ContentLanguagesComeFromTheSettingsAndARussianDeviceSt
                  {R"({"content_languages": " en , ru "})", {"en", "ru"}, "ru"},
                  {R"({"content_languages": ""})", {"en"}, "en"}};
     for (const auto& c : cases) {
-        Engine::Settings::SetCurrent(Engine::Settings::FromText(c.settings, "test"));
+        SetSettings(Engine::Settings::FromText(c.settings, "test"));
         AppData::SetContentLanguage("");
         _device->locale = "ru_RU";
         VxCore::Tools::LocaleTool::Reset();
         EXPECT_EQ(_manager->GetAvailableContentLanguages(), c.languages) << c.settings;
         EXPECT_EQ(_manager->GetContentLanguage(), c.russianDevice) << c.settings;
     }
-    Engine::Settings::SetCurrent(Engine::Settings());
+    SetSettings(Engine::Settings());
 }
 
 TEST_F(LevelsManagerTest, EachLanguagePlaysItsOwnSeriesAtItsOwnIndex) {
