@@ -34,8 +34,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     const std::string text(reinterpret_cast<const char*>(data), size);
 
-    const auto stage = VxCore::Gifts::GiftStageData::Parse(text);
-    if (VxCore::Gifts::GiftStageData::Parse(stage.ToString()) != stage) std::abort();
+    const auto stage = VxCore::GiftStageData::Parse(text);
+    if (VxCore::GiftStageData::Parse(stage.ToString()) != stage) std::abort();
 
     VxCore::Gifts::GiftManager gifts;
     gifts.Init(true);

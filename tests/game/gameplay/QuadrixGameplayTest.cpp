@@ -131,8 +131,9 @@ std::vector<double> FillMoments(QuadrixGameplayProgressData& progress, Engine::R
     const auto& word = progress.Words[0];
     for (std::int32_t i : word->Indices)
         progress.Letters[i]->OnStateChanged.Add([moments, &runtime] { moments->push_back(runtime.Time()); });
-    word->OnStateChanged.Add([moments, &runtime, word] {
-        if (word->State() == WordState::Finished) moments->push_back(runtime.Time());
+    // The word holds this listener: a shared handle to it here would keep the word alive forever.
+    word->OnStateChanged.Add([moments, &runtime, w = word.get()] {
+        if (w->State() == WordState::Finished) moments->push_back(runtime.Time());
     });
     tap();
     const double tapped = runtime.Time();
