@@ -35,6 +35,13 @@ TEST_F(DebugPanelInstallerTest, AReleaseBuildBindsNothing) {
     EXPECT_EQ(_container.TryResolve<DebugConsole>(), nullptr);
     EXPECT_EQ(_container.TryResolve<DebugPanelInitializer>(), nullptr);
 }
+#else
+// A development build is one whatever the setting says.
+TEST_F(DebugPanelInstallerTest, ADevelopmentBuildBindsThePanelWithTheSettingOff) {
+    Install(false);
+    EXPECT_NE(_container.TryResolve<DebugConsole>(), nullptr);
+    EXPECT_NE(_container.TryResolve<DebugPanelInitializer>(), nullptr);
+}
 #endif
 
 // Without an ad service every option is still there and pressing any of them is harmless.
