@@ -288,10 +288,10 @@ void QuadrixGameplay::LandLetter(const WordDataPtr& word, const LetterDataPtr& c
 }
 
 void QuadrixGameplay::LandFill(const WordDataPtr& word) {
-    const auto it = std::find_if(_fills.begin(), _fills.end(), [&](const Fill& f) { return f.word == word; });
-    if (it == _fills.end()) return;
-    const Fill fill = std::move(*it);
-    _fills.erase(it);
+    Fill* pending = PendingFill(word);
+    if (!pending) return;
+    const Fill fill = std::move(*pending);
+    _fills.erase(_fills.begin() + (pending - _fills.data()));
     if (fill.sequence) fill.sequence->Kill();
     for (const auto& cell : fill.cells)
         if (cell->State() == LetterState::Normal) cell->SetState(LetterState::Finished);
